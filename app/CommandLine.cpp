@@ -1,0 +1,96 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cstdio>
+
+namespace app {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+const char* CommandLine::Usage() {
+    return "usage: stowaway [--level N | --scene NAME] [--profile DIR] [--seed N] [--size WxH]\n"
+           "                [--headless] [--frames N | --seconds S] [--autoplay [--levels A-B]\n"
+           "                [--attempts K]] [--screenshot FILE.png] [--mute] [--fps]\n"
+           "                [--safe-area] [--verbose] [--help] [--version]\n";
+}
+
+std::string CommandLine::Parse(const std::vector<std::string>& args) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) -> bool {
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            help = true;
+        } else if (a == "--version") {
+            version = true;
+        } else if (a == "--headless") {
+            headless = true;
+        } else if (a == "--autoplay") {
+            autoplay = true;
+        } else if (a == "--mute") {
+            mute = true;
+        } else if (a == "--verbose") {
+            verbose = true;
+        } else if (a == "--fps") {
+            fps = true;
+        } else if (a == "--safe-area") {
+            safeArea = true;
+        } else if (a == "--level") {
+            int n = 0;
+            if (!value(v) || !ParseNumber(v, n) || n < 1 || n > 90) return "--level wants 1 to 90";
+            level = n;
+        } else if (a == "--scene") {
+            if (!value(scene) || scene.empty()) return "--scene wants a name";
+        } else if (a == "--profile") {
+            if (!value(profile) || profile.empty()) return "--profile wants a folder";
+        } else if (a == "--seed") {
+            unsigned n = 0;
+            if (!value(v) || !ParseNumber(v, n)) return "--seed wants a whole number";
+            seed = n;
+        } else if (a == "--size") {
+            const size_t x = value(v) ? v.find('x') : std::string::npos;
+            if (x == std::string::npos || !ParseNumber(v.substr(0, x), width) ||
+                !ParseNumber(v.substr(x + 1), height) || width < 64 || height < 64 || width > 8192 ||
+                height > 8192)
+                return "--size wants WxH, for example 540x960";
+        } else if (a == "--frames") {
+            int n = 0;
+            if (!value(v) || !ParseNumber(v, n) || n < 0) return "--frames wants a count";
+            frames = n;
+        } else if (a == "--seconds") {
+            float s = 0;
+            if (!value(v) || !ParseNumber(v, s) || !(s >= 0)) return "--seconds wants a number";
+            seconds = s;
+        } else if (a == "--levels") {
+            const size_t dash = value(v) ? v.find('-') : std::string::npos;
+            if (dash == std::string::npos || !ParseNumber(v.substr(0, dash), levelsFrom) ||
+                !ParseNumber(v.substr(dash + 1), levelsTo) || levelsFrom < 1 || levelsTo > 90 ||
+                levelsFrom > levelsTo)
+                return "--levels wants A-B within 1-90";
+        } else if (a == "--attempts") {
+            if (!value(v) || !ParseNumber(v, attempts) || attempts < 1) return "--attempts wants a count";
+        } else if (a == "--screenshot") {
+            if (!value(screenshot) || screenshot.empty()) return "--screenshot wants a file";
+        } else {
+            return "unknown option " + a;
+        }
+    }
+    if (level && !scene.empty()) return "--level and --scene do not go together";
+    if (frames && seconds) return "--frames and --seconds do not go together";
+    if (levelsFrom && !autoplay) return "--levels goes with --autoplay";
+    return {};
+}
+
+}  // namespace app

@@ -1,0 +1,34 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// What the command line asks for. Parse() fills it or says what is wrong.
+struct CommandLine {
+    std::optional<int> level;
+    std::string scene;
+    std::string profile;
+    std::optional<unsigned> seed;
+    int width = 540, height = 960;
+    bool headless = false;
+    std::optional<int> frames;
+    std::optional<float> seconds;
+    bool autoplay = false;
+    int levelsFrom = 0, levelsTo = 0;
+    int attempts = 5;
+    std::string screenshot;
+    bool mute = false;
+    bool verbose = false;
+    bool fps = false;
+    bool safeArea = false;
+    bool help = false;
+    bool version = false;
+
+    // Returns an error text, empty when the arguments are good.
+    std::string Parse(const std::vector<std::string>& args);
+    static const char* Usage();
+};
+
+}  // namespace app

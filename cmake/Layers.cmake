@@ -1,0 +1,19 @@
+function(stowaway_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+endfunction()
+
+# One static library per layer, built from every .cpp under its folder.
+function(stowaway_layer name dir)
+  cmake_parse_arguments(ARG "" "" "PUBLIC_LIBS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  if(NOT srcs)  # a layer with no code yet still links through
+    add_library(stowaway_${name} INTERFACE)
+    target_link_libraries(stowaway_${name} INTERFACE ${ARG_PUBLIC_LIBS})
+    return()
+  endif()
+  add_library(stowaway_${name} STATIC ${srcs})
+  target_include_directories(stowaway_${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(stowaway_${name} PUBLIC ${ARG_PUBLIC_LIBS})
+  target_compile_definitions(stowaway_${name} PUBLIC STOWAWAY_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
+  stowaway_warnings(stowaway_${name})
+endfunction()

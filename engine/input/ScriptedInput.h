@@ -1,0 +1,43 @@
+#pragma once
+#include <deque>
+
+#include <glm/glm.hpp>
+
+#include "engine/input/Input.h"
+#include "engine/input/InputSource.h"
+
+namespace engine {
+
+// Input from a script: tests and bots queue presses, drags and releases, and
+// they reach the game through the same Input paths as a real pointer.
+class ScriptedInput : public InputSource {
+public:
+    // Each call queues one frame's event, played in order, one per frame.
+    void Press(glm::vec2 position);
+    void MoveTo(glm::vec2 position);
+    void Release(glm::vec2 position);
+    // Press, then `frames` moves along a straight line, then hold (no release).
+    void Drag(glm::vec2 from, glm::vec2 to, int frames);
+    // Press on one frame, release on the next.
+    void Tap(glm::vec2 position);
+    void Wait(int frames);
+    void SetKey(Key key, bool down);
+    // Held until changed; applied every frame.
+    void SetStick(glm::vec2 value) { stick = value; }
+    bool Idle() const { return queue.empty(); }
+    void Clear() { queue.clear(); }
+
+    void Poll() override;
+
+private:
+    struct Event {
+        enum class Kind { Press, Move, Release, Wait, Key } kind;
+        glm::vec2 position{0.0f};
+        Key key = Key::Space;
+        bool down = false;
+    };
+    std::deque<Event> queue;
+    glm::vec2 stick{0.0f};
+};
+
+}  // namespace engine
