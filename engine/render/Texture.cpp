@@ -1,0 +1,56 @@
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace engine {
+
+Texture::Texture(int width, int height, std::string textureName)
+    : name(std::move(textureName)),
+      w(std::max(width, 1)),
+      h(std::max(height, 1)),
+      pixels(static_cast<size_t>(w) * h * 4, 0) {}
+
+glm::u8vec4 Texture::GetPixel(int x, int y) const {
+    x = std::clamp(x, 0, w - 1);
+    y = std::clamp(y, 0, h - 1);
+    const uint8_t* p = &pixels[(static_cast<size_t>(y) * w + x) * 4];
+    return {p[0], p[1], p[2], p[3]};
+}
+
+void Texture::SetPixel(int x, int y, glm::u8vec4 colour) {
+    if (x < 0 || y < 0 || x >= w || y >= h) return;
+    uint8_t* p = &pixels[(static_cast<size_t>(y) * w + x) * 4];
+    p[0] = colour.r;
+    p[1] = colour.g;
+    p[2] = colour.b;
+    p[3] = colour.a;
+    Touch();
+}
+
+void Texture::Fill(glm::u8vec4 colour) {
+    for (size_t i = 0; i < pixels.size(); i += 4) {
+        pixels[i] = colour.r;
+        pixels[i + 1] = colour.g;
+        pixels[i + 2] = colour.b;
+        pixels[i + 3] = colour.a;
+    }
+    Touch();
+}
+
+void Texture::Resize(int width, int height) {
+    w = std::max(width, 1);
+    h = std::max(height, 1);
+    pixels.assign(static_cast<size_t>(w) * h * 4, 0);
+    Touch();
+}
+
+void Texture::FlipVertically() {
+    const size_t row = static_cast<size_t>(w) * 4;
+    for (int y = 0; y < h / 2; ++y)
+        std::swap_ranges(pixels.begin() + y * row, pixels.begin() + (y + 1) * row,
+                         pixels.begin() + (h - 1 - y) * row);
+    Touch();
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/Resource.h"
+
+namespace engine {
+
+enum class FilterMode { Bilinear, Point };
+
+// An RGBA8 image kept on the CPU; works without a GPU. Row 0 is the bottom
+// row, so pixel (0, 0) is at UV (0, 0) and images read back from the screen
+// need no flipping (an image decoded top row first wants FlipVertically).
+// The renderer uploads it again whenever its version moves on.
+class Texture : public Resource {
+public:
+    Texture(int width, int height, std::string name = {});
+
+    std::string name;
+    FilterMode filterMode = FilterMode::Bilinear;
+
+    int width() const { return w; }
+    int height() const { return h; }
+    const std::vector<uint8_t>& Pixels() const { return pixels; }
+    // Write access to the raw bytes; counts as a change.
+    std::vector<uint8_t>& EditPixels() {
+        Touch();
+        return pixels;
+    }
+
+    glm::u8vec4 GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, glm::u8vec4 colour);
+    void Fill(glm::u8vec4 colour);
+    // Discards the contents; the new image is transparent black.
+    void Resize(int width, int height);
+    void FlipVertically();
+
+private:
+    int w;
+    int h;
+    std::vector<uint8_t> pixels;
+};
+
+}  // namespace engine
