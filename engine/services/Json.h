@@ -33,7 +33,8 @@ std::optional<T> FromJson(std::string_view text) {
 }  // namespace engine
 
 // Declares the JSON form of a plain record, members in the order given; each
-// member is read only when present, so missing ones keep their defaults.
+// member is read only when present, so missing ones keep their defaults. A
+// record nested as anything but an object is a wrong type, not an empty record.
 #define STOWAWAY_JSON_TO_MEMBER(member) json[#member] = record.member;
 #define STOWAWAY_JSON_FROM_MEMBER(member) \
     if (auto it = json.find(#member); it != json.end()) it->get_to(record.member);
@@ -42,5 +43,7 @@ std::optional<T> FromJson(std::string_view text) {
         NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(STOWAWAY_JSON_TO_MEMBER, __VA_ARGS__))      \
     }                                                                                        \
     inline void from_json(const ::engine::OrderedJson& json, Type& record) {                \
+        if (!json.is_object())                                                               \
+            throw ::nlohmann::json::type_error::create(302, "a record must be an object", &json); \
         NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(STOWAWAY_JSON_FROM_MEMBER, __VA_ARGS__))    \
     }

@@ -1,0 +1,200 @@
+#include "engine/services/PrefDatabase.h"
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <string_view>
+
+namespace engine {
+namespace {
+
+// Another copy of the game may hold the write lock for a moment.
+constexpr int BUSY_TIMEOUT_MS = 2000;
+
+struct StatementDeleter {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
+Statement Prepare(sqlite3* db, const char* sql, int& code) {
+    sqlite3_stmt* statement = nullptr;
+    code = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    return Statement(statement);
+}
+
+// Steps through every row; gives SQLITE_DONE when all went well.
+template <class OnRow>
+int StepAll(sqlite3_stmt* statement, OnRow onRow) {
+    int code;
+    while ((code = sqlite3_step(statement)) == SQLITE_ROW) onRow(statement);
+    return code;
+}
+
+std::string_view ColumnText(sqlite3_stmt* row, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    return text ? std::string_view(text, sqlite3_column_bytes(row, column)) : std::string_view();
+}
+
+// Errors that say the file's content is bad; any other one says we cannot use
+// the file at all (permissions, locking, a full disk).
+bool IsDamage(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
+}
+
+PrefDatabase::OpenResult NotOpened(PrefDatabase::Status status, std::string reason) {
+    PrefDatabase::OpenResult result;
+    result.status = status;
+    result.reason = std::move(reason);
+    return result;
+}
+
+PrefDatabase::Status StatusOf(int code) {
+    return IsDamage(code) ? PrefDatabase::Status::Damaged : PrefDatabase::Status::Unwritable;
+}
+
+struct Column {
+    std::string_view name;
+    std::string_view type;
+    int notNull;
+    int primaryKey;
+};
+constexpr Column PREFS_COLUMNS[] = {
+    {"key", "TEXT", 1, 1}, {"int_value", "INTEGER", 0, 0}, {"text_value", "TEXT", 0, 0}};
+
+bool SameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && sqlite3_strnicmp(a.data(), b.data(), static_cast<int>(a.size())) == 0;
+}
+
+bool Matches(sqlite3_stmt* row, const Column& column) {
+    return SameName(ColumnText(row, 0), column.name) && SameName(ColumnText(row, 1), column.type) &&
+           sqlite3_column_int(row, 2) == column.notNull && sqlite3_column_int(row, 3) == column.primaryKey;
+}
+
+}  // namespace
+
+PrefDatabase::OpenResult PrefDatabase::Open(const std::string& path) {
+    sqlite3* raw = nullptr;
+    const int code = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    std::unique_ptr<PrefDatabase> database(new PrefDatabase(raw));  // closes the handle on every path
+    if (code != SQLITE_OK)
+        return NotOpened(StatusOf(code), database->Error(code));
+    OpenResult result = database->Check();
+    if (result.status == Status::Opened) result.database = std::move(database);
+    return result;
+}
+
+PrefDatabase::OpenResult PrefDatabase::Check() {
+    const auto failed = [this](int code) { return NotOpened(StatusOf(code), Error(code)); };
+    const auto damaged = [](std::string reason) { return NotOpened(Status::Damaged, std::move(reason)); };
+    if (sqlite3_db_readonly(db, "main") == 1) return NotOpened(Status::Unwritable, "the file is read-only");
+    sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
+
+    // Reads every page, so a file that is no database at all fails here too.
+    int code;
+    Statement integrity = Prepare(db, "PRAGMA integrity_check", code);
+    if (code != SQLITE_OK) return failed(code);
+    std::string verdict;
+    code = StepAll(integrity.get(), [&](sqlite3_stmt* row) {
+        if (verdict.empty()) verdict = ColumnText(row, 0);
+    });
+    if (code != SQLITE_DONE) return failed(code);
+    if (verdict != "ok") return damaged("integrity check: " + verdict);
+
+    int objects = 0;
+    Statement schema = Prepare(db, "SELECT count(*) FROM sqlite_schema", code);
+    if (code != SQLITE_OK) return failed(code);
+    if ((code = StepAll(schema.get(), [&](sqlite3_stmt* row) { objects = sqlite3_column_int(row, 0); })) != SQLITE_DONE)
+        return failed(code);
+
+    size_t columns = 0;
+    bool shapeMatches = true;
+    Statement shape = Prepare(db, "SELECT name, type, \"notnull\", pk FROM pragma_table_info('prefs')", code);
+    if (code != SQLITE_OK) return failed(code);
+    code = StepAll(shape.get(), [&](sqlite3_stmt* row) {
+        if (columns < std::size(PREFS_COLUMNS)) shapeMatches = shapeMatches && Matches(row, PREFS_COLUMNS[columns]);
+        ++columns;
+    });
+    if (code != SQLITE_DONE) return failed(code);
+    if (columns == 0 && objects > 0) return damaged("a database of something else");
+    if (columns > 0 && (columns != std::size(PREFS_COLUMNS) || !shapeMatches))
+        return damaged("the prefs table has another shape");
+
+    for (const char* setup :
+         {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
+          "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, int_value INTEGER, text_value TEXT)"})
+        if ((code = Execute(setup)) != SQLITE_OK) return failed(code);
+
+    OpenResult result;
+    result.status = Status::Opened;
+    Statement rows = Prepare(db, "SELECT key, int_value, text_value FROM prefs", code);
+    if (code != SQLITE_OK) return failed(code);
+    code = StepAll(rows.get(), [&](sqlite3_stmt* row) {
+        // A row breaking the one-value rule, or an integer beyond 32 bits,
+        // reads as absent rather than as a guess.
+        const int intType = sqlite3_column_type(row, 1);
+        const int textType = sqlite3_column_type(row, 2);
+        std::string key(ColumnText(row, 0));
+        if (intType == SQLITE_INTEGER && textType == SQLITE_NULL) {
+            const sqlite3_int64 value = sqlite3_column_int64(row, 1);
+            if (value >= INT32_MIN && value <= INT32_MAX) result.values.emplace(std::move(key), static_cast<int>(value));
+        } else if (intType == SQLITE_NULL && textType == SQLITE_TEXT) {
+            result.values.emplace(std::move(key), std::string(ColumnText(row, 2)));
+        }
+    });
+    if (code != SQLITE_DONE) return failed(code);
+    return result;
+}
+
+PrefDatabase::~PrefDatabase() { sqlite3_close_v2(db); }
+
+std::string PrefDatabase::Commit(bool clearAll, const PrefChanges& changes) {
+    int code = Execute("BEGIN IMMEDIATE");
+    if (code != SQLITE_OK) return Error(code);
+    std::string error = ApplyChanges(clearAll, changes);
+    if (error.empty() && (code = Execute("COMMIT")) != SQLITE_OK) error = Error(code);
+    if (!error.empty() && !sqlite3_get_autocommit(db)) Execute("ROLLBACK");
+    return error;
+}
+
+std::string PrefDatabase::ApplyChanges(bool clearAll, const PrefChanges& changes) {
+    int code;
+    if (clearAll && (code = Execute("DELETE FROM prefs")) != SQLITE_OK) return Error(code);
+    Statement write = Prepare(db,
+                              "INSERT INTO prefs(key, int_value, text_value) VALUES(?1, ?2, ?3) "
+                              "ON CONFLICT(key) DO UPDATE SET int_value = excluded.int_value, "
+                              "text_value = excluded.text_value",
+                              code);
+    if (code != SQLITE_OK) return Error(code);
+    Statement erase = Prepare(db, "DELETE FROM prefs WHERE key = ?1", code);
+    if (code != SQLITE_OK) return Error(code);
+
+    for (const auto& [key, value] : changes) {
+        sqlite3_stmt* statement = value ? write.get() : erase.get();
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);  // the value not bound stays NULL
+        sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        if (value) {
+            if (const int* number = std::get_if<int>(&*value)) {
+                sqlite3_bind_int(statement, 2, *number);
+            } else {
+                const std::string& text = std::get<std::string>(*value);
+                sqlite3_bind_text(statement, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+            }
+        }
+        if ((code = sqlite3_step(statement)) != SQLITE_DONE) return Error(code);
+    }
+    return {};
+}
+
+int PrefDatabase::Execute(const char* sql) {
+    int code;
+    Statement statement = Prepare(db, sql, code);
+    if (code != SQLITE_OK) return code;
+    code = StepAll(statement.get(), [](sqlite3_stmt*) {});
+    return code == SQLITE_DONE ? SQLITE_OK : code;
+}
+
+std::string PrefDatabase::Error(int code) const { return db ? sqlite3_errmsg(db) : sqlite3_errstr(code); }
+
+}  // namespace engine
