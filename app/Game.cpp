@@ -6,11 +6,18 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
+#include "engine/services/PrefStore.h"
+#include "engine/services/ProfileFolder.h"
+#include "engine/services/ScopedPlayerPrefs.h"
 
 namespace app {
 
 int Game::Run() {
     engine::Debug::enabled = options.verbose;
+    // Made before the world so it closes, flushing, after the world is gone,
+    // whichever way Run returns.
+    const engine::ScopedPlayerPrefs prefs(
+        engine::PrefStore::Open(options.profile.empty() ? engine::DefaultProfileFolder() : options.profile));
     engine::World world;
     if (options.seed) engine::Random::InitState(*options.seed);
     world.AddSystem<engine::InputSystem>();
