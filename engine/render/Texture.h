@@ -10,6 +10,7 @@
 namespace engine {
 
 enum class FilterMode { Bilinear, Point };
+enum class WrapMode { Clamp, Repeat };
 
 // An RGBA8 image kept on the CPU; works without a GPU. Row 0 is the bottom
 // row, so pixel (0, 0) is at UV (0, 0) and images read back from the screen
@@ -21,6 +22,7 @@ public:
 
     std::string name;
     FilterMode filterMode = FilterMode::Bilinear;
+    WrapMode wrapMode = WrapMode::Clamp;
 
     int width() const { return w; }
     int height() const { return h; }

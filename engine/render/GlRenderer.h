@@ -1,0 +1,62 @@
+#pragma once
+#include <memory>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/GpuCache.h"
+#include "engine/render/Material.h"
+#include "engine/render/Rect.h"
+#include "engine/render/ShaderProgram.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class Camera;
+
+// The OpenGL side of drawing; needs a current GL 3.3 core context. This is
+// the one place where the engine's coordinates meet OpenGL's: the camera's
+// projection takes left-handed camera space to clip space, and front faces
+// wind clockwise.
+class GlRenderer {
+public:
+    GlRenderer();
+    ~GlRenderer();
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    // Starts a frame on the window's framebuffer of this size.
+    void BeginFrame(int width, int height);
+    // Draws one camera into the viewport (pixels) of a target of that size.
+    void DrawCamera(const Camera& camera, const Rect& viewport, float aspect);
+    // The overlay's quads, over everything, on a target of this size.
+    void DrawOverlay(int width, int height);
+    // One camera into an offscreen image of this size, read back to the CPU.
+    std::shared_ptr<Texture> RenderToTexture(const Camera& camera, int width, int height);
+    // What the current framebuffer holds, alpha made opaque.
+    std::shared_ptr<Texture> ReadPixels(int width, int height);
+
+    int DrawCalls() const { return drawCalls; }
+
+private:
+    void DrawSky(const Camera& camera, const glm::mat4& viewProjection);
+    void DrawItem(const DrawList::Item& item);
+    void DrawBlobs(const std::vector<DrawList::Blob>& blobs);
+    void SetFrameUniforms(const Camera& camera, const glm::mat4& viewProjection);
+    void BindTexture(const Texture* texture);
+
+    GpuCache cache;
+    ShaderProgram surface;
+    ShaderProgram sky;
+    ShaderProgram overlay;
+    Texture white;
+    std::shared_ptr<Mesh> blobMesh;
+    Material blobMaterial;
+    DrawList list;
+    unsigned emptyVao = 0;
+    unsigned overlayVao = 0, overlayVbo = 0, overlayIbo = 0;
+    size_t overlayIndexQuads = 0;
+    int drawCalls = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,109 @@
+#include "engine/render/GpuCache.h"
+
+#include <epoxy/gl.h>
+
+#include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+namespace {
+
+// Interleaved: position 3, normal 3, uv 2, colour 4.
+constexpr int FLOATS_PER_VERTEX = 12;
+
+void Upload(const Mesh& mesh, GpuCache::GpuMesh& gpu) {
+    std::vector<float> data;
+    data.reserve(mesh.positions.size() * FLOATS_PER_VERTEX);
+    for (size_t i = 0; i < mesh.positions.size(); ++i) {
+        const glm::vec3 p = mesh.positions[i];
+        const glm::vec3 n = i < mesh.normals.size() ? mesh.normals[i] : glm::vec3(0, 1, 0);
+        const glm::vec2 uv = i < mesh.uvs.size() ? mesh.uvs[i] : glm::vec2(0.0f);
+        const glm::vec4 c = i < mesh.colors.size() ? mesh.colors[i] : glm::vec4(1.0f);
+        data.insert(data.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y, c.r, c.g, c.b, c.a});
+    }
+    glBindVertexArray(gpu.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
+                 GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
+                 mesh.indices.data(), GL_STATIC_DRAW);
+    const GLsizei stride = FLOATS_PER_VERTEX * sizeof(float);
+    const int sizes[4] = {3, 3, 2, 4};
+    size_t offset = 0;
+    for (GLuint a = 0; a < 4; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
+        offset += sizes[a] * sizeof(float);
+    }
+    glBindVertexArray(0);
+    gpu.version = mesh.Version();
+}
+
+}  // namespace
+
+GpuCache::GpuCache() { Resource::TrackReleases(true); }
+
+GpuCache::~GpuCache() {
+    for (auto& [id, m] : meshes) {
+        glDeleteVertexArrays(1, &m.vao);
+        glDeleteBuffers(1, &m.vbo);
+        glDeleteBuffers(1, &m.ibo);
+    }
+    for (auto& [id, t] : textures) glDeleteTextures(1, &t.name);
+    Resource::TrackReleases(false);
+}
+
+const GpuCache::GpuMesh& GpuCache::Get(const Mesh& mesh) {
+    auto [it, added] = meshes.try_emplace(mesh.Id());
+    GpuMesh& gpu = it->second;
+    if (added) {
+        glGenVertexArrays(1, &gpu.vao);
+        glGenBuffers(1, &gpu.vbo);
+        glGenBuffers(1, &gpu.ibo);
+    }
+    if (gpu.version != mesh.Version()) Upload(mesh, gpu);
+    return gpu;
+}
+
+unsigned GpuCache::Get(const Texture& texture) {
+    auto [it, added] = textures.try_emplace(texture.Id());
+    GpuTexture& gpu = it->second;
+    if (added) glGenTextures(1, &gpu.name);
+    glBindTexture(GL_TEXTURE_2D, gpu.name);
+    if (gpu.version != texture.Version()) {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     texture.Pixels().data());
+        gpu.version = texture.Version();
+    }
+    const int filter = texture.filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
+    if (gpu.filter != filter) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        gpu.filter = filter;
+    }
+    const int wrap = texture.wrapMode == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    if (gpu.wrap != wrap) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+        gpu.wrap = wrap;
+    }
+    return gpu.name;
+}
+
+void GpuCache::ReleaseFreed() {
+    for (uint64_t id : Resource::TakeReleased()) {
+        if (auto m = meshes.find(id); m != meshes.end()) {
+            glDeleteVertexArrays(1, &m->second.vao);
+            glDeleteBuffers(1, &m->second.vbo);
+            glDeleteBuffers(1, &m->second.ibo);
+            meshes.erase(m);
+        } else if (auto t = textures.find(id); t != textures.end()) {
+            glDeleteTextures(1, &t->second.name);
+            textures.erase(t);
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/Bounds.h"
+#include "engine/render/Resource.h"
+
+namespace engine {
+
+// A run of indices drawn with one material slot.
+struct SubMesh {
+    uint32_t indexStart = 0;
+    uint32_t indexCount = 0;
+};
+
+// Triangle mesh on the CPU. A triangle's front face is the one from which its
+// corners run clockwise (cross(b - a, c - a) points out of the front). Edit
+// the arrays, then call Changed() so bounds and the GPU copy follow.
+class Mesh : public Resource {
+public:
+    std::string name;
+    std::vector<glm::vec3> positions;
+    std::vector<glm::vec3> normals;
+    std::vector<glm::vec2> uvs;
+    std::vector<glm::vec4> colors;  // optional: empty, or one per vertex
+    std::vector<uint32_t> indices;
+    // Empty means one sub-mesh over all indices.
+    std::vector<SubMesh> subMeshes;
+
+    void Changed();
+    const Bounds& bounds() const { return box; }
+    size_t VertexCount() const { return positions.size(); }
+    size_t SubMeshCount() const { return subMeshes.empty() ? 1 : subMeshes.size(); }
+    SubMesh GetSubMesh(size_t index) const;
+
+private:
+    Bounds box;
+};
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/Overlay2D.h"
+#include "engine/render/Screen.h"
+
+namespace engine {
+
+RenderSystem::RenderSystem(bool withGpu) {
+    if (withGpu) gl = std::make_unique<GlRenderer>();
+}
+
+RenderSystem::~RenderSystem() = default;
+
+void RenderSystem::Render() {
+    if (gl && drawFrames) {
+        gl->BeginFrame(Screen::width(), Screen::height());
+        std::vector<Camera*> cameras = Camera::allCameras();
+        std::stable_sort(cameras.begin(), cameras.end(),
+                         [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+        for (const Camera* c : cameras) gl->DrawCamera(*c, c->pixelRect(), c->aspect());
+        gl->DrawOverlay(Screen::width(), Screen::height());
+        drawCalls = gl->DrawCalls();
+    }
+    Overlay2D::Clear();
+}
+
+std::shared_ptr<Texture> RenderSystem::RenderToTexture(Camera& camera, int width, int height) {
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    std::shared_ptr<Texture> image = gl ? gl->RenderToTexture(camera, width, height) : nullptr;
+    if (!image) image = std::make_shared<Texture>(width, height);
+    image->name = camera.gameObject()->name + " (render)";
+    return image;
+}
+
+std::shared_ptr<Texture> RenderSystem::ReadScreen() {
+    if (!gl) return std::make_shared<Texture>(Screen::width(), Screen::height(), "Screen");
+    return gl->ReadPixels(Screen::width(), Screen::height());
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+#include <memory>
+
+#include "engine/core/System.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class Camera;
+class GlRenderer;
+
+// Draws every enabled camera in order of depth, then the 2D overlay, in the
+// World's Render() hook. Without a GPU (headless) it only clears the overlay
+// queue, and images it is asked for are blank placeholders of the right size.
+class RenderSystem : public System {
+public:
+    // withGpu needs the backend's GL context to be current.
+    explicit RenderSystem(bool withGpu);
+    ~RenderSystem() override;
+
+    void Render() override;
+
+    bool HasGpu() const { return gl != nullptr; }
+    // Draw calls of the last frame drawn (overlay and sky included).
+    int DrawCalls() const { return drawCalls; }
+    // Off: frames are stepped but not drawn (a screenshot run draws only its last).
+    bool drawFrames = true;
+
+    // The camera's view into a new image, for example an item icon; the
+    // camera's own viewport rect is ignored.
+    std::shared_ptr<Texture> RenderToTexture(Camera& camera, int width, int height);
+    // The frame just drawn, before the backend presents it.
+    std::shared_ptr<Texture> ReadScreen();
+
+private:
+    std::unique_ptr<GlRenderer> gl;
+    int drawCalls = 0;
+};
+
+}  // namespace engine

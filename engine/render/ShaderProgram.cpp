@@ -1,0 +1,63 @@
+#include "engine/render/ShaderProgram.h"
+
+#include <epoxy/gl.h>
+
+#include "engine/core/Debug.h"
+
+namespace engine {
+namespace {
+
+GLuint Compile(const char* name, GLenum stage, const char* source) {
+    const GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (ok == GL_TRUE) return shader;
+    char log[2048] = {};
+    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+    Debug::LogWarning("shader %s (%s) does not compile: %s", name,
+                      stage == GL_VERTEX_SHADER ? "vertex" : "fragment", log);
+    glDeleteShader(shader);
+    return 0;
+}
+
+}  // namespace
+
+ShaderProgram::ShaderProgram(const char* name, const char* vertexSource, const char* fragmentSource) {
+    const GLuint vs = Compile(name, GL_VERTEX_SHADER, vertexSource);
+    const GLuint fs = Compile(name, GL_FRAGMENT_SHADER, fragmentSource);
+    if (vs && fs) {
+        program = glCreateProgram();
+        glAttachShader(program, vs);
+        glAttachShader(program, fs);
+        glLinkProgram(program);
+        GLint ok = GL_FALSE;
+        glGetProgramiv(program, GL_LINK_STATUS, &ok);
+        if (ok != GL_TRUE) {
+            char log[2048] = {};
+            glGetProgramInfoLog(program, sizeof log, nullptr, log);
+            Debug::LogWarning("shader %s does not link: %s", name, log);
+            glDeleteProgram(program);
+            program = 0;
+        }
+    }
+    if (vs) glDeleteShader(vs);
+    if (fs) glDeleteShader(fs);
+}
+
+ShaderProgram::~ShaderProgram() {
+    if (program) glDeleteProgram(program);
+}
+
+void ShaderProgram::Use() const { glUseProgram(program); }
+
+int ShaderProgram::Uniform(const char* uniformName) {
+    const auto it = locations.find(uniformName);
+    if (it != locations.end()) return it->second;
+    const int location = program ? glGetUniformLocation(program, uniformName) : -1;
+    locations.emplace(uniformName, location);
+    return location;
+}
+
+}  // namespace engine
