@@ -1,0 +1,24 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace game {
+
+class ButtonBroom;
+class Player;
+
+// The findable part of a body (tagged "Body", with a trigger volume):
+// crewmates report it, and from level 20 the player can sweep it away with
+// the broom button shown here.
+class Body : public engine::Component {
+public:
+    engine::Ref<engine::Transform> canvasHUD;  // holds buttonBroom
+    engine::Ref<ButtonBroom> buttonBroom;
+
+    void Update() override;
+
+    void ShowButtonBroom(Player* _player);
+    void HideButtonBroom();
+};
+
+}  // namespace game

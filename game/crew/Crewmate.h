@@ -1,0 +1,89 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Tween.h"
+#include "game/core/ICrewmate.h"
+
+namespace engine {
+class Animator;
+class MeshRenderer;
+class NavMeshAgent;
+class Slider;
+class SphereCollider;
+}  // namespace engine
+
+namespace game {
+
+class ButtonKill;
+class Ghost;
+class Player;
+class Room;
+class TaskObject;
+
+// One crew member of a hunt level: walks its task stations on the
+// navigation mesh and works each for the station's time, reports a body that
+// enters its sight sphere `radar`, and shows the kill button while the player
+// is in reach. Killed, it leaves its death object and, from level 30 on
+// (except the last one), its ghost.
+class Crewmate : public engine::Component, public ICrewmate {
+public:
+    static constexpr int32_t NUM_HATS = 19;
+
+    engine::Ref<engine::Animator> mAnim;
+    std::vector<engine::Ref<TaskObject>> listTask;
+    float moveSpeed = 0.0f;
+    engine::Ref<engine::NavMeshAgent> meshAgent;
+    engine::Ref<engine::GameObject> canvasTask;  // holds sliderTask
+    engine::Ref<engine::Transform> canvasHUD;    // holds buttonKill
+    engine::Ref<engine::Transform> canvasScare;
+    engine::Ref<engine::GameObject> waterEffect;
+    engine::Ref<ButtonKill> buttonKill;
+    engine::Ref<engine::GameObject> trail;
+    engine::Ref<engine::Slider> sliderTask;
+    glm::vec4 color{0.0f};
+    engine::Ref<engine::MeshRenderer> bodyRender;
+    engine::Ref<engine::MeshRenderer> backPack;
+    int32_t currentTask = 0;
+    bool isDoingTask = false;
+    bool isActived = false;
+    bool isSuprise = false;
+    engine::Ref<engine::GameObject> dieObj;  // carries DieObj; outside this hierarchy
+    engine::Tween IDTweenTask;
+    std::vector<engine::Ref<engine::GameObject>> listHats;  // named "0" to "18"
+    engine::Ref<engine::SphereCollider> radar;
+    engine::Ref<engine::GameObject> lightPoint;
+    engine::Ref<Room> currentRoom;
+    engine::Ref<Ghost> mGhost;  // an inactive child until the crewmate dies
+
+    void Start() override;
+    void Update() override;
+    void OnTriggerEnter(engine::Collider* other) override;
+    void OnDestroy() override;
+
+    void SetColor();
+    void RandomHat();
+    void StartGame();
+    void MoveToTask();
+    void DoTask();
+    void ShowButtonKill(Player* _player);
+    void HideButtonKill();
+    void CompleteAllTask();
+    void Suprise(engine::Transform* body);
+    void Die();
+    void InitGhost();
+
+    // ICrewmate: the lights and slow-time effects of the game flow.
+    void SetRadarRadius(float radius) override;
+    void SetLightPoint(bool active) override;
+    void SetPace(float factor) override;
+
+private:
+    void ShowWalking(bool walking);
+};
+
+}  // namespace game
