@@ -1,0 +1,46 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+#include "game/core/ILevel.h"
+#include "game/hunt/RoomInfo.h"
+
+namespace game {
+
+// The one controller of a hunt level: places the ship's rooms the level
+// uses, hands out crewmate colours, counts the crew still alive and the
+// crew's task progress, and ends the level once, in a win or a loss.
+class LevelManager : public engine::Component, public ILevel {
+public:
+    static inline LevelManager* Instance = nullptr;
+    static constexpr float FIELD_OF_VIEW = 65.0f;
+    static constexpr float TIME_SHOW_RESULT = 1.0f;
+    static constexpr int32_t MONEY_MULTIPLIER = 5;
+
+    float currentPercentTask = 0.0f;
+    int32_t numCrewmate = 0;
+    int32_t level = 0;
+    int32_t bonusMoney = 0;
+    std::vector<glm::vec4> colorCrewmates;
+    std::vector<RoomInfo> listRoom;
+    bool hasLightOff = true;
+
+    glm::vec4 GetRandomColor();
+    void AddProcessTask(float _percent);
+    void CrewmateDie();
+    void EndLevel(bool _win);
+    void ShowWin();
+    void ShowLose();
+    void LoadRoom();
+
+    int GetLevel() const override { return level; }
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+};
+
+}  // namespace game

@@ -1,0 +1,12 @@
+#pragma once
+#include "engine/core/Component.h"
+
+namespace game {
+
+// The level's start button: begins play on the HUD.
+class StartGameButton : public engine::Component {
+public:
+    void OnClick();
+};
+
+}  // namespace game
