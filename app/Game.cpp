@@ -1,5 +1,8 @@
 #include "app/Game.h"
 
+#include <string>
+
+#include "content/scenes/Scenes.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -9,6 +12,7 @@
 #include "engine/services/PrefStore.h"
 #include "engine/services/ProfileFolder.h"
 #include "engine/services/ScopedPlayerPrefs.h"
+#include "game/core/Settings.h"
 
 namespace app {
 
@@ -16,13 +20,14 @@ int Game::Run() {
     engine::Debug::enabled = options.verbose;
     // Made before the world so it closes, flushing, after the world is gone,
     // whichever way Run returns.
-    const engine::ScopedPlayerPrefs prefs(
-        engine::PrefStore::Open(options.profile.empty() ? engine::DefaultProfileFolder() : options.profile));
+    const std::string profile = options.profile.empty() ? engine::DefaultProfileFolder() : options.profile;
+    const engine::ScopedPlayerPrefs prefs(engine::PrefStore::Open(profile));
+    game::Settings::Load(profile);
     engine::World world;
     if (options.seed) engine::Random::InitState(*options.seed);
     world.AddSystem<engine::InputSystem>();
 
-    world.RegisterScene("Boot", [] { engine::GameObject::Create("Boot"); });
+    content::RegisterScenes(world);
     world.LoadScene("Boot");
 
     const float dt = 1.0f / 60.0f;

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace content {
+
+// The first scene: the boot splash, which loads "Splash".
+void BuildBootScene();
+
+}  // namespace content

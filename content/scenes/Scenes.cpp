@@ -1,0 +1,28 @@
+#include "content/scenes/Scenes.h"
+
+#include <string>
+
+#include "content/scenes/BootScene.h"
+#include "content/scenes/SplashScene.h"
+#include "engine/core/GameObject.h"
+#include "game/core/Constant.h"
+
+namespace content {
+namespace {
+
+// Stands in for a scene whose content is not built yet.
+void RegisterPlaceholder(engine::World& world, const std::string& name) {
+    world.RegisterScene(name, [name] { engine::GameObject::Create(name); });
+}
+
+}  // namespace
+
+void RegisterScenes(engine::World& world) {
+    world.RegisterScene("Boot", BuildBootScene);
+    world.RegisterScene("Splash", BuildSplashScene);
+    for (int level = 1; level <= game::Constant::MAX_LEVEL; ++level)
+        RegisterPlaceholder(world, "Level_" + std::to_string(level));
+    RegisterPlaceholder(world, "Bonus");
+}
+
+}  // namespace content

@@ -1,0 +1,167 @@
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioListener.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/services/PrefStore.h"
+#include "game/core/Constant.h"
+#include "game/core/FindInstance.h"
+#include "game/core/GameManager.h"
+#include "game/core/IAdService.h"
+#include "game/core/IAnalytics.h"
+#include "game/core/IControlCanvas.h"
+#include "game/core/IHud.h"
+#include "game/core/ItemDataManager.h"
+#include "game/core/LoadingBar.h"
+
+namespace game {
+namespace {
+
+using engine::PlayerPrefs;
+
+constexpr std::string_view KEY_IS_PLAYED_BONUS = "IsPlayedBonus";
+constexpr std::string_view KEY_MUTE = "Mute";
+
+void GrowLoadingBar(float amount) {
+    if (auto* bar = FindInstance<LoadingBar>()) bar->value += amount;
+}
+
+}  // namespace
+
+engine::Routine GameManager::StartRoutine() {
+    const engine::WaitForSeconds shortWait{0.1f};
+
+    engine::Time::targetFrameRate = 300;
+    if (ItemDataManager::Instance) ItemDataManager::Instance->LoadData();
+    co_await shortWait;
+
+    GrowLoadingBar(0.1f);
+    LoadData();
+    co_await shortWait;
+
+    GrowLoadingBar(0.1f);
+    if (auto* ads = FindInstance<IAdService>()) ads->RequestAdsAtStartGame();
+    co_await shortWait;
+
+    GrowLoadingBar(0.1f);
+    GrowLoadingBar(0.1f);
+    if (auto* analytics = FindInstance<IAnalytics>()) analytics->InitAnalytics();
+    co_await shortWait;
+
+    GrowLoadingBar(0.1f);
+    if (itemShopManager) itemShopManager->InitItem();
+    co_await engine::WaitForSeconds{3.0f};
+
+    GrowLoadingBar(0.2f);
+    engine::AudioListener::volume = PlayerPrefs::GetInt(KEY_MUTE, 0) > 0 ? 0.0f : 1.0f;
+
+    // A release with fewer levels wrote its own maximum; its finishers go on
+    // with the first level added since.
+    if (PlayerPrefs::HasKey(Constant::KEY_SAVE_MAX_LEVEL)) {
+        const int maxLevel = PlayerPrefs::GetInt(Constant::KEY_SAVE_MAX_LEVEL, 0);
+        if (maxLevel < Constant::MAX_LEVEL) {
+            currentLevel = maxLevel + 1;
+            PlayerPrefs::SetInt(Constant::KEY_LEVEL, currentLevel);
+            PlayerPrefs::SetInt(Constant::KEY_SAVE_MAX_LEVEL, Constant::MAX_LEVEL);
+            PlayerPrefs::Save();
+        }
+    }
+    if (currentLevel > Constant::MAX_LEVEL) currentLevel = 1;
+    LoadScenenAsync();
+}
+
+void GameManager::StartGame() { gameState = GameState::Running; }
+
+void GameManager::LoadScenenAsync() {
+    engine::World* world = engine::World::Current();
+    if ((currentLevel & 7) == 0) {
+        isPlayedBonus = PlayerPrefs::GetInt(KEY_IS_PLAYED_BONUS, 0);
+        if (isPlayedBonus == 0) {
+            world->LoadScene("Bonus");
+            isPlayedBonus = 1;
+            PlayerPrefs::SetInt(KEY_IS_PLAYED_BONUS, 1);
+            return;
+        }
+    }
+    world->LoadScene("Level_" + std::to_string(currentLevel));
+}
+
+void GameManager::ShowSkinScene() {
+    if (itemShopManager) itemShopManager->Show();
+    if (auto* canvas = FindInstance<IControlCanvas>()) canvas->Hide();
+}
+
+void GameManager::ShowUpgradeScene() {
+    if (upgradeWeapon) upgradeWeapon->Show();
+    if (auto* canvas = FindInstance<IControlCanvas>()) canvas->Hide();
+}
+
+void GameManager::ShowShopScene() {}
+
+void GameManager::HideRoom() {
+    for (const auto& room : listRoom)
+        if (room) room->SetActive(false);
+}
+
+void GameManager::HideVent() {
+    // By index: a vent may leave the list while hiding its button.
+    for (size_t i = 0; i < listVents.size(); ++i)
+        if (IVent* vent = listVents[i].Get()) vent->HideVentButton();
+}
+
+IVent* GameManager::GetRandomVent(const IVent* currentVent) {
+    std::vector<IVent*> occupied;
+    std::vector<IVent*> others;
+    for (const auto& link : listVents) {
+        IVent* vent = link.Get();
+        if (!vent || vent == currentVent) continue;
+        (vent->CrewmatesInRoom() >= 1 ? occupied : others).push_back(vent);
+    }
+    const auto& pool = occupied.empty() ? others : occupied;
+    if (pool.empty()) return nullptr;
+    return pool[static_cast<size_t>(randomRange(0, static_cast<int>(pool.size())))];
+}
+
+void GameManager::TurnOffElec(bool autoOn) {
+    if (isLightOff) return;
+    isLightOff = true;
+    ApplyLights(/*off=*/true);
+    if (autoOn) Invoke("TurnOnElec", Constant::TIME_OFF_ELECTRIC, [this] { TurnOnElec(); });
+}
+
+void GameManager::TurnOnElec() {
+    isLightOff = false;
+    ApplyLights(/*off=*/false);
+}
+
+void GameManager::ApplyLights(bool off) {
+    if (lightOff) lightOff->SetTrigger(off ? "Off" : "On");
+    const float radius = off ? Constant::RADIUS_RADAR_LIGHT_OFF : Constant::RADIUS_RADAR_LIGHT_ON;
+    for (const auto& link : listCrewmate) {
+        if (ICrewmate* crewmate = link.Get()) {
+            crewmate->SetRadarRadius(radius);
+            crewmate->SetLightPoint(off);
+        }
+    }
+    if (mPlayer) mPlayer->SetLightPoint(off);
+    engine::RenderSettings::skybox = off ? skyboxLightOff : skyboxLightOn;
+    if (auto* hud = FindInstance<IHud>()) hud->SetLightElec(off);
+    if (engine::GameObject* sun = engine::GameObject::Find("Directional Light"))
+        if (auto* light = sun->GetComponent<engine::Light>()) light->SetEnabled(!off);
+}
+
+void GameManager::SlowTime() {
+    for (const auto& link : listCrewmate)
+        if (ICrewmate* crewmate = link.Get()) crewmate->SetPace(Constant::SPEED_SLOW);
+    Invoke("NormalTime", Constant::TIME_OFF_SLOW, [this] { NormalTime(); });
+}
+
+void GameManager::NormalTime() {
+    for (const auto& link : listCrewmate)
+        if (ICrewmate* crewmate = link.Get()) crewmate->SetPace(1.0f);
+}
+
+}  // namespace game

@@ -1,0 +1,121 @@
+#include <optional>
+#include <string_view>
+
+#include "engine/core/Debug.h"
+#include "engine/services/Json.h"
+#include "engine/services/PrefStore.h"
+#include "game/core/Constant.h"
+#include "game/core/GameManager.h"
+#include "game/core/ItemDataManager.h"
+
+namespace game {
+namespace {
+
+using engine::PlayerPrefs;
+
+// A saved text that does not parse counts as absent, so the game starts.
+template <class T>
+std::optional<T> ReadSaved(std::string_view key) {
+    if (!PlayerPrefs::HasKey(key)) return std::nullopt;
+    auto value = engine::FromJson<T>(PlayerPrefs::GetString(key));
+    if (!value) engine::Debug::Log("saved \"%.*s\" does not parse; treated as absent",
+                                   static_cast<int>(key.size()), key.data());
+    return value;
+}
+
+void Merge(const ListItemData& shipped, ListItemData& saved) {
+    for (size_t i = 0; i < shipped.data.size(); ++i) {
+        if (i == saved.data.size()) {
+            saved.data.push_back(shipped.data[i]);
+            continue;
+        }
+        ItemData& item = *saved.data[i];
+        item.price = shipped.data[i]->price;
+        item.numAds = shipped.data[i]->numAds - item.numAdsWatched;
+    }
+}
+
+template <class T>
+void Write(std::string_view key, const T& record) {
+    PlayerPrefs::SetString(key, engine::ToJson(record));
+    PlayerPrefs::Save();
+}
+
+}  // namespace
+
+void GameManager::LoadData() {
+    currentMoney = PlayerPrefs::GetInt(Constant::KEY_MONEY, 0);
+    processBonus = PlayerPrefs::GetInt(Constant::KEY_BONUS, 0);
+    currentLevel = PlayerPrefs::GetInt(Constant::KEY_LEVEL, 1);
+    numKey = PlayerPrefs::GetInt(Constant::KEY_KEY, 0);
+    // The key is shared with the upgrade screen's text marker, which reads
+    // as the default here: Knife.
+    currentWeapon = PlayerPrefs::GetInt(Constant::KEY_CURRENT_WEAPON, 0);
+    currentHat = PlayerPrefs::GetInt(Constant::KEY_HAT, 0);
+    currentSkin = PlayerPrefs::GetInt(Constant::KEY_SKIN, 0);
+    currentPet = PlayerPrefs::GetInt(Constant::KEY_PET, 0);
+    currentItemBonus = PlayerPrefs::GetString(Constant::KEY_CURRENT_ITEM_BONUS, "");
+    currentTypeItem = static_cast<TypeItem>(PlayerPrefs::GetInt(Constant::KEY_CURRENT__TYPE_ITEM_BONUS, 0));
+
+    listHat = ReadSaved<ListItemData>(Constant::KEY_SAVE_HAT).value_or(ListItemData{});
+    listSkin = ReadSaved<ListItemData>(Constant::KEY_SAVE_SKIN).value_or(ListItemData{});
+    listPet = ReadSaved<ListItemData>(Constant::KEY_SAVE_PET).value_or(ListItemData{});
+    LoadDataFromMainData();
+
+    if (auto knife = ReadSaved<Weapon>(Constant::KEY_KNIFE)) {
+        currentKnife = *knife;
+    } else {
+        currentKnife = Weapon{TypeWeapon::Knife, 1, 0, 800};
+        SaveKnife();
+    }
+    if (auto gun = ReadSaved<Weapon>(Constant::KEY_GUN)) {
+        currentGun = *gun;
+    } else {
+        currentGun = Weapon{TypeWeapon::Gun, 1, 0, 800};
+        SaveGun();
+    }
+
+    if (currentItemBonus.empty()) GetRandomBonusReward();
+    SaveHats();
+    SavePets();
+    SaveSkins();
+}
+
+void GameManager::LoadDataFromMainData() {
+    const ItemDataManager* shipped = ItemDataManager::Instance;
+    if (!shipped) return;
+    Merge(shipped->listHat, listHat);
+    Merge(shipped->listSkin, listSkin);
+    Merge(shipped->listPet, listPet);
+}
+
+void GameManager::SaveInfo() {
+    PlayerPrefs::SetInt(Constant::KEY_MONEY, currentMoney);
+    PlayerPrefs::SetInt(Constant::KEY_LEVEL, currentLevel);
+    PlayerPrefs::SetInt(Constant::KEY_BONUS, processBonus);
+    PlayerPrefs::SetInt(Constant::KEY_KEY, numKey);
+    PlayerPrefs::SetString(Constant::KEY_CURRENT_ITEM_BONUS, currentItemBonus);
+    PlayerPrefs::SetInt(Constant::KEY_CURRENT__TYPE_ITEM_BONUS, static_cast<int>(currentTypeItem));
+    PlayerPrefs::SetInt(Constant::KEY_HAT, currentHat);
+    PlayerPrefs::SetInt(Constant::KEY_SKIN, currentSkin);
+    PlayerPrefs::SetInt(Constant::KEY_PET, currentPet);
+    PlayerPrefs::Save();
+}
+
+void GameManager::SaveHats() { Write(Constant::KEY_SAVE_HAT, listHat); }
+void GameManager::SaveSkins() { Write(Constant::KEY_SAVE_SKIN, listSkin); }
+void GameManager::SavePets() { Write(Constant::KEY_SAVE_PET, listPet); }
+void GameManager::SaveKnife() { Write(Constant::KEY_KNIFE, currentKnife); }
+void GameManager::SaveGun() { Write(Constant::KEY_GUN, currentGun); }
+
+void GameManager::SaveCurrentWeapon() {
+    PlayerPrefs::SetInt(Constant::KEY_CURRENT_WEAPON, currentWeapon);
+    PlayerPrefs::Save();
+}
+
+void GameManager::GetMoney(int32_t money) {
+    currentMoney += money;
+    SaveInfo();
+}
+
+}  // namespace game

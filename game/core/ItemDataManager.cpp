@@ -1,0 +1,39 @@
+#include "game/core/ItemDataManager.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "game/core/GameManager.h"
+
+namespace game {
+namespace {
+
+// A shipped list that does not parse is left empty so the game still starts.
+ListItemData ParseShipped(const std::string& text, const char* kind) {
+    if (auto list = engine::FromJson<ListItemData>(text)) return std::move(*list);
+    engine::Debug::Log("shipped %s list does not parse; using none", kind);
+    return {};
+}
+
+}  // namespace
+
+void ItemDataManager::Awake() {
+    if (Instance && Instance != this) {
+        engine::Destroy(gameObject());
+        return;
+    }
+    Instance = this;
+}
+
+void ItemDataManager::OnDestroy() {
+    // A duplicate going away must not unset the live instance.
+    if (Instance == this) Instance = nullptr;
+}
+
+void ItemDataManager::LoadData() {
+    listHat = ParseShipped(hatData, "hat");
+    listSkin = ParseShipped(skinData, "skin");
+    listPet = ParseShipped(petData, "pet");
+    if (GameManager::Instance) GameManager::Instance->LoadData();
+}
+
+}  // namespace game

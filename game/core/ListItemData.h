@@ -1,0 +1,39 @@
+#pragma once
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "engine/services/Json.h"
+#include "game/core/ItemData.h"
+
+namespace game {
+
+// One item kind's list. Items are shared, not copied: the merge hands the
+// shipped record itself to the profile, and draws and look-ups find an
+// item's list by identity.
+struct ListItemData {
+    std::vector<std::shared_ptr<ItemData>> data;
+};
+
+// Whether the list holds this very record.
+inline bool Contains(const ListItemData& list, const std::shared_ptr<ItemData>& item) {
+    return std::find(list.data.begin(), list.data.end(), item) != list.data.end();
+}
+
+inline void to_json(engine::OrderedJson& json, const ListItemData& list) {
+    json["data"] = engine::OrderedJson::array();
+    for (const auto& item : list.data) json["data"].push_back(*item);
+}
+
+inline void from_json(const engine::OrderedJson& json, ListItemData& list) {
+    auto it = json.find("data");
+    if (it == json.end()) return;
+    list.data.clear();
+    // get_ref throws on a wrong shape, which FromJson turns into "absent".
+    for (const auto& element : it->get_ref<const engine::OrderedJson::array_t&>()) {
+        element.get_ref<const engine::OrderedJson::object_t&>();
+        list.data.push_back(std::make_shared<ItemData>(element.get<ItemData>()));
+    }
+}
+
+}  // namespace game

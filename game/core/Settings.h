@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+
+#include "engine/services/Json.h"
+
+namespace game {
+
+// Values that belong to the publisher's accounts, not to the code: read
+// from the data folder's settings.json, then member by member from an
+// optional settings.json in the profile folder.
+struct Settings {
+    std::string AD_UNIT_BANNER;
+    std::string AD_UNIT_INTERSTITIAL;
+    std::string AD_UNIT_REWARD;
+    std::string AD_UNIT_MREC;
+    std::string AD_SDK_KEY;
+    std::string storePageUrl;
+    std::string privacyPolicyUrl;
+
+    // Reloads from both files; an empty folder means the shipped file only.
+    static void Load(const std::string& profileFolder);
+    // Loads the shipped file on first use when Load was not called.
+    static const Settings& Current();
+};
+
+STOWAWAY_JSON_RECORD(Settings, AD_UNIT_BANNER, AD_UNIT_INTERSTITIAL, AD_UNIT_REWARD, AD_UNIT_MREC,
+                     AD_SDK_KEY, storePageUrl, privacyPolicyUrl)
+
+}  // namespace game
