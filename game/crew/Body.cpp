@@ -1,0 +1,26 @@
+#include "game/crew/Body.h"
+
+#include "game/crew/Billboard.h"
+#include "game/hunt/ButtonBroom.h"
+#include "game/hunt/Player.h"
+
+namespace game {
+
+void Body::Update() { FaceMainCamera(canvasHUD.Get()); }
+
+void Body::ShowButtonBroom(Player* _player) {
+    if (canvasHUD) canvasHUD->gameObject()->SetActive(true);
+    if (!buttonBroom) return;
+    engine::Ref<Player> player = _player;
+    engine::Ref<engine::Transform> body = transform();
+    buttonBroom->OnClick = Action([player, body] {
+        if (player && body) player->SetTargetToBroom(body.Get());
+    });
+}
+
+void Body::HideButtonBroom() {
+    if (canvasHUD) canvasHUD->gameObject()->SetActive(false);
+    if (buttonBroom) buttonBroom->OnClick = nullptr;
+}
+
+}  // namespace game
