@@ -31,7 +31,8 @@ void Animator::OnEnable() {
         if (AnimationSystem* system = AnimationSystem::Instance()) {
             system->Register(this);
             registered = true;
-        } else {
+        } else if (static bool warned = false; !warned) {
+            warned = true;
             Debug::LogWarning("animator on \"%s\" without an AnimationSystem does not play",
                               gameObject()->name.c_str());
         }
@@ -333,9 +334,11 @@ void Animator::ApplyPose() {
             case AnimationClip::Property::LocalPosition:
                 if (target->LocalPosition() != v) target->SetLocalPosition(v);
                 break;
-            case AnimationClip::Property::LocalEulerAngles:
-                if (target->LocalRotation() != Transform::FromEuler(v)) target->SetLocalEulerAngles(v);
+            case AnimationClip::Property::LocalEulerAngles: {
+                const glm::quat q = Transform::FromEuler(v);
+                if (target->LocalRotation() != glm::normalize(q)) target->SetLocalRotation(q);
                 break;
+            }
             case AnimationClip::Property::LocalScale:
                 if (target->LocalScale() != v) target->SetLocalScale(v);
                 break;

@@ -165,7 +165,7 @@ void TweenManager::Advance(TweenRecord& r, float dt) {
     if (r.elapsed + TIME_EPSILON >= r.duration) {
         // A long frame may run through several plays at once.
         int passed = static_cast<int>((r.elapsed + TIME_EPSILON) / r.duration);
-        if (r.loops >= 0) passed = std::min(passed, r.loops - r.completedLoops);
+        if (r.loops >= 0) passed = std::max(0, std::min(passed, r.loops - r.completedLoops));
         r.completedLoops += passed;
         r.elapsed = std::max(r.elapsed - static_cast<float>(passed) * r.duration, 0.0f);
         if (r.loops >= 0 && r.completedLoops >= r.loops) {
@@ -236,6 +236,8 @@ bool TweenManager::ApplyAt(TweenRecord& r, int loop, float t) {
 }
 
 void TweenManager::Finish(TweenRecord& r) {
+    if (r.finishing) return;
+    r.finishing = true;
     // An endless tween completed by hand ends where one forward play ends.
     const int lastLoop = r.loops > 0 ? r.loops - 1 : 0;
     if (r.loops > 0) r.completedLoops = r.loops;

@@ -21,6 +21,7 @@ struct TweenRecord {
     uint32_t generation = 0;
     bool alive = false;
     bool started = false;
+    bool finishing = false;  // a Complete from its own callbacks is not run twice
     bool paused = false;
     bool unscaled = false;
     bool local = false;

@@ -129,6 +129,20 @@ TEST_F(TweenTest, KillStopsWithoutCompletingAndKillTrueCompletes) {
     EXPECT_FALSE(tb.IsActive());
 }
 
+TEST_F(TweenTest, CompleteFromItsOwnOnUpdateCompletesOnce) {
+    float value = 0.0f;
+    int completions = 0;
+    Tween t;
+    t = Tween::To(0.0f, 10.0f, 1.0f, [&](float v) { value = v; })
+            .OnUpdate([&] {
+                if (value > 5.0f) t.Complete();
+            })
+            .OnComplete([&] { ++completions; });
+    world.RunSeconds(1.5f);
+    EXPECT_EQ(completions, 1);
+    EXPECT_FLOAT_EQ(value, 10.0f);
+}
+
 TEST_F(TweenTest, KillTrueDuringDelayStartsFromTheCurrentPose) {
     engine::Transform* t = MakeObject();
     t->SetPosition({1, 0, 0});
