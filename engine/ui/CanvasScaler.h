@@ -1,0 +1,24 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+// Sizes an overlay canvas for the screen: with ScaleWithScreenSize the canvas
+// is laid out at the reference resolution and scaled by the width ratio, the
+// height ratio, or a blend of the two in log space (matchWidthOrHeight 0 =
+// width, 1 = height), so a layout keeps its proportions on every phone.
+class CanvasScaler : public Component {
+public:
+    enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+
+    ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
+    float scaleFactor = 1.0f;  // ConstantPixelSize
+    glm::vec2 referenceResolution{1080.0f, 1920.0f};
+    float matchWidthOrHeight = 0.0f;
+
+    float ScaleFactorFor(glm::vec2 screenSize) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#include "engine/ui/Image.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Texture.h"
+#include "engine/ui/UiPainter.h"
+
+namespace engine {
+namespace {
+
+constexpr float PI = 3.14159265358979f;
+constexpr float EIGHTH = PI / 4.0f;  // the unit square's corners and edge middles lie on these
+
+// Where a ray from the centre of the unit square at `angle` leaves it.
+glm::vec2 EdgePoint(float angle) {
+    const glm::vec2 d(std::cos(angle), std::sin(angle));
+    return glm::vec2(0.5f) + d * (0.5f / std::max(std::abs(d.x), std::abs(d.y)));
+}
+
+}  // namespace
+
+glm::vec2 Image::ToUv(glm::vec2 unit) const {
+    const Rect uv = sprite ? sprite->uvRect() : Rect{0.0f, 0.0f, 1.0f, 1.0f};
+    return {uv.x + unit.x * uv.width, uv.y + unit.y * uv.height};
+}
+
+void Image::PaintUnit(const UiPainter& painter, const UiPlacement& placement, const glm::vec2 unit[4]) const {
+    glm::vec2 corners[4], uvs[4];
+    for (int i = 0; i < 4; ++i) {
+        corners[i] = unit[i] * placement.size;
+        uvs[i] = ToUv(unit[i]);
+    }
+    painter.Quad(placement, corners, uvs, PaintColour(), sprite ? sprite->texture.get() : nullptr);
+}
+
+void Image::PaintBox(const UiPainter& painter, const UiPlacement& placement, glm::vec2 lo, glm::vec2 hi) const {
+    const glm::vec2 unit[4] = {lo, {hi.x, lo.y}, hi, {lo.x, hi.y}};
+    PaintUnit(painter, placement, unit);
+}
+
+void Image::PaintRadial(const UiPainter& painter, const UiPlacement& placement, float amount) const {
+    static constexpr float START[4] = {-PI / 2, 0.0f, PI / 2, PI};  // bottom, right, top, left
+    const float start = START[std::clamp(fillOrigin, 0, 3)];
+    const float sign = fillClockwise ? -1.0f : 1.0f;
+    const float sweep = amount * 2.0f * PI;
+    // One triangle per eighth of the turn: within an eighth the square's edge
+    // is straight, so the triangle is exact. Drawn as quads with a doubled corner.
+    for (float t0 = 0.0f; t0 < sweep - 1e-6f; t0 += EIGHTH) {
+        const float t1 = std::min(t0 + EIGHTH, sweep);
+        const glm::vec2 unit[4] = {glm::vec2(0.5f), EdgePoint(start + sign * t0), EdgePoint(start + sign * t1),
+                                   EdgePoint(start + sign * t1)};
+        PaintUnit(painter, placement, unit);
+    }
+}
+
+void Image::Paint(const UiPainter& painter, const UiPlacement& placement) {
+    if (type == Type::Simple) {
+        PaintBox(painter, placement, glm::vec2(0.0f), glm::vec2(1.0f));
+        return;
+    }
+    const float amount = std::clamp(fillAmount, 0.0f, 1.0f);
+    if (amount <= 0.0f) return;
+    switch (fillMethod) {
+        case FillMethod::Horizontal:
+            if (fillOrigin == Right)
+                PaintBox(painter, placement, {1.0f - amount, 0.0f}, glm::vec2(1.0f));
+            else
+                PaintBox(painter, placement, glm::vec2(0.0f), {amount, 1.0f});
+            break;
+        case FillMethod::Vertical:
+            if (fillOrigin == Top)
+                PaintBox(painter, placement, {0.0f, 1.0f - amount}, glm::vec2(1.0f));
+            else
+                PaintBox(painter, placement, glm::vec2(0.0f), {1.0f, amount});
+            break;
+        case FillMethod::Radial360: PaintRadial(painter, placement, amount); break;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,110 @@
+#include "engine/ui/RectTransform.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+namespace {
+
+UiPlacement PlacementOf(GameObject* object) {
+    if (Canvas* c = object->GetComponent<Canvas>(); c && c->enabled() && c->isRootCanvas())
+        return c->RootPlacement();
+    UiPlacement parent;
+    if (Transform* p = object->transform()->Parent())
+        parent = PlacementOf(p->gameObject());
+    else
+        parent.size = {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    const RectTransform* rt = object->GetComponent<RectTransform>();
+    return rt ? rt->PlaceIn(parent) : parent;
+}
+
+}  // namespace
+
+RectTransform* RectTransform::Of(GameObject* object) {
+    if (auto* rt = object->GetComponent<RectTransform>()) return rt;
+    return object->AddComponent<RectTransform>();
+}
+
+glm::vec2 RectTransform::anchoredPosition() const { return glm::vec2(transform()->LocalPosition()); }
+
+void RectTransform::SetAnchoredPosition(glm::vec2 value) {
+    const glm::vec3 p = transform()->LocalPosition();
+    transform()->SetLocalPosition({value, p.z});
+}
+
+glm::vec2 RectTransform::offsetMin() const { return anchoredPosition() - sizeDelta * pivot; }
+
+glm::vec2 RectTransform::offsetMax() const { return anchoredPosition() + sizeDelta * (1.0f - pivot); }
+
+void RectTransform::SetOffsetMin(glm::vec2 value) {
+    const glm::vec2 delta = value - offsetMin();
+    sizeDelta -= delta;
+    SetAnchoredPosition(anchoredPosition() + delta * (1.0f - pivot));
+}
+
+void RectTransform::SetOffsetMax(glm::vec2 value) {
+    const glm::vec2 delta = value - offsetMax();
+    sizeDelta += delta;
+    SetAnchoredPosition(anchoredPosition() + delta * pivot);
+}
+
+void RectTransform::Stretch() {
+    anchorMin = glm::vec2(0.0f);
+    anchorMax = glm::vec2(1.0f);
+    sizeDelta = glm::vec2(0.0f);
+    SetAnchoredPosition(glm::vec2(0.0f));
+}
+
+UiPlacement RectTransform::PlaceIn(const UiPlacement& parent) const {
+    UiPlacement out;
+    out.size = parent.size * (anchorMax - anchorMin) + sizeDelta;
+    const glm::vec3 local = transform()->LocalPosition();
+    const glm::vec2 at = parent.size * (anchorMin + (anchorMax - anchorMin) * pivot) + glm::vec2(local);
+    out.matrix = glm::translate(parent.matrix, glm::vec3(at, local.z)) *
+                 glm::mat4_cast(transform()->LocalRotation()) *
+                 glm::scale(glm::mat4(1.0f), transform()->LocalScale()) *
+                 glm::translate(glm::mat4(1.0f), glm::vec3(-pivot * out.size, 0.0f));
+    return out;
+}
+
+UiPlacement RectTransform::Placement() const { return PlacementOf(gameObject()); }
+
+Rect RectTransform::rect() const {
+    const glm::vec2 size = Placement().size;
+    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
+Canvas* RectTransform::canvas() const {
+    Canvas* outermost = nullptr;
+    for (Transform* t = transform(); t; t = t->Parent())
+        if (Canvas* c = t->gameObject()->GetComponent<Canvas>(); c && c->enabled()) outermost = c;
+    return outermost;
+}
+
+std::array<glm::vec2, 4> RectTransform::ScreenCorners() const {
+    const UiPlacement p = Placement();
+    return {p.ToScreen({0.0f, 0.0f}), p.ToScreen({p.size.x, 0.0f}), p.ToScreen(p.size),
+            p.ToScreen({0.0f, p.size.y})};
+}
+
+glm::vec2 RectTransform::ScreenCenter() const {
+    const UiPlacement p = Placement();
+    return p.ToScreen(p.size * 0.5f);
+}
+
+bool RectTransform::ContainsScreenPoint(glm::vec2 point) const { return Placement().ContainsScreenPoint(point); }
+
+void RectTransform::SetScreenPosition(glm::vec2 point) {
+    Transform* parent = transform()->Parent();
+    if (!parent) {
+        SetAnchoredPosition(point);
+        return;
+    }
+    const UiPlacement p = PlacementOf(parent->gameObject());
+    SetAnchoredPosition(p.FromScreen(point) - p.size * (anchorMin + (anchorMax - anchorMin) * pivot));
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#include "engine/ui/Text.h"
+
+#include "engine/ui/Font.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiPainter.h"
+
+namespace engine {
+
+TextStyle Text::Style() const { return {fontSize, alignment, horizontalOverflow, verticalOverflow, lineSpacing}; }
+
+float Text::preferredWidth() const { return TextLayout::Measure(Font::Default(), text, Style(), 0.0f).x; }
+
+float Text::preferredHeight() const {
+    const float width = horizontalOverflow == HorizontalWrapMode::Wrap ? rectTransform()->rect().width : 0.0f;
+    return TextLayout::Measure(Font::Default(), text, Style(), width).y;
+}
+
+void Text::Paint(const UiPainter& painter, const UiPlacement& placement) {
+    Font& font = Font::Default();
+    const TextStyle style = Style();
+    const float ppu = painter.PixelsPerUnit(placement);
+    if (cache.text != text || !(cache.style == style) || cache.box != placement.size || cache.pixelsPerUnit != ppu ||
+        cache.generation != font.generation()) {
+        cache.glyphs = TextLayout::Layout(font, text, style, placement.size, ppu, true);
+        cache.text = text;
+        cache.style = style;
+        cache.box = placement.size;
+        cache.pixelsPerUnit = ppu;
+        cache.generation = font.generation();
+    }
+    painter.Glyphs(placement, cache.glyphs, PaintColour(), font.atlas().get());
+}
+
+}  // namespace engine

@@ -1,0 +1,205 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ComponentRegistry.h"
+#include "engine/render/Overlay2D.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Gui.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SafeArea.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/TextLayout.h"
+#include "engine/ui/UiPainter.h"
+
+namespace engine {
+namespace {
+
+constexpr float STATS_WINDOW = 0.5f;  // seconds the frame-rate overlay averages over
+
+bool IsWorld(const Canvas& c) { return c.renderMode == Canvas::RenderMode::WorldSpace; }
+
+void Box(float x, float y, float w, float h, const glm::vec4& colour) {
+    const glm::vec2 corners[4] = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
+    const glm::vec2 uvs[4] = {};
+    Overlay2D::Quad(corners, uvs, colour, nullptr);
+}
+
+}  // namespace
+
+UiSystem* UiSystem::Current() {
+    World* world = World::Current();
+    return world ? world->GetSystem<UiSystem>() : nullptr;
+}
+
+bool UiSystem::IsPointerOverUI() {
+    const UiSystem* s = Current();
+    return s && (s->overUi || s->pressOnUi);
+}
+
+bool UiSystem::PressBeganOnUI() {
+    const UiSystem* s = Current();
+    return s && s->pressOnUi;
+}
+
+std::vector<Canvas*> UiSystem::DrawOrder() {
+    std::vector<Canvas*> roots;
+    for (Canvas* c : ComponentRegistry<Canvas>::All())
+        if (c->isRootCanvas()) roots.push_back(c);
+    const Camera* camera = Camera::main();
+    const glm::vec3 eye = camera ? camera->transform()->Position() : glm::vec3(0.0f);
+    auto distance = [&](const Canvas* c) { return glm::length(c->transform()->Position() - eye); };
+    // World-space canvases first, far before near, so nearer billboards cover farther ones.
+    std::stable_sort(roots.begin(), roots.end(), [&](const Canvas* a, const Canvas* b) {
+        if (IsWorld(*a) != IsWorld(*b)) return IsWorld(*a);
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return IsWorld(*a) && distance(a) > distance(b);
+    });
+    return roots;
+}
+
+void UiSystem::Walk(GameObject& object, const UiPlacement& placement, const Visit& visit) {
+    for (const auto& c : object.Components())
+        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && !g->IsDestroyed() && g->isActiveAndEnabled())
+            visit(*g, placement);
+    for (Transform* child : object.transform()->Children()) {
+        GameObject* o = child->gameObject();
+        if (!o->activeInHierarchy()) continue;
+        const RectTransform* rt = o->GetComponent<RectTransform>();
+        Walk(*o, rt ? rt->PlaceIn(placement) : placement, visit);
+    }
+}
+
+Graphic* UiSystem::Raycast(glm::vec2 point) const {
+    Graphic* top = nullptr;  // the last hit in drawing order is drawn on top
+    for (Canvas* c : DrawOrder()) {
+        if (IsWorld(*c)) continue;
+        Walk(*c->gameObject(), c->RootPlacement(), [&](Graphic& g, const UiPlacement& p) {
+            if (g.raycastTarget && p.ContainsScreenPoint(point)) top = &g;
+        });
+    }
+    return top;
+}
+
+Selectable* UiSystem::HandlerOf(Graphic* graphic) {
+    if (!graphic) return nullptr;
+    for (Transform* t = graphic->transform(); t; t = t->Parent())
+        for (Selectable* s : t->gameObject()->GetComponents<Selectable>())
+            if (s->isActiveAndEnabled()) return s;
+    return nullptr;
+}
+
+void UiSystem::Input() {
+    Gui::Clear();
+    HandlePointer();
+    for (Joystick* j : std::vector<Joystick*>(ComponentRegistry<Joystick>::All())) j->Track(pressOnUi);
+}
+
+void UiSystem::HandlePointer() {
+    Graphic* top = Raycast(engine::Input::MousePosition());
+    Selectable* under = HandlerOf(top);
+    overUi = top != nullptr;
+    if (engine::Input::GetMouseButtonDown()) {
+        pressOnUi = overUi;
+        pressed = under;
+        if (under) under->pressed = true;
+    } else if (!engine::Input::GetMouseButton() && !engine::Input::GetMouseButtonUp()) {
+        pressOnUi = false;
+    }
+    Selectable* s = pressed.Get();
+    if (!s) return;
+    s->pointerInside = under == s;
+    if (!engine::Input::GetMouseButton()) {
+        const bool click = s->pointerInside && s->IsInteractable();
+        s->pressed = s->pointerInside = false;
+        pressed = nullptr;
+        if (click) s->OnClick();
+    }
+}
+
+void UiSystem::Render() {
+    for (Selectable* s : ComponentRegistry<Selectable>::All()) s->ApplyTint();
+    CountFrame();
+    if (showFrameRate && !statsText.empty()) {
+        const float h = static_cast<float>(std::max(14, Screen::height() * 2 / 100));
+        const Rect safe = Screen::safeArea();
+        Gui::Label({safe.x + 4.0f, safe.yMax() - h - 2.0f, safe.width, h}, statsText, {static_cast<int>(h)});
+    }
+    if (!draw) return;
+    for (Canvas* c : DrawOrder()) PaintCanvas(*c);
+    PaintLabels();
+    if (showSafeArea) PaintSafeArea();
+}
+
+void UiSystem::PaintCanvas(Canvas& canvas) const {
+    UiPainter painter;
+    if (IsWorld(canvas)) {
+        const Camera* camera = Camera::main();
+        if (!camera) return;
+        painter = UiPainter([camera](const glm::vec3& world) -> std::optional<glm::vec2> {
+            const glm::vec3 s = camera->WorldToScreenPoint(world);
+            if (s.z < camera->nearClipPlane) return std::nullopt;
+            return glm::vec2(s);
+        });
+    }
+    Walk(*canvas.gameObject(), canvas.RootPlacement(),
+         [&](Graphic& g, const UiPlacement& p) { g.Paint(painter, p); });
+}
+
+void UiSystem::PaintLabels() const {
+    const UiPainter painter;
+    Font& font = Font::Default();
+    for (const Gui::LabelCall& label : Gui::Labels()) {
+        UiPlacement p;
+        p.size = {label.rect.width, label.rect.height};
+        const TextStyle style{label.style.fontSize, label.style.alignment, HorizontalWrapMode::Overflow,
+                              VerticalWrapMode::Overflow};
+        const auto glyphs = TextLayout::Layout(font, label.text, style, p.size, 1.0f, true);
+        // A dark shadow keeps debug text readable over any background.
+        p.matrix = glm::translate(glm::mat4(1.0f), glm::vec3(label.rect.x + 1.0f, label.rect.y - 1.0f, 0.0f));
+        painter.Glyphs(p, glyphs, {0.0f, 0.0f, 0.0f, 0.6f * label.style.color.a}, font.atlas().get());
+        p.matrix = glm::translate(glm::mat4(1.0f), glm::vec3(label.rect.x, label.rect.y, 0.0f));
+        painter.Glyphs(p, glyphs, label.style.color, font.atlas().get());
+    }
+}
+
+void UiSystem::PaintSafeArea() const {
+    const SafeAreaInsets in = SafeArea::Insets();
+    const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    const glm::vec4 shade{0.0f, 0.0f, 0.0f, 0.35f};
+    Box(0.0f, h - in.top, w, in.top, shade);
+    Box(0.0f, 0.0f, w, in.bottom, shade);
+    Box(0.0f, 0.0f, in.left, h, shade);
+    Box(w - in.right, 0.0f, in.right, h, shade);
+    // The notch itself, and the home indicator's pill.
+    if (in.top > 0.0f) Box(w * 0.3f, h - in.top, w * 0.4f, in.top, {0.0f, 0.0f, 0.0f, 1.0f});
+    if (in.bottom > 0.0f) {
+        const float pill = std::max(3.0f, in.bottom * 0.15f);
+        Box(w * 0.325f, (in.bottom - pill) * 0.5f, w * 0.35f, pill, {0.9f, 0.9f, 0.9f, 0.9f});
+    }
+}
+
+void UiSystem::CountFrame() {
+    statsTime += Time::unscaledDeltaTime;
+    if (++statsFrames, statsTime < STATS_WINDOW) return;
+    char text[48];
+    std::snprintf(text, sizeof text, "%.1f ms  %.0f fps", 1000.0f * statsTime / static_cast<float>(statsFrames),
+                  static_cast<float>(statsFrames) / statsTime);
+    statsText = text;
+    statsTime = 0.0f;
+    statsFrames = 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Ref.h"
+#include "engine/core/System.h"
+#include "engine/ui/UiPlacement.h"
+
+namespace engine {
+
+class Canvas;
+class GameObject;
+class Graphic;
+class Selectable;
+class UiPainter;
+
+// The event system and the drawing of the user interface. In the Input()
+// hook (add it after the InputSystem) it finds the topmost widget that
+// catches the pointer on the overlay canvases, the highest sortingOrder
+// first: a press and release on the same Selectable clicks it, and such a
+// press belongs to the interface, not to the world below (IsPointerOverUI).
+// Then it tracks the joysticks. In the Render() hook (add it before the
+// RenderSystem) it queues the canvases, the debug labels and the overlays.
+class UiSystem : public System {
+public:
+    // Off for headless runs: events still work, nothing is queued for drawing.
+    bool draw = true;
+    // The --fps overlay: frame time and frame rate, top-left.
+    bool showFrameRate = false;
+    // The --safe-area overlay: draws the emulated notch and home indicator.
+    bool showSafeArea = false;
+
+    // The current world's UI system, or nullptr.
+    static UiSystem* Current();
+    // The pointer is over a widget that catches it, or the press held now
+    // began on one: game code ignores that press.
+    static bool IsPointerOverUI();
+    // The press (down this frame, or held since) began on a widget.
+    static bool PressBeganOnUI();
+
+    // The topmost widget catching the pointer at a screen point, or nullptr.
+    Graphic* Raycast(glm::vec2 screenPoint) const;
+
+    void Input() override;
+    void Render() override;
+
+private:
+    using Visit = std::function<void(Graphic&, const UiPlacement&)>;
+    // Root canvases in drawing order: world-space ones, then overlays by sortingOrder.
+    static std::vector<Canvas*> DrawOrder();
+    static void Walk(GameObject& object, const UiPlacement& placement, const Visit& visit);
+    static Selectable* HandlerOf(Graphic* graphic);
+    void HandlePointer();
+    void PaintCanvas(Canvas& canvas) const;
+    void PaintLabels() const;
+    void PaintSafeArea() const;
+    void CountFrame();
+
+    bool overUi = false;
+    bool pressOnUi = false;
+    Ref<Selectable> pressed;
+
+    // Frame-rate overlay, averaged over half a second.
+    float statsTime = 0.0f;
+    int statsFrames = 0;
+    std::string statsText;
+};
+
+}  // namespace engine
