@@ -166,8 +166,9 @@ void World::RunSeconds(float seconds, float dt) {
 
 void World::AddInvoke(Component* owner, std::string_view name, float delay, float rate,
                       std::function<void()> call) {
-    invokes.push_back({owner, std::string(name), Time::time + std::max(delay, 0.0f), rate,
-                       invokeOrder++, std::move(call)});
+    const uint64_t order = invokeOrder++;
+    invokes.push_back({owner, std::string(name), Time::time + std::max(delay, 0.0f), rate, order,
+                       order, std::move(call)});
 }
 
 void World::CancelInvokes(const Component* owner, std::string_view name, bool all) {
@@ -202,16 +203,22 @@ void World::RunInvokes() {
             invokes.erase(invokes.begin() + static_cast<std::ptrdiff_t>(best));
             continue;
         }
-        std::function<void()> call;
         if (p.rate > 0.0f) {
-            call = p.call;  // keeps the entry for the next round
+            // Borrow the call rather than copy it (a copy may allocate); it
+            // goes back unless the call cancelled its own entry.
             p.due += p.rate;
             p.order = invokeOrder++;
+            const uint64_t id = p.id;
+            std::function<void()> call = std::move(p.call);
+            call();
+            auto it = std::find_if(invokes.begin(), invokes.end(),
+                                   [id](const PendingInvoke& q) { return q.id == id; });
+            if (it != invokes.end()) it->call = std::move(call);
         } else {
-            call = std::move(p.call);
+            std::function<void()> call = std::move(p.call);
             invokes.erase(invokes.begin() + static_cast<std::ptrdiff_t>(best));
+            call();
         }
-        call();
     }
     std::erase_if(invokes, [](const PendingInvoke& p) { return !p.owner; });
 }

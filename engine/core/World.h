@@ -104,6 +104,7 @@ private:
         float due;
         float rate;  // < 0: once
         uint64_t order;
+        uint64_t id;
         std::function<void()> call;
     };
     struct RunningRoutine {
