@@ -1,0 +1,30 @@
+#include "game/hunt/ActionButton.h"
+
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/render/Camera.h"
+
+namespace game {
+namespace {
+constexpr float TAP_RAY_LENGTH = 100.0f;
+}
+
+void ActionButton::ClickKill() {
+    if (OnClick) OnClick();
+}
+
+void ActionButton::Update() {
+    if (!engine::Input::GetMouseButtonDown()) return;
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return;
+    engine::RaycastHit hit;
+    const engine::Ray ray = camera->ScreenPointToRay(engine::Input::MousePosition());
+    if (!engine::Physics::Raycast(ray, TAP_RAY_LENGTH, layer, hit)) return;
+    if (!hit.collider->gameObject()->CompareTag(buttonTag)) return;
+    if (mustHitSelf && hit.collider->transform() != transform()) return;
+    ClickKill();
+}
+
+}  // namespace game

@@ -1,0 +1,384 @@
+#include "game/hunt/Player.h"
+
+#include <algorithm>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Animator.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/Slider.h"
+#include "game/core/Constant.h"
+#include "game/core/GameManager.h"
+#include "game/crew/Billboard.h"
+#include "game/crew/Body.h"
+#include "game/crew/Crewmate.h"
+#include "game/hunt/Gun.h"
+#include "game/hunt/LevelManager.h"
+#include "game/screens/UIManager.h"
+
+namespace game {
+namespace {
+
+constexpr int32_t LEVEL_UNLOCK_BROOM = 20;
+constexpr int32_t MAX_KEY = 3;
+
+int32_t LevelNumber() { return LevelManager::Instance ? LevelManager::Instance->level : 0; }
+
+void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+void SetActive(engine::Component* component, bool active) {
+    if (component) component->gameObject()->SetActive(active);
+}
+
+void SetActive(engine::Transform* t, bool active) {
+    if (t) t->gameObject()->SetActive(active);
+}
+
+void ResetLocalPose(engine::Transform* t) {
+    t->SetLocalPosition(glm::vec3(0.0f));
+    t->SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+}
+
+// The engine's "normalized linear blend" of two rotations, the short way round.
+glm::quat Nlerp(const glm::quat& from, glm::quat to, float t) {
+    if (glm::dot(from, to) < 0.0f) to = -to;
+    return glm::normalize(from * (1.0f - t) + to * t);
+}
+
+}  // namespace
+
+void Player::Start() {
+    GameManager::Instance->mPlayer = this;
+    TintColourCopies();
+    SetActive(handAnim.Get(), false);
+    if (handAnim) {
+        handAnim->AddEventHandler("GunFire", [this] { GunFire(); });
+        handAnim->AddEventHandler("TargetDie", [this] { TargetDie(); });
+        handAnim->AddEventHandler("StopAttack", [this] { StopAttack(); });
+    }
+    LoadLayout();
+    LoadWeapon();
+}
+
+void Player::TintColourCopies() {
+    if (bodyRender) {
+        auto& copies = bodyRender->materials();
+        if (copies.size() > 1) copies[1]->SetColor(color);
+    }
+    if (backPack)
+        if (engine::Material* m = backPack->material()) m->SetColor(color);
+}
+
+void Player::OnDestroy() {
+    if (GameManager::Instance && GameManager::Instance->mPlayer == this) GameManager::Instance->mPlayer = nullptr;
+}
+
+// ---- dressing ----
+
+void Player::LoadLayout() {
+    GameManager* gm = GameManager::Instance;
+    if (bodyRender) {
+        auto& copies = bodyRender->materials();
+        if (!copies.empty()) {
+            copies[0]->SetColor(glm::vec4(1.0f));
+            copies[0]->SetMainTexture(gm->GetTexture(gm->currentSkin));
+        }
+    }
+    if (currentHat) {
+        currentHat->SetActive(false);
+        gm->ReturnHat(currentHat->transform());
+    }
+    currentHat = gm->GetHat(gm->currentHat);
+    if (currentHat) {
+        currentHat->SetActive(true);
+        currentHat->transform()->SetParent(hatRoot.Get(), /*worldPositionStays=*/false);
+        ResetLocalPose(currentHat->transform());
+        currentHat->transform()->SetLocalScale(glm::vec3(1.0f));
+    }
+    if (currentPet) {
+        currentPet->SetActive(false);
+        gm->ReturnPet(currentPet->transform());
+    }
+    currentPet = gm->GetPet(gm->currentPet);
+    if (currentPet) {
+        // Placed at the pet root, then left free to follow on its own.
+        currentPet->transform()->SetParent(petRoot.Get(), /*worldPositionStays=*/false);
+        ResetLocalPose(currentPet->transform());
+        currentPet->SetActive(true);
+        currentPet->transform()->SetParent(nullptr);
+    }
+}
+
+void Player::LoadWeapon() {
+    GameManager* gm = GameManager::Instance;
+    if (currentWeapon) {
+        currentWeapon->SetActive(false);
+        currentWeapon = nullptr;
+    }
+    currentGun = nullptr;
+    if (gm->currentWeapon == static_cast<int32_t>(TypeWeapon::Gun)) {
+        currentWeapon = gm->GetGun(gm->currentGun.level - 1);
+        if (currentWeapon) currentGun = currentWeapon->GetComponent<Gun>();
+    } else {
+        currentWeapon = gm->GetKnife(gm->currentKnife.level - 1);
+    }
+    if (!currentWeapon) return;
+    currentWeapon->transform()->SetParent(weaponRoot.Get(), /*worldPositionStays=*/false);
+    currentWeapon->SetActive(true);
+    ResetLocalPose(currentWeapon->transform());
+    currentWeapon->transform()->SetLocalScale(glm::vec3(1.0f));
+}
+
+void Player::ReturnObject() {
+    GameManager* gm = GameManager::Instance;
+    if (!gm) return;
+    if (bodyAnim) bodyAnim->SetEnabled(false);
+    // The handles are dropped with the models, so nothing is given back twice.
+    if (currentWeapon) {
+        if (gm->currentWeapon == static_cast<int32_t>(TypeWeapon::Gun))
+            gm->ReturnGun(currentWeapon->transform());
+        else
+            gm->ReturnKnife(currentWeapon->transform());
+        currentWeapon = nullptr;
+        currentGun = nullptr;
+    }
+    if (currentHat) {
+        gm->ReturnHat(currentHat->transform());
+        currentHat = nullptr;
+    }
+    if (currentPet) {
+        gm->ReturnPet(currentPet->transform());
+        currentPet = nullptr;
+    }
+}
+
+void Player::SetLightPoint(bool active) { SetActive(lightPoint, active); }
+
+void Player::HideHat() { SetActive(currentHat, false); }
+
+// ---- per frame ----
+
+void Player::Update() {
+    if (canvasBroomProcess) FaceMainCamera(canvasBroomProcess.Get());
+    const GameState state = GameManager::Instance->gameState;
+    if (state == GameState::GameOver) {
+        Halt();
+        return;
+    }
+    if (state != GameState::Running) {
+        if (radar) radar->SetEnabled(false);
+        return;
+    }
+    ShowRadar();
+    if (!joystick || inVent) return;
+    if (target) {
+        if (GameManager::Instance->currentWeapon == static_cast<int32_t>(TypeWeapon::Gun))
+            FireToKill();
+        else
+            MoveToKill();
+        return;
+    }
+    if (targetBroom) {
+        MoveToBroom();
+        return;
+    }
+    if (glm::length(joystick->Direction()) == 0.0f) {
+        Halt();
+        timeChangeStepClip = 0.0f;
+    }
+}
+
+void Player::FixedUpdate() {
+    if (GameManager::Instance->gameState == GameState::GameOver) {
+        Halt();
+        return;
+    }
+    if (!inVent && joystick && glm::length(joystick->Direction()) > 0.0f) Move();
+}
+
+void Player::Halt() {
+    SetActive(trail, false);
+    SetSpeedParameter(-1.0f);
+    if (mBody) {
+        mBody->SetVelocity(glm::vec3(0.0f));
+        mBody->SetAngularVelocity(glm::vec3(0.0f));
+    }
+}
+
+void Player::SetSpeedParameter(float value) {
+    if (bodyAnim) bodyAnim->SetFloat(Constant::ANIM_SPEED, value);
+}
+
+void Player::ShowRadar() {
+    if (radar) radar->SetEnabled(true);
+}
+
+void Player::Move() {
+    if (isAttack) return;
+    if (isBroom) StopBroom();
+    SetActive(trail, true);
+    PlayAudioStep();
+    const glm::vec2 d = joystick->Direction();
+    if (mBody) SetSpeedParameter(glm::length(mBody->velocity()));
+    transform()->SetForward({d.x, 0.0f, d.y});
+    if (mBody) mBody->SetVelocity(transform()->Forward() * speed * glm::length(d) * engine::Time::fixedDeltaTime);
+}
+
+void Player::PlayAudioStep() {
+    timeChangeStepClip -= engine::Time::fixedDeltaTime;
+    if (timeChangeStepClip > 0.0f) return;
+    if (stepSource && clipSteps.size() >= 2) {
+        stepSource->clip = clipSteps[static_cast<size_t>(engine::Random::Range(0, 2))];
+        stepSource->Play();
+    }
+    timeChangeStepClip = TIME_STEP_CLIP;
+}
+
+// ---- killing ----
+
+void Player::SetTargetToKill(engine::Transform* _target) {
+    if (inVent) return;
+    target = _target;
+}
+
+void Player::SetTargetToBroom(engine::Transform* _target) {
+    if (inVent) return;
+    targetBroom = _target;
+}
+
+bool Player::Approach(const glm::vec3& goal) {
+    SetSpeedParameter(1.0f);
+    const glm::vec3 from = transform()->Position();
+    const glm::vec3 offset = goal - from;
+    const float gap = glm::length(offset);
+    const float step = APPROACH_SPEED * engine::Time::deltaTime;
+    const glm::vec3 now = gap <= step ? goal : from + offset / gap * step;
+    transform()->SetPosition(now);
+    if (now != goal) {
+        const glm::quat look = glm::quatLookAtLH(glm::normalize(goal - now), glm::vec3(0, 1, 0));
+        transform()->SetRotation(Nlerp(transform()->Rotation(), look, TURN_BLEND));
+    }
+    return glm::distance(now, goal) <= REACH;
+}
+
+void Player::MoveToKill() {
+    if (isAttack) return;
+    const glm::vec3 t = target->Position();
+    if (Approach({t.x, transform()->Position().y, t.z})) {
+        isAttack = true;
+        Attack();
+    }
+}
+
+void Player::Attack() {
+    SetActive(handAnim.Get(), true);
+    if (handAnim) handAnim->SetTrigger(Constant::ANIM_ATTACK);
+    if (bodyAnim) bodyAnim->SetTrigger(Constant::ANIM_ATTACK);
+}
+
+void Player::FireToKill() {
+    const glm::vec3 t = target->Position();
+    transform()->LookAt({t.x, transform()->Position().y, t.z});
+    if (isAttack) return;
+    isAttack = true;
+    SetActive(handAnim.Get(), true);
+    if (handAnim) handAnim->SetTrigger(Constant::ANIM_ATTACK_GUN);
+    if (bodyAnim) bodyAnim->SetTrigger(Constant::ANIM_ATTACK_GUN);
+}
+
+void Player::GunFire() {
+    if (currentGun) currentGun->ShowMuzzle();
+}
+
+void Player::TargetDie() {
+    if (!target) return;
+    if (auto* crewmate = target->gameObject()->GetComponent<Crewmate>()) crewmate->Die();
+}
+
+void Player::StopAttack() {
+    SetActive(handAnim.Get(), false);
+    target = nullptr;
+    isAttack = false;
+    if (currentGun) currentGun->HideMuzzle();
+}
+
+// ---- sweeping ----
+
+void Player::MoveToBroom() {
+    if (!isBroom) {
+        const glm::vec3 b = targetBroom->Position();
+        if (Approach({b.x, transform()->Position().y, b.z})) {
+            SetActive(trail, false);
+            isBroom = true;
+            Broom();
+        }
+        return;
+    }
+    const float dt = engine::Time::deltaTime;
+    timeBroom -= dt;
+    targetBroom->Translate({0.0f, -BROOM_SINK_SPEED * dt, 0.0f});
+    if (sliderBroom) sliderBroom->SetValue(1.0f - timeBroom / TIME_BROOM);
+    if (timeBroom <= 0.0f) {
+        engine::Destroy(targetBroom->gameObject());
+        StopBroom();
+    }
+}
+
+void Player::Broom() {
+    timeBroom = TIME_BROOM;
+    SetActive(canvasBroomProcess.Get(), true);
+    if (bodyAnim) bodyAnim->SetBool(Constant::ANIM_BROOM, true);
+    SetActive(broom_1, true);
+    SetActive(broom_2, true);
+    SetActive(smokeBroom, true);
+}
+
+void Player::StopBroom() {
+    SetActive(canvasBroomProcess.Get(), false);
+    if (bodyAnim) bodyAnim->SetBool(Constant::ANIM_BROOM, false);
+    SetActive(broom_1, false);
+    SetActive(broom_2, false);
+    SetActive(smokeBroom, false);
+    targetBroom = nullptr;
+    isBroom = false;
+}
+
+// ---- contacts ----
+
+void Player::OnTriggerEnter(engine::Collider* other) {
+    engine::GameObject* object = other->gameObject();
+    if (object->CompareTag(Constant::TAG_CREWMATE)) {
+        if (auto* crewmate = object->GetComponentInParent<Crewmate>()) crewmate->ShowButtonKill(this);
+    } else if (object->CompareTag(Constant::TAG_KEY)) {
+        GameManager* gm = GameManager::Instance;
+        object->SetActive(false);
+        SetActive(effectKey, true);
+        gm->numKey = std::min(gm->numKey + 1, MAX_KEY);
+        gm->SaveInfo();
+        if (UIManager::Instance) UIManager::Instance->UpdateNumberKey();
+        gm->currentLevelTakeKey = LevelNumber();
+    }
+    if (LevelNumber() >= LEVEL_UNLOCK_BROOM && object->CompareTag(Constant::TAG_BODY))
+        if (auto* body = object->GetComponent<Body>()) body->ShowButtonBroom(this);
+}
+
+void Player::OnTriggerExit(engine::Collider* other) {
+    engine::GameObject* object = other->gameObject();
+    if (object->CompareTag(Constant::TAG_CREWMATE))
+        if (auto* crewmate = object->GetComponentInParent<Crewmate>()) crewmate->HideButtonKill();
+    if (LevelNumber() >= LEVEL_UNLOCK_BROOM && object->CompareTag(Constant::TAG_BODY))
+        if (auto* body = object->GetComponent<Body>()) body->HideButtonBroom();
+}
+
+}  // namespace game
