@@ -1,0 +1,31 @@
+#include "engine/physics/Collider.h"
+
+#include "engine/core/World.h"
+#include "engine/physics/BodyProxy.h"
+#include "engine/physics/ColliderProxy.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+namespace {
+
+uint64_t nextColliderId = 1;
+
+}  // namespace
+
+Collider::Collider() : id(nextColliderId++) {}
+
+Rigidbody* Collider::attachedRigidbody() const {
+    if (proxy && proxy->built) return proxy->body ? proxy->body->rigidbody : nullptr;
+    return world ? world->FindBody(*this) : nullptr;
+}
+
+void Collider::OnEnable() {
+    world = World::Current()->GetSystem<PhysicsWorld>();
+    if (world) world->Register(this);
+}
+
+void Collider::OnDisable() {
+    if (world) world->Unregister(this);
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include <btBulletCollisionCommon.h>
+#include <glm/glm.hpp>
+
+#include "engine/physics/ColliderShape.h"
+
+namespace engine {
+
+class Collider;
+struct BodyProxy;
+
+// Bullet's side of one registered collider: its own object in the query
+// world (ray casts, trigger overlaps) and, if solid, a static object or a
+// child of its body's compound in the dynamics world.
+struct ColliderProxy {
+    Collider* collider = nullptr;
+    uint32_t serial = 0;  // tells a re-registered collider from its old self
+    BodyProxy* body = nullptr;
+    bool built = false;
+
+    std::unique_ptr<btCollisionShape> shape;
+    btCollisionObject queryObject;
+    std::unique_ptr<btCollisionObject> staticObject;
+    btTransform localPose = btTransform::getIdentity();  // in its body
+
+    // What the built objects were made from.
+    bool isTrigger = false;
+    ColliderShape shapeDesc;
+    glm::vec3 center{0.0f};
+    glm::vec3 scale{1.0f};
+    uint64_t worldSignature = 0;
+    uint64_t localSignature = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/physics/Ray.h"
+#include "engine/physics/RaycastHit.h"
+
+namespace engine {
+
+// Queries on the current World's PhysicsWorld; without one nothing is hit.
+class Physics {
+public:
+    static bool Raycast(const Ray& ray, float maxDistance, uint32_t layerMask, RaycastHit& hit);
+};
+
+}  // namespace engine

@@ -1,0 +1,398 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/core/Time.h"
+#include "engine/physics/BodyProxy.h"
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/BulletShapes.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/ColliderProxy.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/PoseSignature.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/TriggerTracker.h"
+
+namespace engine {
+namespace {
+
+constexpr float MIN_MASS = 1e-4f;
+// Bullet's defaults put a body that moves slower than 0.8 m/s to sleep after
+// two seconds; a character walking slowly must keep walking.
+constexpr float SLEEP_LINEAR = 0.05f;
+constexpr float SLEEP_ANGULAR = 0.05f;
+// Rays longer than this are cut: Bullet's ray test needs finite ends.
+constexpr float RAY_LIMIT = 1e5f;
+
+btTransform BodyPose(const Rigidbody& rb) {
+    const Transform* t = rb.transform();
+    return ToBullet(t->Position(), t->Rotation());
+}
+
+btTransform ColliderPose(const Collider& c) {
+    const Transform* t = c.transform();
+    return ToBullet(t->TransformPoint(c.center), t->Rotation());
+}
+
+// Drag is a rate per second; Bullet's damping is the fraction lost per second.
+float Damping(float rate) { return 1.0f - std::exp(-std::max(rate, 0.0f)); }
+
+// The inertia of a solid box filling the bounds, as Bullet does for compounds.
+btVector3 BoxInertia(float mass, const btVector3& lo, const btVector3& hi) {
+    const btVector3 e = lo.x() <= hi.x() ? hi - lo : btVector3(1, 1, 1);
+    return mass / 12.0f * btVector3(e.y() * e.y() + e.z() * e.z(), e.x() * e.x() + e.z() * e.z(),
+                                    e.x() * e.x() + e.y() * e.y());
+}
+
+struct MaskedRayResult : btCollisionWorld::ClosestRayResultCallback {
+    MaskedRayResult(const btVector3& from, const btVector3& to, uint32_t mask)
+        : ClosestRayResultCallback(from, to), layerMask(mask) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        const Collider* c = static_cast<const ColliderProxy*>(object->getUserPointer())->collider;
+        return !c->IsDestroyed() && LayerMask::Contains(layerMask, c->gameObject()->layer);
+    }
+    uint32_t layerMask;
+};
+
+}  // namespace
+
+// The dynamics world holds bodies and static solids; the query world holds
+// every collider on its own, for ray casts and trigger overlaps.
+struct PhysicsWorld::Worlds {
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
+    btCollisionDispatcher queryDispatcher{&config};
+    btDbvtBroadphase queryBroadphase;
+    btCollisionWorld query{&queryDispatcher, &queryBroadphase, &config};
+};
+
+PhysicsWorld::PhysicsWorld() : bullet(std::make_unique<Worlds>()) {
+    bullet->dynamics.setGravity(btVector3(0.0f, -9.81f, 0.0f));
+    triggers = std::make_unique<TriggerTracker>(bullet->query);
+    colliders.reserve(512);
+    bodies.reserve(128);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    for (auto& b : bodies) TearDownBody(*b);
+    for (auto& c : colliders) TearDownCollider(*c);
+}
+
+glm::vec3 PhysicsWorld::gravity() const { return ToGlm(bullet->dynamics.getGravity()); }
+
+void PhysicsWorld::SetGravity(const glm::vec3& g) {
+    bullet->dynamics.setGravity(ToBullet(g));
+    for (auto& b : bodies)
+        if (b->built) ApplySettings(*b);
+}
+
+// ---- registration ------------------------------------------------------------
+
+void PhysicsWorld::Register(Collider* collider) {
+    auto p = std::make_unique<ColliderProxy>();
+    p->collider = collider;
+    p->serial = nextSerial++;
+    collider->proxy = p.get();
+    collider->world = this;
+    colliders.push_back(std::move(p));
+}
+
+void PhysicsWorld::Unregister(Collider* collider) {
+    ColliderProxy* p = collider->proxy;
+    if (!p) return;
+    triggers->Forget(*collider);
+    TearDownCollider(*p);
+    collider->proxy = nullptr;
+    std::erase_if(colliders, [p](const auto& c) { return c.get() == p; });
+}
+
+void PhysicsWorld::Register(Rigidbody* body) {
+    auto b = std::make_unique<BodyProxy>();
+    b->rigidbody = body;
+    body->proxy = b.get();
+    body->world = this;
+    bodies.push_back(std::move(b));
+    // Colliders below it now belong to it.
+    for (auto& c : colliders)
+        if (c->collider->transform()->IsChildOf(body->transform())) TearDownCollider(*c);
+}
+
+void PhysicsWorld::Unregister(Rigidbody* body) {
+    BodyProxy* b = body->proxy;
+    if (!b) return;
+    TearDownBody(*b);
+    for (auto& c : colliders)
+        if (c->body == b) TearDownCollider(*c);
+    body->proxy = nullptr;
+    std::erase_if(bodies, [b](const auto& p) { return p.get() == b; });
+}
+
+Rigidbody* PhysicsWorld::FindBody(const Collider& collider) const {
+    for (const Transform* t = collider.transform(); t; t = t->Parent())
+        if (Rigidbody* rb = t->gameObject()->GetComponent<Rigidbody>(); rb && rb->proxy) return rb;
+    return nullptr;
+}
+
+// ---- building ----------------------------------------------------------------
+
+void PhysicsWorld::BuildCollider(ColliderProxy& p) {
+    const Collider& c = *p.collider;
+    Rigidbody* rb = FindBody(c);
+    p.body = rb ? rb->proxy : nullptr;
+    p.isTrigger = c.isTrigger;
+    p.shapeDesc = c.Shape();
+    p.center = c.center;
+    p.scale = c.transform()->LossyScale();
+    p.shape = CreateBulletShape(p.shapeDesc, p.scale);
+    const btTransform pose = ColliderPose(c);
+
+    p.queryObject.setCollisionShape(p.shape.get());
+    p.queryObject.setWorldTransform(pose);
+    p.queryObject.setUserPointer(&p);
+    bullet->query.addCollisionObject(&p.queryObject);
+
+    if (p.body) {
+        p.localPose = BodyPose(*rb).inverse() * pose;
+        p.localSignature = PoseSignature(c.transform(), rb->transform());
+        TearDownBody(*p.body);  // its compound or inertia changes
+    } else if (!p.isTrigger) {
+        p.staticObject = std::make_unique<btCollisionObject>();
+        p.staticObject->setCollisionShape(p.shape.get());
+        p.staticObject->setWorldTransform(pose);
+        p.staticObject->setUserPointer(&p);
+        bullet->dynamics.addCollisionObject(p.staticObject.get(), btBroadphaseProxy::StaticFilter,
+                                            btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+    }
+    p.worldSignature = PoseSignature(c.transform());
+    p.built = true;
+}
+
+void PhysicsWorld::TearDownCollider(ColliderProxy& p) {
+    if (!p.built) return;
+    if (p.body) TearDownBody(*p.body);  // its Bullet body refers to our shape
+    bullet->query.removeCollisionObject(&p.queryObject);
+    if (p.staticObject) {
+        bullet->dynamics.removeCollisionObject(p.staticObject.get());
+        p.staticObject.reset();
+    }
+    p.shape.reset();
+    p.body = nullptr;
+    p.built = false;
+}
+
+void PhysicsWorld::BuildBody(BodyProxy& b) {
+    Rigidbody& rb = *b.rigidbody;
+    std::vector<const ColliderProxy*> solids;
+    // A body with no solid part takes its inertia from its triggers, so a
+    // key with only a trigger can still tumble.
+    const btScalar big = BT_LARGE_FLOAT;
+    btVector3 solidLo(big, big, big), solidHi(-big, -big, -big);
+    btVector3 triggerLo = solidLo, triggerHi = solidHi;
+    for (const auto& c : colliders) {
+        if (!c->built || c->body != &b) continue;
+        btVector3 lo, hi;
+        c->shape->getAabb(c->localPose, lo, hi);
+        (c->isTrigger ? triggerLo : solidLo).setMin(lo);
+        (c->isTrigger ? triggerHi : solidHi).setMax(hi);
+        if (!c->isTrigger) solids.push_back(c.get());
+    }
+
+    b.kinematic = rb.isKinematic;
+    b.mass = rb.mass;
+    const float mass = b.kinematic ? 0.0f : std::max(rb.mass, MIN_MASS);
+    btCollisionShape* shape;
+    btVector3 inertia(0, 0, 0);
+    if (solids.size() == 1) {
+        shape = solids[0]->shape.get();
+        b.offset = solids[0]->localPose;
+        if (!b.kinematic) shape->calculateLocalInertia(mass, inertia);
+    } else {
+        b.compound = std::make_unique<btCompoundShape>(false);
+        for (const ColliderProxy* c : solids) b.compound->addChildShape(c->localPose, c->shape.get());
+        shape = b.compound.get();
+        b.offset.setIdentity();
+        if (!b.kinematic)
+            inertia = solids.empty() ? BoxInertia(mass, triggerLo, triggerHi) : BoxInertia(mass, solidLo, solidHi);
+    }
+    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
+    info.m_startWorldTransform = BodyPose(rb) * b.offset;
+    b.body = std::make_unique<btRigidBody>(info);
+    b.body->setSleepingThresholds(SLEEP_LINEAR, SLEEP_ANGULAR);
+    if (b.kinematic) {
+        b.body->setCollisionFlags(b.body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+        b.body->setActivationState(DISABLE_DEACTIVATION);
+    } else if (shape->isConvex()) {
+        // Sweeps a fast body so it cannot pass through a thin wall.
+        btVector3 lo, hi;
+        shape->getAabb(btTransform::getIdentity(), lo, hi);
+        const btVector3 e = hi - lo;
+        const float thinnest = std::min({e.x(), e.y(), e.z()}) * 0.5f;
+        b.body->setCcdMotionThreshold(thinnest * 0.5f);
+        b.body->setCcdSweptSphereRadius(thinnest * 0.8f);
+    }
+    bullet->dynamics.addRigidBody(b.body.get());
+    ApplySettings(b);
+
+    Rigidbody::Pending& pending = rb.pending;
+    b.body->setLinearVelocity(ToBullet(pending.velocity));
+    b.body->setAngularVelocity(b.frozen ? btVector3(0, 0, 0) : ToBullet(pending.angularVelocity));
+    b.body->applyTorque(ToBullet(pending.torque));
+    b.body->applyTorqueImpulse(ToBullet(pending.torqueImpulse));
+    pending.torque = pending.torqueImpulse = glm::vec3(0.0f);
+    b.poseSignature = PoseSignature(rb.transform());
+    b.built = true;
+}
+
+void PhysicsWorld::TearDownBody(BodyProxy& b) {
+    if (!b.built) return;
+    Rigidbody::Pending& pending = b.rigidbody->pending;
+    pending.velocity = ToGlm(b.body->getLinearVelocity());
+    pending.angularVelocity = ToGlm(b.body->getAngularVelocity());
+    bullet->dynamics.removeRigidBody(b.body.get());
+    b.body.reset();
+    b.compound.reset();
+    b.built = false;
+}
+
+void PhysicsWorld::ApplySettings(BodyProxy& b) {
+    const Rigidbody& rb = *b.rigidbody;
+    btRigidBody& body = *b.body;
+    b.gravity = rb.useGravity;
+    b.frozen = rb.freezeRotation;
+    b.drag = rb.drag;
+    b.angularDrag = rb.angularDrag;
+    int flags = body.getFlags();
+    flags = b.gravity ? flags & ~BT_DISABLE_WORLD_GRAVITY : flags | BT_DISABLE_WORLD_GRAVITY;
+    body.setFlags(flags);
+    body.setGravity(b.gravity ? bullet->dynamics.getGravity() : btVector3(0, 0, 0));
+    body.setAngularFactor(b.frozen ? 0.0f : 1.0f);
+    if (b.frozen) body.setAngularVelocity(btVector3(0, 0, 0));
+    body.setDamping(Damping(b.drag), Damping(b.angularDrag));
+    body.activate(true);
+}
+
+// Picks up what game code changed since the last look.
+void PhysicsWorld::Flush() {
+    for (auto& b : bodies) {
+        if (!b->built) continue;
+        const Rigidbody& rb = *b->rigidbody;
+        if (rb.isKinematic != b->kinematic || rb.mass != b->mass)
+            TearDownBody(*b);
+        else if (rb.useGravity != b->gravity || rb.freezeRotation != b->frozen || rb.drag != b->drag ||
+                 rb.angularDrag != b->angularDrag)
+            ApplySettings(*b);
+    }
+    for (auto& p : colliders) {
+        if (!p->built) continue;
+        const Collider& c = *p->collider;
+        bool changed = c.isTrigger != p->isTrigger || !(c.Shape() == p->shapeDesc) || c.center != p->center;
+        if (!changed && PoseSignature(c.transform()) != p->worldSignature)
+            changed = c.transform()->LossyScale() != p->scale;
+        if (changed) TearDownCollider(*p);
+    }
+    for (auto& p : colliders)
+        if (!p->built) BuildCollider(*p);
+    for (auto& b : bodies)
+        if (!b->built) BuildBody(*b);
+}
+
+// ---- stepping ----------------------------------------------------------------
+
+void PhysicsWorld::PushBodies() {
+    for (auto& b : bodies) {
+        Rigidbody& rb = *b->rigidbody;
+        if (rb.pending.hasMove) {
+            rb.pending.hasMove = false;
+            rb.transform()->SetPosition(rb.pending.move);
+        }
+        const uint64_t signature = PoseSignature(rb.transform());
+        if (signature == b->poseSignature) continue;
+        b->poseSignature = signature;
+        const btTransform pose = BodyPose(rb) * b->offset;
+        b->body->setWorldTransform(pose);
+        // A kinematic body keeps its old interpolation pose, from which Bullet
+        // derives the velocity it pushes others with; a dynamic one teleports.
+        if (!b->kinematic) {
+            b->body->setInterpolationWorldTransform(pose);
+            b->body->activate(true);
+        }
+    }
+}
+
+void PhysicsWorld::PullBodies() {
+    for (auto& b : bodies) {
+        if (b->kinematic) continue;
+        // The step in which a body falls asleep still moved it.
+        const bool moved = b->body->isActive() || b->awake;
+        b->awake = b->body->isActive();
+        if (!moved) continue;
+        const btTransform pose = b->body->getWorldTransform() * b->offset.inverse();
+        Transform* t = b->rigidbody->transform();
+        t->SetPosition(ToGlm(pose.getOrigin()));
+        if (!b->frozen) t->SetRotation(ToGlm(pose.getRotation()));
+        b->poseSignature = PoseSignature(t);
+    }
+}
+
+void PhysicsWorld::SyncQueryObjects() {
+    for (auto& p : colliders) {
+        const Collider& c = *p->collider;
+        const uint64_t signature = PoseSignature(c.transform());
+        if (signature == p->worldSignature) continue;
+        p->worldSignature = signature;
+        const btTransform pose = ColliderPose(c);
+        p->queryObject.setWorldTransform(pose);
+        bullet->query.updateSingleAabb(&p->queryObject);
+        if (p->staticObject) {
+            p->staticObject->setWorldTransform(pose);
+            bullet->dynamics.updateSingleAabb(p->staticObject.get());
+        }
+        // Only solid parts shape the body; triggers just follow their transforms.
+        if (p->body && !p->isTrigger) {
+            const Rigidbody& rb = *p->body->rigidbody;
+            const uint64_t local = PoseSignature(c.transform(), rb.transform());
+            if (local != p->localSignature) {
+                p->localSignature = local;
+                p->localPose = BodyPose(rb).inverse() * pose;
+                TearDownBody(*p->body);
+            }
+        }
+    }
+}
+
+void PhysicsWorld::FixedStep() {
+    Flush();
+    PushBodies();
+    bullet->dynamics.stepSimulation(Time::fixedDeltaTime, 0, Time::fixedDeltaTime);
+    PullBodies();
+    SyncQueryObjects();
+    triggers->Step();
+}
+
+bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, uint32_t layerMask, RaycastHit& hit) {
+    if (glm::dot(ray.direction, ray.direction) <= 0.0f || !(maxDistance > 0.0f)) return false;
+    // Game code may have moved things since the step.
+    Flush();
+    SyncQueryObjects();
+    const float length = std::min(maxDistance, RAY_LIMIT);
+    const btVector3 from = ToBullet(ray.origin);
+    const btVector3 to = ToBullet(ray.origin + glm::normalize(ray.direction) * length);
+    MaskedRayResult result(from, to, layerMask);
+    bullet->query.rayTest(from, to, result);
+    if (!result.hasHit()) return false;
+    hit.collider = static_cast<const ColliderProxy*>(result.m_collisionObject->getUserPointer())->collider;
+    hit.point = ToGlm(result.m_hitPointWorld);
+    hit.normal = ToGlm(result.m_hitNormalWorld.normalized());
+    hit.distance = result.m_closestHitFraction * length;
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/System.h"
+#include "engine/physics/Ray.h"
+#include "engine/physics/RaycastHit.h"
+
+namespace engine {
+
+class Collider;
+class Rigidbody;
+class TriggerTracker;
+struct BodyProxy;
+struct ColliderProxy;
+
+// Owns the Bullet worlds. Each fixed step: picks up new and changed colliders
+// and bodies, moves kinematic bodies to their transforms, steps Bullet, writes
+// dynamic bodies back to their transforms, then sends trigger events. Add it
+// to the World before building scenes.
+class PhysicsWorld : public System {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+
+    void FixedStep() override;
+
+    // The nearest collider along the ray within maxDistance whose layer is in
+    // the mask, triggers included.
+    bool Raycast(const Ray& ray, float maxDistance, uint32_t layerMask, RaycastHit& hit);
+
+    glm::vec3 gravity() const;
+    void SetGravity(const glm::vec3& g);
+
+private:
+    friend class Collider;
+    friend class Rigidbody;
+    struct Worlds;
+
+    void Register(Collider* collider);
+    void Unregister(Collider* collider);
+    void Register(Rigidbody* body);
+    void Unregister(Rigidbody* body);
+    Rigidbody* FindBody(const Collider& collider) const;
+
+    void Flush();
+    void PushBodies();
+    void PullBodies();
+    void SyncQueryObjects();
+    void BuildCollider(ColliderProxy& p);
+    void TearDownCollider(ColliderProxy& p);
+    void BuildBody(BodyProxy& b);
+    void TearDownBody(BodyProxy& b);
+    void ApplySettings(BodyProxy& b);
+
+    std::unique_ptr<Worlds> bullet;
+    std::unique_ptr<TriggerTracker> triggers;
+    std::vector<std::unique_ptr<ColliderProxy>> colliders;  // in registration order
+    std::vector<std::unique_ptr<BodyProxy>> bodies;
+    uint32_t nextSerial = 1;
+};
+
+}  // namespace engine
