@@ -74,6 +74,9 @@ const Font::Glyph* Font::GetGlyph(char32_t c, int pixelSize, bool draw) {
         int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
         TTF_GlyphMetrics32(font, c, &minx, &maxx, &miny, &maxy, &advance);
         g.advance = static_cast<float>(advance);
+        // The outline's box; drawing refines it to the inked pixels.
+        g.offset = {static_cast<float>(minx), static_cast<float>(miny)};
+        g.size = {static_cast<float>(maxx - minx), static_cast<float>(maxy - miny)};
     }
     if (draw && !g.inAtlas) Draw(g, c, pixelSize);
     return &g;
