@@ -1,0 +1,28 @@
+#include "content/levels/LevelFiles.h"
+
+#include <cstdio>
+
+#include "content/data/DataFiles.h"
+
+namespace content {
+
+std::filesystem::path LevelPath(int level, const std::filesystem::path& dir) {
+    char name[32];
+    std::snprintf(name, sizeof name, "level_%02d.json", level);
+    return dir / name;
+}
+
+std::filesystem::path LevelPath(int level) { return LevelPath(level, DataDir() / "levels"); }
+
+std::string LevelText(const LevelData& data) {
+    engine::OrderedJson json = data;
+    return DumpData(json);
+}
+
+std::optional<LevelData> LevelData::Load(int level) {
+    const auto text = ReadText(LevelPath(level));
+    if (!text) return std::nullopt;
+    return engine::FromJson<LevelData>(*text);
+}
+
+}  // namespace content
