@@ -1,0 +1,117 @@
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "GlTestContext.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::RectTransform;
+using rendertest::HEIGHT;
+using rendertest::Luminance;
+using rendertest::WIDTH;
+
+// The UI queues its quads in the Render hook before the RenderSystem draws
+// them, so this world adds the UiSystem first.
+class UiPixelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!rendertest::SharedWindow()) GTEST_SKIP() << "no OpenGL 3.3 core context";
+        engine::Screen::SetSize(WIDTH, HEIGHT);
+        world = std::make_unique<engine::World>();
+        world->AddSystem<engine::UiSystem>();
+        render = &world->AddSystem<engine::RenderSystem>(true);
+        GameObject* eye = GameObject::Create("Main Camera");
+        eye->tag = "MainCamera";
+        eye->transform()->SetPosition({0, 0, -10});
+        camera = eye->AddComponent<engine::Camera>();
+        camera->clearFlags = engine::CameraClearFlags::SolidColor;
+        camera->backgroundColor = {0, 0, 0, 1};
+        canvas = GameObject::Create("Canvas")->AddComponent<engine::Canvas>();  // 1 unit = 1 pixel
+    }
+    void TearDown() override { world.reset(); }
+
+    // A widget of the given screen rectangle on the overlay canvas.
+    template <class W>
+    W* Make(float x, float y, float w, float h) {
+        GameObject* o = GameObject::Create("Widget", canvas->transform());
+        RectTransform* rt = RectTransform::Of(o);
+        rt->anchorMin = rt->anchorMax = rt->pivot = glm::vec2(0.0f);
+        rt->SetAnchoredPosition({x, y});
+        rt->sizeDelta = {w, h};
+        return o->AddComponent<W>();
+    }
+    std::shared_ptr<engine::Texture> Frame() {
+        world->Step(1.0f / 60.0f);
+        return render->ReadScreen();
+    }
+
+    std::unique_ptr<engine::World> world;
+    engine::RenderSystem* render = nullptr;
+    engine::Camera* camera = nullptr;
+    engine::Canvas* canvas = nullptr;
+};
+
+TEST_F(UiPixelTest, HorizontalFillAtPointThreeColoursTheLeftThirtyPercent) {
+    auto* bar = Make<engine::Image>(8, 50, 80, 20);
+    bar->color = {1, 0, 0, 1};
+    bar->type = engine::Image::Type::Filled;
+    bar->fillMethod = engine::Image::FillMethod::Horizontal;
+    bar->fillAmount = 0.3f;  // x 8 to 32
+    const auto image = Frame();
+    for (int x : {9, 20, 30}) EXPECT_GT(image->GetPixel(x, 60).r, 240) << x;
+    for (int x : {34, 50, 86}) EXPECT_LT(image->GetPixel(x, 60).r, 10) << x;
+    EXPECT_LT(image->GetPixel(20, 72).r, 10);  // above the bar
+}
+
+TEST_F(UiPixelTest, TextIsDrawnInsideItsRectangle) {
+    struct Case {
+        engine::TextAnchor alignment;
+        float x, y, w, h;
+    };
+    for (const Case& c : {Case{engine::TextAnchor::MiddleCenter, 10, 40, 76, 40},
+                          Case{engine::TextAnchor::UpperLeft, 4, 90, 60, 30}}) {
+        auto* label = Make<engine::Text>(c.x, c.y, c.w, c.h);
+        label->text = "W8W";
+        label->fontSize = 20;
+        label->color = {1, 1, 1, 1};
+        label->alignment = c.alignment;
+        const auto image = Frame();
+        int inside = 0, outside = 0;
+        for (int y = 0; y < HEIGHT; ++y)
+            for (int x = 0; x < WIDTH; ++x) {
+                if (Luminance(image->GetPixel(x, y)) < 128.0f) continue;
+                const bool in = x >= c.x - 1 && x <= c.x + c.w && y >= c.y - 1 && y <= c.y + c.h;
+                ++(in ? inside : outside);
+            }
+        EXPECT_GT(inside, 60);
+        EXPECT_EQ(outside, 0);
+        engine::Destroy(label->gameObject());
+    }
+}
+
+TEST_F(UiPixelTest, WorldSpaceCanvasIsDrawnWhereTheCameraSeesIt) {
+    GameObject* board = GameObject::Create("Billboard");
+    board->transform()->SetPosition({2, 1, 0});
+    board->transform()->SetLocalScale(glm::vec3(0.01f));  // 100 units a metre
+    auto* worldCanvas = board->AddComponent<engine::Canvas>();
+    worldCanvas->renderMode = engine::Canvas::RenderMode::WorldSpace;
+    RectTransform::Of(board)->sizeDelta = {60, 60};
+    auto* icon = GameObject::Create("Icon", board->transform())->AddComponent<engine::Image>();
+    icon->rectTransform()->Stretch();
+    icon->color = {0, 1, 0, 1};
+
+    const glm::vec3 at = camera->WorldToScreenPoint({2, 1, 0});
+    const auto image = Frame();
+    EXPECT_GT(image->GetPixel(int(at.x), int(at.y)).g, 240);
+    const glm::vec3 beside = camera->WorldToScreenPoint({2, 1.6f, 0});
+    EXPECT_LT(image->GetPixel(int(beside.x), int(beside.y)).g, 10);
+}
+
+}  // namespace
