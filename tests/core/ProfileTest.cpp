@@ -1,0 +1,171 @@
+#include <string>
+
+#include "CoreTest.h"
+#include "engine/services/Json.h"
+#include "game/core/Constant.h"
+#include "game/core/DataFolder.h"
+#include "game/core/ItemDataManager.h"
+
+namespace {
+
+using engine::PlayerPrefs;
+using game::ItemData;
+using game::ListItemData;
+using game::TypeItem;
+using game::TypeWeapon;
+using game::Weapon;
+
+class ProfileTest : public CoreTest {
+protected:
+    game::ItemDataManager* Catalogue(const std::string& hats, const std::string& skins, const std::string& pets) {
+        auto* catalogue = Add<game::ItemDataManager>("ItemDataManager");
+        catalogue->hatData = hats;
+        catalogue->skinData = skins;
+        catalogue->petData = pets;
+        return catalogue;
+    }
+    game::ItemDataManager* ShippedCatalogue() {
+        return Catalogue(*game::DataFolder::ReadText("items/hats.json"),
+                         *game::DataFolder::ReadText("items/skins.json"),
+                         *game::DataFolder::ReadText("items/pets.json"));
+    }
+};
+
+TEST_F(ProfileTest, RecordsUseTheCompactFormInDeclarationOrder) {
+    const ListItemData hats = Items({{1, "Cap", false, 1}});
+    hats.data[0]->price = 500;
+    EXPECT_EQ(engine::ToJson(hats),
+              R"({"data":[{"id":1,"name":"Cap","unlocked":false,"price":500,"numAds":1,"numAdsWatched":0}]})");
+    EXPECT_EQ(engine::ToJson(Weapon{}), R"({"type":0,"level":1,"currentExp":0,"maxExp":800})");
+
+    const auto read = engine::FromJson<ListItemData>(R"({"data":[{"name":"Owl","extra":[1,2],"numAds":4}],"v":2})");
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->data.size(), 1u);
+    EXPECT_EQ(engine::ToJson(*read->data[0]),
+              R"({"id":0,"name":"Owl","unlocked":false,"price":0,"numAds":4,"numAdsWatched":0})");
+    EXPECT_FALSE(engine::FromJson<ListItemData>(R"({"data":[3]})"));
+    EXPECT_FALSE(engine::FromJson<ListItemData>(R"({"data":{"id":1}})"));
+}
+
+TEST_F(ProfileTest, FirstStartWithAnEmptyStoreSavesEveryDefault) {
+    game::ItemDataManager* catalogue = ShippedCatalogue();
+    catalogue->LoadData();
+
+    EXPECT_EQ(manager->currentMoney, 0);
+    EXPECT_EQ(manager->currentLevel, 1);
+    EXPECT_EQ(manager->numKey, 0);
+    EXPECT_EQ(manager->processBonus, 0);
+    EXPECT_EQ(manager->currentWeapon, 0);
+    EXPECT_EQ(manager->currentHat, 0);
+    EXPECT_EQ(manager->currentSkin, 0);
+    EXPECT_EQ(manager->currentPet, 0);
+
+    EXPECT_EQ(PlayerPrefs::GetString("ListHats"), engine::ToJson(catalogue->listHat));
+    EXPECT_EQ(PlayerPrefs::GetString("ListSkins"), engine::ToJson(catalogue->listSkin));
+    EXPECT_EQ(PlayerPrefs::GetString("ListPets"), engine::ToJson(catalogue->listPet));
+    EXPECT_EQ(manager->listHat.data.size(), catalogue->listHat.data.size());
+    EXPECT_GE(catalogue->listHat.data.size(), 20u);
+    EXPECT_EQ(PlayerPrefs::GetString("Knife"), R"({"type":0,"level":1,"currentExp":0,"maxExp":800})");
+    EXPECT_EQ(PlayerPrefs::GetString("Gun"), R"({"type":1,"level":1,"currentExp":0,"maxExp":800})");
+
+    // The bonus item is drawn and saved: a locked item with one ad, of the
+    // kind saved beside it.
+    const std::string bonus = PlayerPrefs::GetString("CurrentItemBonus");
+    const auto type = static_cast<TypeItem>(PlayerPrefs::GetInt("CurrentTypeBonus", -1));
+    const ListItemData& list = type == TypeItem::Hat    ? manager->listHat
+                               : type == TypeItem::Skin ? manager->listSkin
+                                                        : manager->listPet;
+    const auto it = std::find_if(list.data.begin(), list.data.end(), [&](const auto& i) { return i->name == bonus; });
+    ASSERT_NE(it, list.data.end()) << bonus;
+    EXPECT_EQ((*it)->numAds, 1);
+    EXPECT_FALSE((*it)->unlocked);
+    for (const char* key : {"Money", "Level", "Bonus", "Key", "Hat", "Skin", "Pet"})
+        EXPECT_EQ(PlayerPrefs::GetInt(key, -1), key == std::string("Level") ? 1 : 0) << key;
+    EXPECT_FALSE(PlayerPrefs::HasKey("Weapon"));
+}
+
+TEST_F(ProfileTest, SavedItemsFollowTheShippedPricesAndAdCountsByPosition) {
+    ListItemData saved = Items({{7, "Saved A", true, 99}, {8, "Saved B", false, 99}, {9, "Saved C", false, 99}});
+    saved.data[0]->numAdsWatched = 2;
+    saved.data[1]->numAdsWatched = 2;
+    PlayerPrefs::SetString("ListHats", engine::ToJson(saved));
+    // Position, not id, matches: the shipped ids differ from the saved ones.
+    ListItemData shipped = Items({{1, "New A", false, 5}, {2, "New B", false, 1}});
+    shipped.data[0]->price = 1234;
+    const ListItemData extra = Items({{3, "New C", false, 4}});
+    Catalogue(engine::ToJson(shipped), engine::ToJson(extra), "{}")->LoadData();
+
+    ASSERT_EQ(manager->listHat.data.size(), 3u);
+    const ItemData& a = *manager->listHat.data[0];
+    EXPECT_EQ(a.numAds, 3);
+    EXPECT_EQ(a.price, 1234);
+    EXPECT_EQ(a.id, 7);
+    EXPECT_EQ(a.name, "Saved A");
+    EXPECT_TRUE(a.unlocked);
+    EXPECT_EQ(a.numAdsWatched, 2);
+    EXPECT_EQ(manager->listHat.data[1]->numAds, -1);
+    EXPECT_FALSE(manager->listHat.data[1]->unlocked);
+    EXPECT_EQ(manager->listHat.data[2]->numAds, 99);  // beyond the shipped list: as saved
+    // Items a release added arrive locked with their shipped counts.
+    ASSERT_EQ(manager->listSkin.data.size(), 1u);
+    EXPECT_EQ(engine::ToJson(*manager->listSkin.data[0]), engine::ToJson(*extra.data[0]));
+}
+
+TEST_F(ProfileTest, TheWeaponMarkerTextReadsAsKnifeUntilTheWeaponIsSaved) {
+    PlayerPrefs::SetString("Weapon", "Weapon");
+    Catalogue("{}", "{}", "{}")->LoadData();
+    EXPECT_EQ(manager->currentWeapon, static_cast<int>(TypeWeapon::Knife));
+    EXPECT_TRUE(PlayerPrefs::HasKey("Weapon"));
+
+    manager->currentWeapon = static_cast<int>(TypeWeapon::Gun);
+    manager->SaveCurrentWeapon();
+    manager->LoadData();
+    EXPECT_EQ(manager->currentWeapon, 1);
+}
+
+TEST_F(ProfileTest, UnreadableSavedTextsCountAsAbsent) {
+    PlayerPrefs::SetString("ListSkins", "{\"data\":[{\"id\":");
+    PlayerPrefs::SetInt("ListPets", 5);
+    PlayerPrefs::SetString("Knife", "[1,2]");
+    PlayerPrefs::SetString("Gun", R"({"level":4,"maxExp":4800,"skin":"gold"})");
+    const ListItemData shipped = Items({{0, "Plain", true, 0}, {1, "Mint", false, 1}});
+    game::ItemDataManager* catalogue = Catalogue("{}", engine::ToJson(shipped), engine::ToJson(shipped));
+    catalogue->LoadData();
+
+    EXPECT_EQ(PlayerPrefs::GetString("ListSkins"), engine::ToJson(shipped));
+    EXPECT_EQ(PlayerPrefs::GetString("ListPets"), engine::ToJson(shipped));
+    EXPECT_EQ(PlayerPrefs::GetString("Knife"), R"({"type":0,"level":1,"currentExp":0,"maxExp":800})");
+    // Missing members keep their defaults, unknown ones are dropped.
+    EXPECT_EQ(engine::ToJson(manager->currentGun), R"({"type":0,"level":4,"currentExp":0,"maxExp":4800})");
+    EXPECT_EQ(PlayerPrefs::GetString("Gun"), R"({"level":4,"maxExp":4800,"skin":"gold"})");
+}
+
+TEST_F(ProfileTest, TheSecondLoadReadsBackWhatTheFirstWrote) {
+    Catalogue(*game::DataFolder::ReadText("items/hats.json"), "{}", "{}")->LoadData();
+    manager->listHat.data[3]->unlocked = true;
+    manager->SaveHats();
+    const std::string bonus = manager->currentItemBonus;
+    manager->LoadData();
+    EXPECT_TRUE(manager->listHat.data[3]->unlocked);
+    EXPECT_EQ(manager->currentItemBonus, bonus);
+    EXPECT_EQ(PlayerPrefs::GetString("ListHats"), engine::ToJson(manager->listHat));
+}
+
+TEST_F(ProfileTest, GetMoneyAddsAnyAmountAndSavesEvenAnEmptyBonusItem) {
+    manager->currentMoney = 500;
+    manager->GetMoney(-800);
+    EXPECT_EQ(PlayerPrefs::GetInt("Money"), -300);
+    EXPECT_TRUE(PlayerPrefs::HasKey("CurrentItemBonus"));
+    EXPECT_EQ(PlayerPrefs::GetString("CurrentItemBonus", "unset"), "");
+}
+
+TEST_F(ProfileTest, ASecondCatalogueDestroysItselfAndKeepsTheFirst) {
+    auto* first = Add<game::ItemDataManager>("First");
+    auto* second = Add<game::ItemDataManager>("Second");
+    Step();
+    EXPECT_EQ(game::ItemDataManager::Instance, first);
+    EXPECT_EQ(engine::GameObject::Find("Second"), nullptr);
+    (void)second;
+}
+
+}  // namespace
