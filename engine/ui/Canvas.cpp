@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
@@ -14,6 +15,11 @@ float Canvas::scaleFactor() const {
     const CanvasScaler* scaler = GetComponent<CanvasScaler>();
     if (!scaler || !scaler->enabled()) return 1.0f;
     return scaler->ScaleFactorFor({static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
+}
+
+Camera* Canvas::camera() const {
+    Camera* c = worldCamera.Get();
+    return c ? c : Camera::main();
 }
 
 bool Canvas::isRootCanvas() const {

@@ -4,8 +4,9 @@
 
 namespace engine {
 
-void Selectable::Awake() {
-    if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
+Graphic* Selectable::Target() const {
+    Graphic* g = targetGraphic.Get();
+    return g ? g : GetComponent<Graphic>();
 }
 
 void Selectable::OnEnable() { ComponentRegistry<Selectable>::Add(this); }
@@ -13,11 +14,11 @@ void Selectable::OnEnable() { ComponentRegistry<Selectable>::Add(this); }
 void Selectable::OnDisable() {
     ComponentRegistry<Selectable>::Remove(this);
     pressed = pointerInside = false;
-    if (Graphic* g = targetGraphic.Get()) g->tint = normalColor;
+    if (Graphic* g = Target()) g->tint = normalColor;
 }
 
 void Selectable::ApplyTint() {
-    Graphic* g = targetGraphic.Get();
+    Graphic* g = Target();
     if (!g) return;
     g->tint = !IsInteractable() ? disabledColor : isPressed() ? pressedColor : normalColor;
 }

@@ -22,7 +22,6 @@ public:
     bool IsInteractable() const { return interactable && isActiveAndEnabled(); }
     bool isPressed() const { return pressed && pointerInside; }
 
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -32,6 +31,7 @@ protected:
 private:
     friend class UiSystem;
     void ApplyTint();
+    Graphic* Target() const;
 
     bool pressed = false;        // the press began on it and is held
     bool pointerInside = false;  // the held pointer is over it now

@@ -146,7 +146,7 @@ void UiSystem::Render() {
 void UiSystem::PaintCanvas(Canvas& canvas) const {
     UiPainter painter;
     if (IsWorld(canvas)) {
-        const Camera* camera = Camera::main();
+        const Camera* camera = canvas.camera();
         if (!camera) return;
         painter = UiPainter([camera](const glm::vec3& world) -> std::optional<glm::vec2> {
             const glm::vec3 s = camera->WorldToScreenPoint(world);

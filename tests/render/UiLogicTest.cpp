@@ -177,17 +177,25 @@ TEST_F(UiLogicTest, AClickReachesOnlyTheTopmostOfTwoOverlappingButtons) {
     }
 }
 
-TEST_F(UiLogicTest, PressesOnWidgetsBelongToTheInterface) {
+TEST_F(UiLogicTest, PressesOnWidgetsBelongToTheInterfaceAndTintTheButton) {
+    ui->draw = true;
     auto* button = MakeWidget(MakeCanvas(), {0, 0}, {200, 200});
+    auto drawnColour = [&] {
+        engine::Overlay2D::Clear();
+        world.Step(1.0f / 60);
+        return engine::Overlay2D::Quads().at(0).colour;
+    };
     const vec2 centre = button->GetComponent<RectTransform>()->ScreenCenter();
     script.Press(centre);
-    world.Step(1.0f / 60);
+    EXPECT_EQ(drawnColour(), button->pressedColor);
     EXPECT_TRUE(engine::UiSystem::IsPointerOverUI());
     EXPECT_TRUE(button->isPressed());
     script.MoveTo({5, 5});  // dragged off the button while held: still the interface's press
-    world.Step(1.0f / 60);
+    EXPECT_EQ(drawnColour(), button->normalColor);
     EXPECT_TRUE(engine::UiSystem::IsPointerOverUI());
     EXPECT_FALSE(button->isPressed());
+    button->interactable = false;
+    EXPECT_EQ(drawnColour(), button->disabledColor);
     script.Release({5, 5});
     script.Press({5, 5});
     world.RunFrames(2);
