@@ -20,16 +20,22 @@ struct Line {
 // maxWidth > 0, between words (inside a word only when it alone is too wide).
 class LineBreaker {
 public:
-    LineBreaker(Font& font, const std::u32string& text, int pixelSize) : font(font), text(text), size(pixelSize) {}
+    LineBreaker(Font& font, const std::u32string& text, int pixelSize)
+        : text(text), advance(text.size() + 1, 0.0f), kerning(text.size() + 1, 0.0f) {
+        // Running sums, so the width of any run is two subtractions.
+        for (size_t i = 0; i < text.size(); ++i) {
+            const Font::Glyph* g = font.GetGlyph(text[i], pixelSize, false);
+            advance[i + 1] = advance[i] + (g ? g->advance : 0.0f);
+            kerning[i + 1] = kerning[i] + (i > 0 ? font.Kerning(text[i - 1], text[i], pixelSize) : 0.0f);
+        }
+    }
 
     float Width(size_t begin, size_t end) const {
-        float w = 0.0f;
-        for (size_t i = begin; i < end; ++i) {
-            if (const Font::Glyph* g = font.GetGlyph(text[i], size, false)) w += g->advance;
-            if (i > begin) w += font.Kerning(text[i - 1], text[i], size);
-        }
-        return w;
+        if (end <= begin) return 0.0f;
+        return advance[end] - advance[begin] + kerning[end] - kerning[begin + 1];
     }
+    // The kerning between character i - 1 and i.
+    float KerningBefore(size_t i) const { return kerning[i + 1] - kerning[i]; }
 
     std::vector<Line> Break(float maxWidth) const {
         std::vector<Line> lines;
@@ -69,9 +75,8 @@ private:
         }
     }
 
-    Font& font;
     const std::u32string& text;
-    int size;
+    std::vector<float> advance, kerning;
 };
 
 int PixelSize(const TextStyle& style, float pixelsPerUnit) {
@@ -150,7 +155,7 @@ std::vector<TextLayout::PlacedGlyph> TextLayout::Place(Font& font, std::string_v
         const float baseline = std::round(top - m.ascent - lineHeight * static_cast<float>(li));
         float pen = std::round(column == 0 ? 0.0f : column == 1 ? (boxPx.x - line.width) * 0.5f : boxPx.x - line.width);
         for (size_t i = line.begin; i < line.end; ++i) {
-            if (i > line.begin) pen += font.Kerning(chars[i - 1], chars[i], size);
+            if (i > line.begin) pen += breaker.KerningBefore(i);
             const Font::Glyph* g = font.GetGlyph(chars[i], size, draw);
             if (!g) continue;
             if (g->size.x > 0.0f) {
