@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/audio/AudioListener.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/render/Light.h"
@@ -24,6 +25,11 @@ using engine::PlayerPrefs;
 
 constexpr std::string_view KEY_IS_PLAYED_BONUS = "IsPlayedBonus";
 constexpr std::string_view KEY_MUTE = "Mute";
+
+void LoadNamedScene(const std::string& name) {
+    engine::Debug::Log("next scene: %s", name.c_str());
+    engine::World::Current()->LoadScene(name);
+}
 
 void GrowLoadingBar(float amount) {
     if (auto* bar = FindInstance<LoadingBar>()) bar->value += amount;
@@ -76,17 +82,16 @@ engine::Routine GameManager::StartRoutine() {
 void GameManager::StartGame() { gameState = GameState::Running; }
 
 void GameManager::LoadScenenAsync() {
-    engine::World* world = engine::World::Current();
     if ((currentLevel & 7) == 0) {
         isPlayedBonus = PlayerPrefs::GetInt(KEY_IS_PLAYED_BONUS, 0);
         if (isPlayedBonus == 0) {
-            world->LoadScene("Bonus");
+            LoadNamedScene("Bonus");
             isPlayedBonus = 1;
             PlayerPrefs::SetInt(KEY_IS_PLAYED_BONUS, 1);
             return;
         }
     }
-    world->LoadScene("Level_" + std::to_string(currentLevel));
+    LoadNamedScene("Level_" + std::to_string(currentLevel));
 }
 
 void GameManager::ShowSkinScene() {

@@ -1,5 +1,7 @@
 #include "game/core/Splash_1.h"
 
+#include <memory>
+
 #include "engine/core/Tween.h"
 #include "engine/core/World.h"
 
@@ -16,8 +18,10 @@ void Splash_1::LoadGame() {
 
 engine::Routine Splash_1::LoadSplash() {
     co_await engine::NextFrame{};
-    const auto operation = engine::World::Current()->LoadSceneAsync("Splash");
-    co_await engine::Until{[operation] { return operation->isDone; }};
+    // Polled frame by frame rather than through Until: GCC 12 destroys a
+    // capture of a co_await operand twice when the scene load ends the routine.
+    const std::shared_ptr<engine::AsyncOperation> operation = engine::World::Current()->LoadSceneAsync("Splash");
+    while (!operation->isDone) co_await engine::NextFrame{};
 }
 
 }  // namespace game
