@@ -1,4 +1,5 @@
 #pragma once
+#include <concepts>
 #include <cstddef>
 #include <functional>
 #include <utility>
@@ -12,7 +13,10 @@ class Action {
 public:
     Action() = default;
     Action(std::nullptr_t) {}
-    Action(std::function<void()> handler) { *this += std::move(handler); }
+    template <std::invocable F>
+    Action(F handler) {
+        *this += std::function<void()>(std::move(handler));
+    }
 
     Action& operator+=(std::function<void()> handler) {
         if (handler) handlers.push_back(std::move(handler));

@@ -1,0 +1,190 @@
+#include <string>
+
+#include "HuntTest.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/services/PrefStore.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/Slider.h"
+#include "game/hunt/LevelManager.h"
+#include "game/hunt/Player.h"
+
+namespace {
+
+using game::GameState;
+using game::Player;
+
+class PlayerTest : public HuntTest {
+protected:
+    Player* player = nullptr;
+    game::LevelManager* level = nullptr;
+
+    // The smallest hunt level: a level manager and a player at the origin
+    // with a reach sphere and a joystick; the level runs.
+    void Build(int number = 1) {
+        manager->currentLevelTakeKey = number;
+        level = engine::GameObject::Create("LevelManager")->AddComponent<game::LevelManager>();
+        level->level = number;
+
+        engine::GameObject* object = engine::GameObject::Create("Player");
+        auto* body = object->AddComponent<engine::Rigidbody>();
+        body->useGravity = false;
+        body->freezeRotation = true;
+        object->AddComponent<engine::CapsuleCollider>()->radius = 0.3f;
+        engine::GameObject* reach = engine::GameObject::Create("Radar", object->transform());
+        auto* radar = reach->AddComponent<engine::SphereCollider>();
+        radar->isTrigger = true;
+        radar->radius = 1.2f;
+
+        player = object->AddComponent<Player>();
+        player->mBody = body;
+        player->radar = radar;
+        player->speed = 250.0f;
+        player->joystick = engine::GameObject::Create("Joystick")->AddComponent<engine::Joystick>();
+        engine::GameObject* bar = engine::GameObject::Create("BroomBar", object->transform());
+        bar->SetActive(false);
+        player->canvasBroomProcess = bar->transform();
+        player->sliderBroom = bar->AddComponent<engine::Slider>();
+        Step();
+        manager->gameState = GameState::Running;
+    }
+
+    engine::GameObject* Thing(const char* name, const glm::vec3& at, const char* tag = "Untagged") {
+        engine::GameObject* object = engine::GameObject::Create(name);
+        object->tag = tag;
+        object->transform()->SetPosition(at);
+        return object;
+    }
+    glm::vec3 Where() const { return player->transform()->Position(); }
+};
+
+TEST_F(PlayerTest, AKnifeTargetFiveUnitsAwayIsReachedInFourTenthsOfASecond) {
+    Build();
+    engine::GameObject* victim = Thing("Victim", {0, 0, 5});
+    player->SetTargetToKill(victim->transform());
+
+    int frames = 0;
+    while (!player->isAttack && frames < 120) {
+        Step();
+        ++frames;
+    }
+
+    EXPECT_NEAR(frames / 60.0f, 0.4f, 1.5f / 60.0f);
+    EXPECT_NEAR(glm::distance(Where(), victim->transform()->Position()), 1.0f, 0.2f);
+    EXPECT_GT(player->transform()->Forward().z, 0.9f);
+}
+
+TEST_F(PlayerTest, TheGunShootsFromWhereThePlayerStandsAndOnlyTurns) {
+    manager->currentWeapon = static_cast<int32_t>(game::TypeWeapon::Gun);
+    Build();
+    engine::GameObject* victim = Thing("Victim", {0, 0, 20});
+    player->SetTargetToKill(victim->transform());
+    Step();
+    EXPECT_TRUE(player->isAttack);
+
+    victim->transform()->SetPosition({30, 0, 0});  // walked on before the shot lands
+    Step(30);
+
+    EXPECT_NEAR(glm::length(Where()), 0.0f, 1e-3f);
+    EXPECT_GT(player->transform()->Forward().x, 0.99f);
+    player->StopAttack();
+    EXPECT_FALSE(player->isAttack);
+    EXPECT_FALSE(player->target);
+}
+
+TEST_F(PlayerTest, BeforeTheStartButtonATargetIsNotApproached) {
+    Build();
+    manager->gameState = GameState::Start;
+    engine::GameObject* victim = Thing("Victim", {0, 0, 3});
+    player->SetTargetToKill(victim->transform());
+    Seconds(1.0f);
+    EXPECT_FALSE(player->isAttack);
+    EXPECT_NEAR(glm::length(Where()), 0.0f, 1e-3f);
+}
+
+TEST_F(PlayerTest, TheJoystickWalksThePlayerAtItsSpeedAndReleasingItStops) {
+    Build();
+    input.SetStick({0, 1});
+    Seconds(1.0f);
+    EXPECT_NEAR(Where().z, 5.0f, 0.3f);  // 250 × 0.02 units per second
+    input.SetStick({0, 0});
+    Step(2);
+    const glm::vec3 stopped = Where();
+    Seconds(0.5f);
+    EXPECT_NEAR(glm::distance(Where(), stopped), 0.0f, 1e-3f);
+}
+
+class KeyTest : public PlayerTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(KeyTest, AKeyIsTakenAndTheCountStopsAtThree) {
+    const int before = GetParam();
+    manager->numKey = before;
+    Build(12);
+    engine::GameObject* key = Thing("Key", {0.5f, 0, 0}, "Key");
+    key->AddComponent<engine::SphereCollider>()->isTrigger = true;
+    Step(4);
+
+    EXPECT_FALSE(key->activeSelf());
+    EXPECT_EQ(manager->numKey, std::min(before + 1, 3));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("Key", -1), std::min(before + 1, 3));
+    EXPECT_EQ(manager->currentLevelTakeKey, 12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, KeyTest, ::testing::Values(0, 2, 3));
+
+class SweepTest : public PlayerTest {
+protected:
+    engine::GameObject* body = nullptr;
+
+    // Starts sweeping a body lying within reach.
+    void StartSweep() {
+        player->SetTargetToBroom(body->transform());
+        Step();
+        ASSERT_TRUE(player->isBroom);
+    }
+};
+
+TEST_F(SweepTest, AnInterruptedSweepLeavesTheBodySunkAndCanStartAfresh) {
+    Build(20);
+    body = Thing("Body", {0, 0, 0.5f}, "Body");
+    StartSweep();
+    EXPECT_TRUE(player->canvasBroomProcess->gameObject()->activeSelf());
+    Seconds(3.0f);
+
+    input.SetStick({1, 0});
+    Step(2);
+    input.SetStick({0, 0});
+    Step(2);
+
+    EXPECT_FALSE(player->isBroom);
+    EXPECT_FALSE(player->targetBroom);
+    EXPECT_FALSE(player->canvasBroomProcess->gameObject()->activeSelf());
+    ASSERT_FALSE(body->IsDestroyed());
+    EXPECT_NEAR(body->transform()->Position().y, -0.03f, 0.001f);
+
+    body->transform()->SetPosition(Where() + glm::vec3(0, -0.03f, 0.5f));
+    StartSweep();
+    Seconds(4.5f);
+    EXPECT_FALSE(body->IsDestroyed());  // a fresh five seconds
+}
+
+TEST_F(SweepTest, AFullSweepFillsTheBarInFiveSecondsAndRemovesTheBody) {
+    Build(20);
+    body = Thing("Body", {0, 0, 0.5f}, "Body");
+    const engine::Ref<engine::GameObject> handle = body;
+    StartSweep();
+
+    Seconds(2.5f);
+    EXPECT_NEAR(player->sliderBroom->value(), 0.5f, 0.02f);
+    Seconds(2.4f);
+    EXPECT_TRUE(handle);
+    Seconds(0.2f);
+
+    EXPECT_FALSE(handle);
+    EXPECT_FLOAT_EQ(player->sliderBroom->value(), 1.0f);
+    EXPECT_FALSE(player->isBroom);
+    EXPECT_FALSE(player->canvasBroomProcess->gameObject()->activeSelf());
+}
+
+}  // namespace
