@@ -7,6 +7,10 @@
 #include "engine/services/PrefStore.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Slider.h"
+#include "game/crew/Body.h"
+#include "game/crew/Crewmate.h"
+#include "game/hunt/ButtonBroom.h"
+#include "game/hunt/ButtonKill.h"
 #include "game/hunt/LevelManager.h"
 #include "game/hunt/Player.h"
 
@@ -185,6 +189,69 @@ TEST_F(SweepTest, AFullSweepFillsTheBarInFiveSecondsAndRemovesTheBody) {
     EXPECT_FLOAT_EQ(player->sliderBroom->value(), 1.0f);
     EXPECT_FALSE(player->isBroom);
     EXPECT_FALSE(player->canvasBroomProcess->gameObject()->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+class BroomButtonTest : public PlayerTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BroomButtonTest, TouchingABodyShowsTheBroomButtonFromLevelTwenty) {
+    const int number = GetParam();
+    Build(number);
+    engine::GameObject* body = Thing("Body", {5, 0, 0}, "Body");
+    body->AddComponent<engine::SphereCollider>()->isTrigger = true;
+    engine::GameObject* hud = engine::GameObject::Create("HUD", body->transform());
+    hud->SetActive(false);
+    auto* button = hud->AddComponent<game::ButtonBroom>();
+    auto* findable = body->AddComponent<game::Body>();
+    findable->canvasHUD = hud->transform();
+    findable->buttonBroom = button;
+    Step(2);
+
+    body->transform()->SetPosition({1, 0, 0});
+    Step(3);
+    EXPECT_EQ(hud->activeSelf(), number >= 20);
+    button->ClickKill();
+    EXPECT_EQ(player->targetBroom == body->transform(), number >= 20);
+
+    player->targetBroom = nullptr;
+    body->transform()->SetPosition({6, 0, 0});
+    Step(3);
+    EXPECT_FALSE(hud->activeSelf());
+    EXPECT_FALSE(button->OnClick);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, BroomButtonTest, ::testing::Values(19, 20));
+
+TEST_F(PlayerTest, TheKnifeAttackEventKillsTheCrewmateInReach) {
+    Build();
+    level->numCrewmate = 2;
+    engine::GameObject* object = Thing("Crewmate", {0, 0, 3}, "Crewmate");
+    object->AddComponent<engine::SphereCollider>()->isTrigger = true;
+    engine::GameObject* hud = engine::GameObject::Create("HUD", object->transform());
+    hud->SetActive(false);
+    auto* crewmate = object->AddComponent<game::Crewmate>();
+    crewmate->canvasHUD = hud->transform();
+    crewmate->buttonKill = hud->AddComponent<game::ButtonKill>();
+    Step(2);
+
+    crewmate->buttonKill->ClickKill();  // hidden: no handler yet
+    EXPECT_FALSE(player->target);
+    object->transform()->SetPosition({0, 0, 1.5f});
+    Step(3);
+    ASSERT_TRUE(hud->activeSelf());
+    crewmate->buttonKill->ClickKill();
+    Step(10);
+    ASSERT_TRUE(player->isAttack);
+
+    player->TargetDie();
+    player->StopAttack();
+
+    EXPECT_FALSE(object->activeSelf());
+    EXPECT_EQ(level->numCrewmate, 1);
+    EXPECT_FALSE(player->isAttack);
 }
 
 }  // namespace
