@@ -7,6 +7,9 @@ namespace game {
 class ButtonBroom : public ActionButton {
 public:
     ButtonBroom();
+
+    // Its world-space canvas is drawn through the main camera.
+    void Start() override;
 };
 
 }  // namespace game
