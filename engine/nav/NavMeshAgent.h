@@ -22,7 +22,7 @@ public:
     float stoppingDistance = 0.0f;
     float radius = 0.35f;
     float height = 2.0f;
-    bool isStopped = false;  // halts at once; clearing it walks on to the destination
+    bool isStopped = false;  // halts at the next update, without slowing; clearing it walks on
 
     // A destination off the mesh sends the agent to the nearest point it can
     // reach. False when no mesh lies near the destination.
