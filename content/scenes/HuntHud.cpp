@@ -1,0 +1,274 @@
+#include "content/scenes/HuntHud.h"
+
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/core/Constant.h"
+#include "game/hunt/ButtonBroom.h"
+#include "game/hunt/ButtonKill.h"
+#include "game/screens/CanvasControl.h"
+#include "game/screens/StartGameButton.h"
+#include "game/screens/UIManager.h"
+
+namespace content {
+namespace {
+
+using engine::GameObject;
+using engine::RectTransform;
+using engine::Transform;
+using glm::vec2;
+using glm::vec4;
+
+const vec4 WHITE{1.0f};
+const vec4 SHADE{0.05f, 0.06f, 0.1f, 0.55f};
+const vec4 PANEL{0.12f, 0.14f, 0.22f, 0.92f};
+const vec4 GO_GREEN{0.22f, 0.75f, 0.35f, 1.0f};
+const vec4 TASK_GREEN{0.35f, 0.85f, 0.3f, 1.0f};
+const vec4 KILL_RED{0.9f, 0.18f, 0.2f, 1.0f};
+const vec4 BROOM_BLUE{0.2f, 0.55f, 0.95f, 1.0f};
+const vec4 KEY_GOLD{1.0f, 0.8f, 0.2f, 1.0f};
+const vec4 ALARM{1.0f, 0.25f, 0.2f, 1.0f};
+
+// World-space canvases are laid out in hundredths of a unit.
+constexpr float WORLD_UNITS = 0.01f;
+
+RectTransform* Place(GameObject* object, vec2 anchorMin, vec2 anchorMax) {
+    RectTransform* rt = RectTransform::Of(object);
+    rt->anchorMin = anchorMin;
+    rt->anchorMax = anchorMax;
+    rt->sizeDelta = vec2(0.0f);
+    rt->SetAnchoredPosition(vec2(0.0f));
+    return rt;
+}
+
+GameObject* Group(const std::string& name, Transform* parent, bool active) {
+    GameObject* group = GameObject::Create(name, parent);
+    Place(group, vec2(0.0f), vec2(1.0f));
+    group->SetActive(active);
+    return group;
+}
+
+// A bar that fills from the left, as a slider without a handle.
+engine::Slider* Bar(const std::string& name, Transform* parent, vec2 anchorMin, vec2 anchorMax, const vec4& fill) {
+    engine::Image* back = HuntHud::Panel(name, parent, anchorMin, anchorMax, SHADE);
+    engine::Image* bar = HuntHud::Panel("Fill", back->transform(), vec2(0.0f), vec2(0.0f, 1.0f), fill);
+    auto* slider = back->gameObject()->AddComponent<engine::Slider>();
+    slider->fillRect = bar->rectTransform();
+    return slider;
+}
+
+// A world-space canvas over a figure, `size` hundredths of a unit wide and tall.
+engine::Canvas* WorldCanvas(const std::string& name, Transform* parent, const glm::vec3& at, vec2 size) {
+    GameObject* object = GameObject::Create(name, parent);
+    object->transform()->SetLocalPosition(at);
+    object->transform()->SetLocalScale(glm::vec3(WORLD_UNITS));
+    auto* canvas = object->AddComponent<engine::Canvas>();
+    canvas->renderMode = engine::Canvas::RenderMode::WorldSpace;
+    RectTransform::Of(object)->sizeDelta = size;
+    return canvas;
+}
+
+// What a tap casts against: a thin box over the button's face.
+void Tappable(GameObject* button, std::string_view tag, vec2 size) {
+    button->tag = std::string(tag);
+    button->layer = HuntHud::BUTTON_LAYER;
+    auto* box = button->AddComponent<engine::BoxCollider>();
+    box->isTrigger = true;
+    box->size = glm::vec3(size, 10.0f);
+}
+
+}  // namespace
+
+// ---- widgets ----
+
+engine::Canvas* HuntHud::OverlayCanvas(const std::string& name, int sortingOrder) {
+    GameObject* object = GameObject::Create(name);
+    auto* canvas = object->AddComponent<engine::Canvas>();
+    canvas->sortingOrder = sortingOrder;
+    object->AddComponent<engine::CanvasScaler>();
+    return canvas;
+}
+
+engine::Image* HuntHud::Panel(const std::string& name, Transform* parent, vec2 anchorMin, vec2 anchorMax,
+                              const vec4& colour) {
+    GameObject* object = GameObject::Create(name, parent);
+    Place(object, anchorMin, anchorMax);
+    auto* image = object->AddComponent<engine::Image>();
+    image->color = colour;
+    image->raycastTarget = false;  // decoration lets presses through to the joystick
+    return image;
+}
+
+engine::Text* HuntHud::Label(const std::string& name, Transform* parent, const std::string& text, int fontSize,
+                             vec2 anchorMin, vec2 anchorMax, const vec4& colour) {
+    GameObject* object = GameObject::Create(name, parent);
+    Place(object, anchorMin, anchorMax);
+    auto* label = object->AddComponent<engine::Text>();
+    label->text = text;
+    label->fontSize = fontSize;
+    label->color = colour;
+    label->alignment = engine::TextAnchor::MiddleCenter;
+    label->raycastTarget = false;
+    return label;
+}
+
+engine::Button* HuntHud::TextButton(const std::string& name, Transform* parent, const std::string& text,
+                                    vec2 anchorMin, vec2 anchorMax, const vec4& colour) {
+    engine::Image* face = Panel(name, parent, anchorMin, anchorMax, colour);
+    face->raycastTarget = true;
+    Label("Label", face->transform(), text, 64, vec2(0.0f), vec2(1.0f));
+    return face->gameObject()->AddComponent<engine::Button>();
+}
+
+// ---- the HUD ----
+
+game::UIManager* HuntHud::BuildScreen(int level) {
+    engine::Canvas* canvas = OverlayCanvas("UIManager", 10);
+    Transform* root = canvas->transform();
+    auto* ui = canvas->gameObject()->AddComponent<game::UIManager>();
+
+    ui->txtLevel = Label("TxtLevel", root, "LEVEL", 60, {0.3f, 0.945f}, {0.7f, 0.985f});
+
+    GameObject* inGame = Group("InGameUI", root, false);
+    ui->inGameUI = inGame;
+    Panel("CrewBack", inGame->transform(), {0.03f, 0.89f}, {0.2f, 0.935f}, SHADE);
+    Label("CrewCaption", inGame->transform(), "CREW", 36, {0.03f, 0.91f}, {0.11f, 0.935f});
+    ui->txtNumVremate = Label("TxtNumCrewmate", inGame->transform(), "00", 56, {0.11f, 0.89f}, {0.2f, 0.935f});
+    Label("TaskCaption", inGame->transform(), "TASKS", 36, {0.24f, 0.895f}, {0.36f, 0.93f});
+    ui->taskProcess = Bar("TaskProcess", inGame->transform(), {0.36f, 0.9f}, {0.76f, 0.925f}, TASK_GREEN);
+    for (int i = 0; i < 3; ++i) {
+        const float x = 0.8f + 0.06f * static_cast<float>(i);
+        Panel("KeySlot" + std::to_string(i), inGame->transform(), {x, 0.895f}, {x + 0.045f, 0.93f}, SHADE);
+        engine::Image* key = Panel("Key" + std::to_string(i), inGame->transform(), {x + 0.005f, 0.9f},
+                                   {x + 0.04f, 0.925f}, KEY_GOLD);
+        key->gameObject()->SetActive(false);
+        ui->keysActive.push_back(key->gameObject());
+    }
+
+    engine::Text* goal = Label("GameStartText", root, "KILL THEM ALL - UNSEEN", 52, {0.1f, 0.83f}, {0.9f, 0.87f});
+    goal->gameObject()->SetActive(false);
+    ui->gameStartText = goal->gameObject();
+    if (level == 1) {
+        engine::Text* tut = Label("TextTut", root, "DRAG TO WALK - TAP KILL OVER A CREWMATE", 40, {0.05f, 0.2f},
+                                  {0.95f, 0.24f});
+        tut->gameObject()->SetActive(false);
+        ui->textTut = tut->gameObject();
+    }
+
+    GameObject* start = Group("StartScreen", root, true);
+    engine::Button* play = TextButton("ButtonStart", start->transform(), "TAP TO PLAY", {0.2f, 0.1f},
+                                      {0.8f, 0.16f}, GO_GREEN);
+    auto* starter = play->gameObject()->AddComponent<game::StartGameButton>();
+    play->onClick.AddListener([starter, start] {
+        start->SetActive(false);
+        starter->OnClick();
+    });
+
+    engine::Image* dark = Panel("LightElec", root, vec2(0.0f), vec2(1.0f), {0.0f, 0.0f, 0.08f, 0.35f});
+    dark->gameObject()->SetActive(false);
+    ui->lightElec = dark->gameObject();
+
+    // The plain win popup: the total, the level's money, and the way on.
+    GameObject* win = Group("WinPopup", root, false);
+    ui->winPopup = win;
+    Panel("Shade", win->transform(), vec2(0.0f), vec2(1.0f), SHADE);
+    Transform* box = Panel("Box", win->transform(), {0.1f, 0.35f}, {0.9f, 0.68f}, PANEL)->transform();
+    Label("Title", box, "VICTORY!", 110, {0.0f, 0.72f}, {1.0f, 0.95f}, KEY_GOLD);
+    Label("MoneyCaption", box, "MONEY", 44, {0.0f, 0.6f}, {1.0f, 0.7f});
+    ui->curentMoney = Label("CurentMoney", box, "0", 80, {0.0f, 0.45f}, {1.0f, 0.6f});
+    engine::Button* next = TextButton("ButtonRewardClaim", box, "NEXT", {0.2f, 0.08f}, {0.8f, 0.3f}, GO_GREEN);
+    ui->buttonRewardClaim = next;
+    ui->moneyRewardClaim = Label("MoneyRewardClaim", box, "+0", 56, {0.0f, 0.32f}, {1.0f, 0.44f}, KEY_GOLD);
+    next->onClick.AddListener([ui] { ui->OnClickNextLevel(); });
+
+    GameObject* broom = Group("PopUpBroomSkill", root, false);
+    ui->popUpBroomSkill = broom;
+    Transform* note = Panel("Box", broom->transform(), {0.1f, 0.4f}, {0.9f, 0.6f}, PANEL)->transform();
+    Label("Text", note, "NEW: TAP THE BROOM OVER A BODY TO SWEEP IT AWAY", 44, {0.05f, 0.45f}, {0.95f, 0.9f});
+    engine::Button* ok = TextButton("ButtonOk", note, "OK", {0.35f, 0.1f}, {0.65f, 0.38f}, BROOM_BLUE);
+    ok->onClick.AddListener([broom] { broom->SetActive(false); });
+
+    // Found by name after a win; its first child is the rating prompt.
+    GameObject* rate = Group("Rate", root, true);
+    GameObject* prompt = Group("RatingPopup", rate->transform(), false);
+    Transform* ask = Panel("Box", prompt->transform(), {0.1f, 0.7f}, {0.9f, 0.8f}, PANEL)->transform();
+    Label("Text", ask, "ENJOYING STOWAWAY?", 48, {0.0f, 0.5f}, {1.0f, 1.0f});
+    engine::Button* later = TextButton("ButtonLater", ask, "LATER", {0.35f, 0.08f}, {0.65f, 0.45f}, BROOM_BLUE);
+    later->onClick.AddListener([prompt] { prompt->SetActive(false); });
+    return ui;
+}
+
+HuntHud::Controls HuntHud::BuildControls() {
+    engine::Canvas* canvas = OverlayCanvas("CanvasControl", 5);
+    auto* control = canvas->gameObject()->AddComponent<game::CanvasControl>();
+    GameObject* area = Group("Joystick", canvas->transform(), true);
+    auto* joystick = area->AddComponent<engine::Joystick>();
+    joystick->radius = 120.0f;
+    engine::Image* ring = Panel("Background", area->transform(), vec2(0.5f), vec2(0.5f), {1.0f, 1.0f, 1.0f, 0.25f});
+    ring->rectTransform()->sizeDelta = vec2(320.0f);
+    engine::Image* knob = Panel("Handle", ring->transform(), vec2(0.5f), vec2(0.5f), {1.0f, 1.0f, 1.0f, 0.7f});
+    knob->rectTransform()->sizeDelta = vec2(130.0f);
+    joystick->background = ring->rectTransform();
+    joystick->handle = knob->rectTransform();
+    ring->gameObject()->SetActive(false);
+    return {control, joystick};
+}
+
+// ---- world-space displays ----
+
+HuntHud::CrewDisplays HuntHud::BuildCrewDisplays(Transform* figure) {
+    CrewDisplays out{};
+    engine::Canvas* hud = WorldCanvas("CanvasHUD", figure, {0.0f, 2.0f, 0.0f}, vec2(100.0f));
+    out.canvasHUD = hud->transform();
+    engine::Image* face = Panel("ButtonKill", hud->transform(), vec2(0.05f), vec2(0.95f), KILL_RED);
+    Tappable(face->gameObject(), game::Constant::TAG_BUTTON_KILL, vec2(90.0f));
+    Label("Label", face->transform(), "KILL", 30, {0.0f, 0.05f}, {1.0f, 0.45f});
+    auto* button = face->gameObject()->AddComponent<game::ButtonKill>();
+    button->layer = engine::LayerMask::Bit(BUTTON_LAYER);
+    button->iconKnife = Panel("IconKnife", face->transform(), {0.3f, 0.5f}, {0.7f, 0.9f}, {0.85f, 0.88f, 0.92f, 1.0f});
+    button->iconGun = Panel("IconGun", face->transform(), {0.25f, 0.55f}, {0.75f, 0.85f}, {0.15f, 0.15f, 0.18f, 1.0f});
+    out.buttonKill = button;
+    hud->gameObject()->SetActive(false);
+
+    engine::Canvas* task = WorldCanvas("CanvasTask", figure, {0.0f, 1.75f, 0.0f}, {110.0f, 16.0f});
+    out.sliderTask = Bar("SliderTask", task->transform(), vec2(0.0f), vec2(1.0f), TASK_GREEN);
+    out.canvasTask = task->gameObject();
+    out.canvasTask->SetActive(false);
+
+    engine::Canvas* scare = WorldCanvas("CanvasScare", figure, {0.0f, 2.0f, 0.0f}, vec2(100.0f));
+    Label("Alarm", scare->transform(), "!", 110, vec2(0.0f), vec2(1.0f), ALARM);
+    out.canvasScare = scare->transform();
+    scare->gameObject()->SetActive(false);
+    return out;
+}
+
+HuntHud::BodyDisplays HuntHud::BuildBroomButton(Transform* body) {
+    GameObject* holder = GameObject::Create("CanvasHUD", body);
+    engine::Canvas* canvas = WorldCanvas("ButtonBroom", holder->transform(), {0.0f, 1.2f, 0.0f}, vec2(90.0f));
+    engine::Image* face = Panel("Face", canvas->transform(), vec2(0.0f), vec2(1.0f), BROOM_BLUE);
+    Label("Label", face->transform(), "SWEEP", 26, vec2(0.0f), vec2(1.0f));
+    Tappable(canvas->gameObject(), game::Constant::TAG_BUTTON_BROOM, vec2(90.0f));
+    auto* button = canvas->gameObject()->AddComponent<game::ButtonBroom>();
+    button->layer = engine::LayerMask::Bit(BUTTON_LAYER);
+    holder->SetActive(false);
+    return {holder->transform(), button};
+}
+
+HuntHud::BroomBar HuntHud::BuildBroomBar(Transform* figure) {
+    engine::Canvas* canvas = WorldCanvas("CanvasBroomProcess", figure, {0.0f, 2.0f, 0.0f}, {120.0f, 18.0f});
+    engine::Slider* slider = Bar("SliderBroom", canvas->transform(), vec2(0.0f), vec2(1.0f), BROOM_BLUE);
+    canvas->gameObject()->SetActive(false);
+    return {canvas->transform(), slider};
+}
+
+}  // namespace content
