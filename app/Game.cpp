@@ -1,7 +1,11 @@
 #include "app/Game.h"
 
+#include <cstdio>
+#include <memory>
 #include <string>
 
+#include "app/FrameLoop.h"
+#include "content/scenes/RenderTestScene.h"
 #include "content/scenes/Scenes.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -9,12 +13,34 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SdlInput.h"
+#include "engine/render/Window.h"
 #include "engine/services/PrefStore.h"
 #include "engine/services/ProfileFolder.h"
 #include "engine/services/ScopedPlayerPrefs.h"
 #include "game/core/Settings.h"
 
 namespace app {
+namespace {
+
+// Until the game's own scenes draw, a run starts in the render test.
+constexpr const char* FIRST_SCENE = "RenderTest";
+
+// A window for play, an offscreen one for a screenshot, none headless (or
+// when no window can be made).
+std::unique_ptr<engine::Window> OpenWindow(const CommandLine& options) {
+    const bool screenshot = !options.screenshot.empty();
+    if (options.headless && !screenshot) return nullptr;
+    engine::Window::Options w;
+    w.width = options.width;
+    w.height = options.height;
+    w.offscreen = screenshot;
+    return engine::Window::Open(w);
+}
+
+}  // namespace
 
 int Game::Run() {
     engine::Debug::enabled = options.verbose;
@@ -23,19 +49,35 @@ int Game::Run() {
     const std::string profile = options.profile.empty() ? engine::DefaultProfileFolder() : options.profile;
     const engine::ScopedPlayerPrefs prefs(engine::PrefStore::Open(profile));
     game::Settings::Load(profile);
+
+    // The window and its event pump outlive the world, whose renderer frees
+    // GL objects as it goes.
+    const std::unique_ptr<engine::Window> window = OpenWindow(options);
+    if (!options.screenshot.empty() && !window) {
+        std::fprintf(stderr, "stowaway: no OpenGL context, so no screenshot\n");
+        return 1;
+    }
+    if (!window) engine::Screen::SetSize(options.width, options.height);
+    engine::Screen::SetEmulatedSafeArea(options.safeArea);
+    const std::unique_ptr<engine::SdlInput> events =
+        window && !window->offscreen() ? std::make_unique<engine::SdlInput>(*window) : nullptr;
+
     engine::World world;
     if (options.seed) engine::Random::InitState(*options.seed);
-    world.AddSystem<engine::InputSystem>();
+    auto& input = world.AddSystem<engine::InputSystem>();
+    if (events) input.AddSource(events.get());
+
+    // Drawn last: the systems above fill the overlay in their own Render hooks.
+    auto& render = world.AddSystem<engine::RenderSystem>(window != nullptr);
 
     content::RegisterScenes(world);
-    world.LoadScene("Boot");
+    content::RegisterRenderTestScene(world);
+    world.LoadScene(options.scene.empty() ? FIRST_SCENE : options.scene);
 
-    const float dt = 1.0f / 60.0f;
-    if (options.frames)
-        world.RunFrames(*options.frames, dt);
-    else
-        world.RunSeconds(options.seconds.value_or(5.0f), dt);
-    return 0;
+    FrameLoop loop(world, options);
+    if (!options.screenshot.empty()) return loop.Screenshot(render);
+    if (window) return loop.Windowed(*window);
+    return loop.Headless();
 }
 
 }  // namespace app

@@ -148,6 +148,7 @@ void GlRenderer::DrawCamera(const Camera& camera, const Rect& viewport, float as
 void GlRenderer::DrawSky(const Camera& camera, const glm::mat4& viewProjection) {
     const Material& m = *RenderSettings::skybox;
     glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);  // the full-screen triangle winds the other way
     glDepthMask(GL_FALSE);
     SetBlending(false);
     sky.Use();

@@ -13,6 +13,14 @@ namespace engine {
 namespace {
 
 constexpr Uint32 SUBSYSTEMS = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER;
+
+// Video and the GL library stay loaded until the process ends: unloading
+// Mesa makes its own leftovers unattributable to the leak checker, and a
+// second window (tests open many) need not load it again.
+bool KeepVideoLoaded() {
+    static const bool loaded = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
+    return loaded;
+}
 constexpr float BASE_DPI = 96.0f;
 
 }  // namespace
@@ -20,7 +28,7 @@ constexpr float BASE_DPI = 96.0f;
 std::unique_ptr<Window> Window::Open(const Options& options) {
     // The environment's SDL_VIDEODRIVER, if set, still wins over this hint.
     if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    if (SDL_InitSubSystem(SUBSYSTEMS) != 0) {
+    if (SDL_InitSubSystem(SUBSYSTEMS) != 0 || !KeepVideoLoaded()) {
         Debug::LogWarning("no window (%s): running headless", SDL_GetError());
         return nullptr;
     }
