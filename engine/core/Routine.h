@@ -77,6 +77,9 @@ struct NextFrame {
 };
 
 // Resumes the first frame at which the condition holds (checked once a frame).
+// GCC 12 destroys the temporaries of a co_await twice when a routine is
+// destroyed while waiting there: capture only `this` and plain pointers in the
+// condition, or name the awaiter first (`Until u{...}; co_await u;`).
 struct Until {
     std::function<bool()> condition;
     bool await_ready() const { return condition(); }
