@@ -287,7 +287,8 @@ void NavMesh::Read(NavMeshAgent& a, float dt) {
         const float left = CornerDistance(*ag);
         if (left <= std::max(a.stoppingDistance, ARRIVE_EPSILON)) {
             a.arrived = true;
-            a.arrivedRemaining = left;
+            // Arrived is within the stopping distance, even a zero one.
+            a.arrivedRemaining = std::min(left, a.stoppingDistance);
             Halt(a);
         }
     }

@@ -168,6 +168,26 @@ TEST_F(OneRoom, ResetPathStopsTheAgent) {
     EXPECT_FALSE(a->hasPath());
 }
 
+class StoppingDistance : public testing::TestWithParam<float> {};
+
+TEST_P(StoppingDistance, AgentStopsWithinItAndSaysSo) {
+    NavScene s;
+    s.Room(0, 0, "");
+    NavMeshAgent* a = s.Agent("Crew", {-4, 0, 1}, GetParam());
+    const glm::vec3 station(3, 0, -1);
+    a->SetDestination(station);
+    s.world.RunSeconds(4.0f);
+    const float d = glm::distance(NavScene::Where(a), station);
+    EXPECT_LE(d, GetParam() + 0.05f);
+    EXPECT_GT(d, GetParam() - 0.3f);  // not long before it
+    EXPECT_EQ(a->velocity(), glm::vec3(0.0f));
+    EXPECT_LE(a->remainingDistance(), GetParam());
+    EXPECT_TRUE(a->hasPath());
+    EXPECT_FALSE(a->pathPending());
+}
+
+INSTANTIATE_TEST_SUITE_P(Nav, StoppingDistance, testing::Values(0.0f, 0.5f, 1.5f));
+
 // Where an agent starts decides whether it can walk at all.
 struct PlacementCase {
     const char* name;
