@@ -9,8 +9,7 @@ namespace game {
 void Body::Update() { FaceMainCamera(canvasHUD.Get()); }
 
 void Body::ShowButtonBroom(Player* _player) {
-    if (canvasHUD) canvasHUD->gameObject()->SetActive(true);
-    if (!buttonBroom) return;
+    canvasHUD->gameObject()->SetActive(true);
     engine::Ref<Player> player = _player;
     engine::Ref<engine::Transform> body = transform();
     buttonBroom->OnClick = Action([player, body] {
@@ -19,8 +18,8 @@ void Body::ShowButtonBroom(Player* _player) {
 }
 
 void Body::HideButtonBroom() {
-    if (canvasHUD) canvasHUD->gameObject()->SetActive(false);
-    if (buttonBroom) buttonBroom->OnClick = nullptr;
+    canvasHUD->gameObject()->SetActive(false);
+    buttonBroom->OnClick = nullptr;
 }
 
 }  // namespace game

@@ -83,6 +83,7 @@ public:
     void SetPace(float factor) override;
 
 private:
+    float DistanceToStation(const TaskObject& station) const;
     void ShowWalking(bool walking);
 };
 

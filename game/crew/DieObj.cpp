@@ -6,16 +6,9 @@
 namespace game {
 namespace {
 
-void Tint(engine::MeshRenderer* renderer, const glm::vec4& color) {
-    if (!renderer) return;
-    // materials() hands out this renderer's own copies, leaving the shared
-    // materials of the other bodies alone.
-    if (engine::Material* first = renderer->material()) first->SetColor(color);
-}
-
-void Hide(engine::MeshRenderer* renderer) {
-    if (renderer) renderer->gameObject()->SetActive(false);
-}
+// material() hands out the renderer's own copies, leaving the shared
+// materials of the other bodies alone.
+void Tint(engine::MeshRenderer& renderer, const glm::vec4& color) { renderer.material()->SetColor(color); }
 
 }  // namespace
 
@@ -25,21 +18,19 @@ void DieObj::Start() {
 
 void DieObj::Active(const glm::vec4& _color) {
     color = _color;
-    Tint(bodyRender.Get(), color);
-    Tint(backPack.Get(), color);
-    Tint(backPack_1.Get(), color);
-    Tint(bodyRender_1.Get(), color);
+    Tint(*bodyRender, color);
+    Tint(*backPack, color);
+    Tint(*backPack_1, color);
+    Tint(*bodyRender_1, color);
     gameObject()->SetActive(true);
     Invoke("HideBodyObject", TIME_HIDE_BODY, [this] { HideBodyObject(); });
-    if (blood) {
-        engine::Transform* pool = blood->transform();
-        engine::Tween::Scale(pool, pool->LocalScale() * BLOOD_GROWTH, TIME_BLOOD);
-    }
+    engine::Transform* pool = blood->transform();
+    engine::Tween::Scale(pool, pool->LocalScale() * BLOOD_GROWTH, TIME_BLOOD);
 }
 
 void DieObj::HideBodyObject() {
-    Hide(bodyRender.Get());
-    Hide(backPack_1.Get());
+    bodyRender->gameObject()->SetActive(false);
+    backPack_1->gameObject()->SetActive(false);
 }
 
 }  // namespace game

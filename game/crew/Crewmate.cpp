@@ -1,0 +1,206 @@
+#include "game/crew/Crewmate.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Animator.h"
+#include "engine/core/Random.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Slider.h"
+#include "game/core/Constant.h"
+#include "game/core/FindByName.h"
+#include "game/core/GameManager.h"
+#include "game/crew/Billboard.h"
+#include "game/crew/DieObj.h"
+#include "game/crew/Ghost.h"
+#include "game/hunt/ButtonKill.h"
+#include "game/hunt/CameraControl.h"
+#include "game/hunt/LevelManager.h"
+#include "game/hunt/Player.h"
+#include "game/hunt/Room.h"
+#include "game/hunt/TaskObject.h"
+
+namespace game {
+namespace {
+
+void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+void SetActive(const engine::Ref<engine::Transform>& holder, bool active) {
+    if (holder) holder->gameObject()->SetActive(active);
+}
+
+}  // namespace
+
+void Crewmate::Start() {
+    meshAgent->speed = moveSpeed;
+    SetColor();
+    MoveToTask();
+    GameManager::Instance->listCrewmate.push_back(this);
+}
+
+void Crewmate::SetColor() {
+    color = LevelManager::Instance->GetRandomColor();
+    // materials() hands out this renderer's own copies, so no two crewmates
+    // share a tinted material.
+    bodyRender->material()->SetColor(color);
+    backPack->material()->SetColor(color);
+    RandomHat();
+}
+
+void Crewmate::RandomHat() {
+    const int n = engine::Random::Range(0, NUM_HATS);
+    if (auto hat = FindByName(listHats, std::to_string(n))) hat->SetActive(true);
+}
+
+void Crewmate::StartGame() { MoveToTask(); }
+
+void Crewmate::MoveToTask() {
+    if (listTask.empty()) return;
+    meshAgent->SetDestination(listTask[currentTask]->transform()->Position());
+}
+
+void Crewmate::Update() {
+    FaceMainCamera(canvasHUD.Get());
+    if (canvasTask) FaceMainCamera(canvasTask->transform());
+    FaceMainCamera(canvasScare.Get());
+
+    if (GameManager::Instance->gameState != GameState::Running) {
+        meshAgent->isStopped = true;
+        return;
+    }
+    if (!isActived) {
+        isActived = true;
+        meshAgent->isStopped = false;
+    }
+    if (listTask.empty()) return;
+
+    if (glm::length(meshAgent->velocity()) > 0.0f) {
+        ShowWalking(true);
+        return;
+    }
+    if (DistanceToStation(*listTask[currentTask]) <= meshAgent->stoppingDistance) {
+        ShowWalking(false);
+        if (!isDoingTask) DoTask();
+    } else {
+        // Standing short of the station, as while a path starts.
+        ShowWalking(true);
+    }
+}
+
+float Crewmate::DistanceToStation(const TaskObject& station) const {
+    // A station a little off the walkable mesh (beside its console) is
+    // reached at the mesh point nearest to it: measured along the agent's
+    // path, arrival is where the agent stops, not a spot it cannot stand on.
+    if (meshAgent->hasPath() && !meshAgent->pathPending()) return meshAgent->remainingDistance();
+    const glm::vec3 a = transform()->Position();
+    const glm::vec3 b = station.transform()->Position();
+    return glm::length(glm::vec2(a.x - b.x, a.z - b.z));
+}
+
+void Crewmate::ShowWalking(bool walking) {
+    SetActive(trail, walking);
+    mAnim->SetFloat(Constant::ANIM_SPEED, walking ? 1.0f : -1.0f);
+}
+
+void Crewmate::DoTask() {
+    TaskObject* station = listTask[currentTask].Get();
+    isDoingTask = true;
+    SetActive(canvasTask, true);
+    sliderTask->SetValue(0.0f);
+    const float percent = station->percent;
+    IDTweenTask = engine::Tween::To(0.0f, 1.0f, station->timeToDone,
+                                    [this](float value) { sliderTask->SetValue(value); })
+                      .SetTarget(this)
+                      .OnComplete([this, percent] {
+                          LevelManager::Instance->AddProcessTask(percent);
+                          if (currentTask >= static_cast<int32_t>(listTask.size()) - 1) {
+                              CompleteAllTask();
+                              return;
+                          }
+                          isDoingTask = false;
+                          currentTask += 1;
+                          SetActive(canvasTask, false);
+                          MoveToTask();
+                      });
+}
+
+void Crewmate::CompleteAllTask() { SetActive(canvasTask, false); }
+
+void Crewmate::ShowButtonKill(Player* _player) {
+    SetActive(canvasHUD, true);
+    SetActive(canvasScare, false);
+    engine::Ref<Player> player = _player;
+    engine::Ref<engine::Transform> self = transform();
+    buttonKill->OnClick = Action([player, self] {
+        if (player && self) player->SetTargetToKill(self.Get());
+    });
+}
+
+void Crewmate::HideButtonKill() {
+    SetActive(canvasHUD, false);
+    buttonKill->OnClick = nullptr;
+}
+
+void Crewmate::OnTriggerEnter(engine::Collider* other) {
+    if (other && other->gameObject()->CompareTag(Constant::TAG_BODY)) Suprise(other->transform());
+}
+
+void Crewmate::Suprise(engine::Transform* body) {
+    isSuprise = true;
+    IDTweenTask.Kill();
+    meshAgent->isStopped = true;
+    SetActive(canvasTask, false);
+    mAnim->SetTrigger(Constant::ANIM_SUPRIE);
+    SetActive(canvasScare, true);
+    SetActive(waterEffect, true);
+    // Turn about the vertical only: a body on the floor must not tip the figure over.
+    glm::vec3 look = body->Position();
+    look.y = transform()->Position().y;
+    transform()->LookAt(look);
+    LevelManager::Instance->EndLevel(false);
+    CameraControl::Instance->MoveCamToReporter(transform());
+}
+
+void Crewmate::Die() {
+    if (!isActived || isSuprise) return;
+    isActived = false;
+    gameObject()->SetActive(false);
+    dieObj->transform()->SetPosition(transform()->Position());
+    dieObj->GetComponent<DieObj>()->Active(color);
+    IDTweenTask.Kill();
+    std::erase(GameManager::Instance->listCrewmate, Link<ICrewmate>(this));
+    LevelManager* level = LevelManager::Instance;
+    level->CrewmateDie();
+    if (level->numCrewmate >= 1 && level->level >= Constant::LEVEL_UNLOCK_GHOST) InitGhost();
+    if (currentRoom) currentRoom->numCremates -= 1;
+}
+
+void Crewmate::InitGhost() {
+    Ghost* ghost = mGhost.Get();
+    ghost->SetTask(listTask, currentTask);
+    ghost->transform()->SetParent(nullptr);
+    ghost->gameObject()->SetActive(true);
+}
+
+void Crewmate::OnDestroy() {
+    // The level is going away; no tween may call into it any more.
+    engine::Tween::KillAll();
+}
+
+void Crewmate::SetRadarRadius(float radius) {
+    radar->radius = radius;
+}
+
+void Crewmate::SetLightPoint(bool active) { SetActive(lightPoint, active); }
+
+void Crewmate::SetPace(float factor) {
+    meshAgent->speed = moveSpeed * factor;
+    IDTweenTask.SetTimeScale(factor);
+    mAnim->speed = factor;
+}
+
+}  // namespace game
