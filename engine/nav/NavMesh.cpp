@@ -103,8 +103,6 @@ NavMesh::NavMesh(NavMeshSettings settings) : config(settings), detour(std::make_
 
 NavMesh::~NavMesh() = default;
 
-bool NavMesh::hasMesh() const { return detour->mesh != nullptr; }
-
 // ---- registration ------------------------------------------------------------
 
 void NavMesh::Add(NavMeshSource* source) {
@@ -325,13 +323,6 @@ bool NavMesh::SetDestination(NavMeshAgent& a, const glm::vec3& target) {
     else
         a.requestSent = false;
     return true;
-}
-
-bool NavMesh::Warp(NavMeshAgent& a, const glm::vec3& position) {
-    EnsureBuilt();
-    Leave(a);
-    a.transform()->SetPosition(position);
-    return Place(a);
 }
 
 bool NavMesh::HasValidTarget(const NavMeshAgent& a) const {

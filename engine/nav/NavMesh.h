@@ -35,7 +35,6 @@ public:
     bool IsReachable(const glm::vec3& from, const glm::vec3& to);
 
     const NavMeshSettings& settings() const { return config; }
-    bool hasMesh() const;
 
 private:
     friend class NavMeshAgent;
@@ -61,7 +60,6 @@ private:
 
     // For the agents' own calls.
     bool SetDestination(NavMeshAgent& a, const glm::vec3& target);
-    bool Warp(NavMeshAgent& a, const glm::vec3& position);
     float RemainingDistance(const NavMeshAgent& a);
     bool HasValidTarget(const NavMeshAgent& a) const;
 

@@ -14,14 +14,6 @@ void NavMeshAgent::ResetPath() {
     arrived = false;
 }
 
-bool NavMeshAgent::Warp(const glm::vec3& position) {
-    if (!mesh) {
-        transform()->SetPosition(position);
-        return false;
-    }
-    return mesh->Warp(*this, position);
-}
-
 float NavMeshAgent::remainingDistance() const {
     if (!hasDestination) return 0.0f;
     if (arrived) return arrivedRemaining;

@@ -11,7 +11,7 @@ class NavMesh;
 
 // Walks its object over the navigation mesh, around walls and other agents,
 // and writes the object's position and heading every frame. Moving the
-// object from game code places the agent there (as Warp does). An agent
+// object from game code places the agent there. An agent
 // that is not walking (no destination, arrived, or stopped) stands still and
 // is an obstacle to the others. Fields may change at any time.
 class NavMeshAgent : public Component {
@@ -28,8 +28,6 @@ public:
     // reach. False when no mesh lies near the destination.
     bool SetDestination(const glm::vec3& target);
     void ResetPath();
-    // False when no mesh lies near the position; the agent then stands still.
-    bool Warp(const glm::vec3& position);
 
     glm::vec3 destination() const { return target; }
     glm::vec3 velocity() const { return currentVelocity; }

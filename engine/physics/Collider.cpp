@@ -1,8 +1,6 @@
 #include "engine/physics/Collider.h"
 
 #include "engine/core/World.h"
-#include "engine/physics/BodyProxy.h"
-#include "engine/physics/ColliderProxy.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
@@ -13,11 +11,6 @@ uint64_t nextColliderId = 1;
 }  // namespace
 
 Collider::Collider() : id(nextColliderId++) {}
-
-Rigidbody* Collider::attachedRigidbody() const {
-    if (proxy && proxy->built) return proxy->body ? proxy->body->rigidbody : nullptr;
-    return world ? world->FindBody(*this) : nullptr;
-}
 
 void Collider::OnEnable() {
     world = World::Current()->GetSystem<PhysicsWorld>();

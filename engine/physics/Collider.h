@@ -9,7 +9,6 @@
 namespace engine {
 
 class PhysicsWorld;
-class Rigidbody;
 struct ColliderProxy;
 
 // A collision volume. Its tag and layer are its object's; it belongs to the
@@ -23,7 +22,6 @@ public:
     glm::vec3 center{0.0f};
     bool isTrigger = false;
 
-    Rigidbody* attachedRigidbody() const;
     // Creation order, which fixes the order of trigger events.
     uint64_t Id() const { return id; }
     virtual ColliderShape Shape() const = 0;

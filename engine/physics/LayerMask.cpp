@@ -28,11 +28,6 @@ int LayerMask::NameToLayer(std::string_view name) {
     return -1;
 }
 
-std::string_view LayerMask::LayerToName(int layer) {
-    if (layer < 0 || layer >= LAYER_COUNT) return {};
-    return Names()[static_cast<size_t>(layer)];
-}
-
 void LayerMask::SetLayerName(int layer, std::string name) {
     if (layer < 0 || layer >= LAYER_COUNT) return;
     Names()[static_cast<size_t>(layer)] = std::move(name);

@@ -19,7 +19,6 @@ public:
 
     // -1 for a name no layer has.
     static int NameToLayer(std::string_view name);
-    static std::string_view LayerToName(int layer);
     static void SetLayerName(int layer, std::string name);
     // Unknown names add nothing.
     static uint32_t GetMask(std::initializer_list<std::string_view> names);

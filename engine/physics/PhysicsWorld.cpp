@@ -86,14 +86,6 @@ PhysicsWorld::~PhysicsWorld() {
     for (auto& c : colliders) TearDownCollider(*c);
 }
 
-glm::vec3 PhysicsWorld::gravity() const { return ToGlm(bullet->dynamics.getGravity()); }
-
-void PhysicsWorld::SetGravity(const glm::vec3& g) {
-    bullet->dynamics.setGravity(ToBullet(g));
-    for (auto& b : bodies)
-        if (b->built) ApplySettings(*b);
-}
-
 // ---- registration ------------------------------------------------------------
 
 void PhysicsWorld::Register(Collider* collider) {

@@ -3,7 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include <glm/glm.hpp>
 
 #include "engine/core/System.h"
 #include "engine/physics/Ray.h"
@@ -31,9 +30,6 @@ public:
     // The nearest collider along the ray within maxDistance whose layer is in
     // the mask, triggers included.
     bool Raycast(const Ray& ray, float maxDistance, uint32_t layerMask, RaycastHit& hit);
-
-    glm::vec3 gravity() const;
-    void SetGravity(const glm::vec3& g);
 
 private:
     friend class Collider;

@@ -7,8 +7,6 @@ namespace engine {
 struct Ray {
     glm::vec3 origin{0.0f};
     glm::vec3 direction{0.0f, 0.0f, 1.0f};
-
-    glm::vec3 GetPoint(float distance) const { return origin + glm::normalize(direction) * distance; }
 };
 
 }  // namespace engine
