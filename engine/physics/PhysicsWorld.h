@@ -3,7 +3,6 @@
 #include <memory>
 #include <vector>
 
-
 #include "engine/core/System.h"
 #include "engine/physics/Ray.h"
 #include "engine/physics/RaycastHit.h"
