@@ -83,6 +83,22 @@ TEST_F(CrewmateTest, WalksItsStationsInOrderAroundWallsAndAddsEachShareAfterItsT
     EXPECT_LE(GroundDistance(crewmate->transform()->Position(), first->transform()->Position()), 0.55f);
 }
 
+// The spot in front of a console may lie closer to it than an agent can
+// stand; the crewmate stops where the mesh lets it and works all the same.
+TEST_F(CrewmateTest, WorksAStationItCanOnlyComeNearTo) {
+    engine::GameObject* console = engine::GameObject::Create("Console");
+    auto* block = console->AddComponent<engine::NavMeshSource>();
+    block->kind = engine::NavMeshSource::Kind::Obstacle;
+    block->center = {4.0f, 0.5f, 0.0f};
+    block->size = {1.0f, 1.0f, 1.0f};
+    game::TaskObject* station = Station({3.4f, 0.0f, 0.0f}, 0.5f, 0.2f);  // 0.1 from its face
+    game::Crewmate* crewmate = MakeCrewmate({-3.0f, 0.0f, 0.0f}, {station});
+    Run();
+    Seconds(8.0f);
+    EXPECT_TRUE(crewmate->isDoingTask);
+    EXPECT_FLOAT_EQ(level->currentPercentTask, 0.2f);
+}
+
 TEST_F(CrewmateTest, TaskSliderFillsWhileWorking) {
     game::TaskObject* station = Station({0.2f, 0.0f, 0.0f}, 2.0f, 0.1f);
     game::Crewmate* crewmate = MakeCrewmate({0.0f, 0.0f, 0.0f}, {station});
