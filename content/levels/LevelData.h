@@ -6,7 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "content/data/GlmJson.h"
-#include "content/levels/RoomInfo.h"
+#include "content/levels/RoomInfoJson.h"
 #include "engine/services/Json.h"
 
 namespace content {
@@ -47,7 +47,7 @@ struct LevelData {
     int32_t bonusMoney = 0;
     bool hasLightOff = true;
     std::vector<glm::vec4> colorCrewmates;
-    std::vector<RoomInfo> listRoom;
+    std::vector<game::RoomInfo> listRoom;
     SpawnInfo player;
     std::vector<StationInfo> stations;
     std::vector<CrewmateInfo> crewmates;

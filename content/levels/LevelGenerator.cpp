@@ -98,8 +98,8 @@ std::vector<Cell> GrowTree(int count, Rng& rng) {
     return cells;
 }
 
-RoomInfo Placement(const ShipData& ship, int piece, const glm::ivec2& grid, int turns) {
-    RoomInfo info;
+game::RoomInfo Placement(const ShipData& ship, int piece, const glm::ivec2& grid, int turns) {
+    game::RoomInfo info;
     info.index = piece;
     info.pos = glm::vec3(grid.x * ship.roomSize, 0.0f, grid.y * ship.roomSize);
     info.rotate = glm::vec3(0.0f, 90.0f * turns, 0.0f);
@@ -157,11 +157,11 @@ int RoomContaining(const ShipData& ship, const LevelData& level, const glm::vec3
 }
 
 // Two rooms are joined when they are grid neighbours with doorways facing.
-bool Joined(const ShipData& ship, const RoomInfo& a, const RoomInfo& b) {
+bool Joined(const ShipData& ship, const game::RoomInfo& a, const game::RoomInfo& b) {
     const glm::vec3 delta = b.pos - a.pos;
     if (std::abs(glm::length(delta) - ship.roomSize) > 0.01f) return false;
     const int side = RoomFrame::NearestSide(delta);
-    auto opens = [&](const RoomInfo& room, int worldSide) {
+    auto opens = [&](const game::RoomInfo& room, int worldSide) {
         const RoomFrame frame(room);
         for (int s : ship.rooms[size_t(room.index)].openings)
             if (frame.WorldSide(s) == worldSide) return true;
@@ -202,7 +202,7 @@ std::vector<Spot> FreeSpots(const ShipData& ship, const LevelData& level) {
 }
 
 glm::vec3 StationPosition(const ShipData& ship, const LevelData& level, const StationInfo& station) {
-    const RoomInfo& room = level.listRoom[size_t(station.room)];
+    const game::RoomInfo& room = level.listRoom[size_t(station.room)];
     return RoomFrame(room).ToWorld(ship.rooms[size_t(room.index)].tasks[size_t(station.station)].pos);
 }
 

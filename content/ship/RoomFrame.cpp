@@ -6,7 +6,7 @@
 
 namespace content {
 
-RoomFrame::RoomFrame(const RoomInfo& info)
+RoomFrame::RoomFrame(const game::RoomInfo& info)
     : position(info.pos), rotation(engine::Transform::FromEuler(info.rotate)), scale(info.scalse) {}
 
 glm::vec3 RoomFrame::ToWorld(const glm::vec3& local) const {

@@ -2,7 +2,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "content/levels/RoomInfo.h"
+#include "content/levels/RoomInfoJson.h"
 
 namespace content {
 
@@ -12,7 +12,7 @@ class RoomFrame {
 public:
     static constexpr int SIDE_COUNT = 4;
 
-    explicit RoomFrame(const RoomInfo& info);
+    explicit RoomFrame(const game::RoomInfo& info);
 
     glm::vec3 ToWorld(const glm::vec3& local) const;
     glm::vec3 ToLocal(const glm::vec3& world) const;
