@@ -7,6 +7,7 @@
 #include "app/FrameLoop.h"
 #include "content/scenes/RenderTestScene.h"
 #include "content/scenes/Scenes.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -20,6 +21,7 @@
 #include "engine/services/PrefStore.h"
 #include "engine/services/ProfileFolder.h"
 #include "engine/services/ScopedPlayerPrefs.h"
+#include "engine/ui/UiSystem.h"
 #include "game/core/Settings.h"
 
 namespace app {
@@ -66,6 +68,15 @@ int Game::Run() {
     if (options.seed) engine::Random::InitState(*options.seed);
     auto& input = world.AddSystem<engine::InputSystem>();
     if (events) input.AddSource(events.get());
+    auto& ui = world.AddSystem<engine::UiSystem>();
+    ui.draw = window != nullptr;
+    ui.showFrameRate = options.fps;
+    ui.showSafeArea = options.safeArea;
+    world.AddSystem<engine::AudioSystem>(options.mute || options.headless || !options.screenshot.empty());
+    // Looked up at each call: the listener outlives this world.
+    engine::Window::onFocusChanged.push_back([](bool focused) {
+        if (auto* audio = engine::AudioSystem::Current()) audio->SetPaused(!focused);
+    });
 
     // Drawn last: the systems above fill the overlay in their own Render hooks.
     auto& render = world.AddSystem<engine::RenderSystem>(window != nullptr);
