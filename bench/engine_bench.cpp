@@ -1,12 +1,8 @@
 // Engine frame cost: a World frame of many updating components, and one with
 // tweens, delayed calls, routines and animators under way. Every benchmark
 // also reports heap allocations per steady-state frame, counted by the
-// global operator new below; the goal is zero.
-#include <atomic>
-#include <cstdint>
-#include <cstdlib>
+// global operator new of AllocationCounter.h; the goal is zero.
 #include <memory>
-#include <new>
 
 #include <benchmark/benchmark.h>
 
@@ -20,64 +16,7 @@
 #include "engine/core/Tween.h"
 #include "engine/core/TweenManager.h"
 #include "engine/core/World.h"
-
-namespace {
-
-std::atomic<uint64_t> allocations{0};
-
-void* Allocate(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-
-void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    const auto a = static_cast<std::size_t>(alignment);
-    if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
-    throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void* operator new(std::size_t size, std::align_val_t a) { return AllocateAligned(size, a); }
-void* operator new[](std::size_t size, std::align_val_t a) { return AllocateAligned(size, a); }
-// The nothrow forms too: left to the runtime (or a sanitizer's) they would
-// hand out memory that the deletes below then free with the wrong call.
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return Allocate(size);
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
-    return operator new(size, tag);
-}
-void* operator new(std::size_t size, std::align_val_t a, const std::nothrow_t&) noexcept {
-    try {
-        return AllocateAligned(size, a);
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t size, std::align_val_t a, const std::nothrow_t& tag) noexcept {
-    return operator new(size, a, tag);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+#include "AllocationCounter.h"
 
 namespace {
 
@@ -115,10 +54,10 @@ struct Busy : engine::Component {
 // Runs the timed loop and reports allocations per frame.
 void RunFrames(benchmark::State& state, engine::World& world) {
     world.RunFrames(WARM_UP_FRAMES, FRAME);
-    const uint64_t before = allocations.load();
+    const uint64_t before = bench::AllocationCount();
     for (auto _ : state) world.Step(FRAME);
     state.counters["allocs_per_frame"] = benchmark::Counter(
-        static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
+        static_cast<double>(bench::AllocationCount() - before), benchmark::Counter::kAvgIterations);
 }
 
 void BM_FrameUpdates(benchmark::State& state) {
