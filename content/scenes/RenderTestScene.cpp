@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/scenes/HuntHud.h"
 #include "content/scenes/TestWalker.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -117,7 +118,7 @@ void BuildRenderTestScene() {
     sun->transform()->SetEulerAngles({55.0f, -35.0f, 0.0f});
     engine::Light* light = sun->AddComponent<engine::Light>(engine::LightType::Directional);
     light->color = {1.0f, 0.96f, 0.88f, 1.0f};
-    light->intensity = 0.75f;
+    light->intensity = 0.7f;
 
     BuildTestRoom({0, 0, 0}, {11.0f, 15.0f});
     // The toolkit's other shapes, for a look at them.
@@ -145,6 +146,7 @@ void BuildRenderTestScene() {
     camera->fieldOfView = 65.0f;
 
     auto* walker = figure->AddComponent<TestWalker>();
+    walker->joystick = HuntHud::BuildControls().joystick;
     walker->cameraRig = cameraObject->transform();
     walker->lamp = lamp;
     walker->areaHalfSize = {11.0f * 0.5f - 0.8f, 15.0f * 0.5f - 0.8f};

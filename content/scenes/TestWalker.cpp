@@ -18,8 +18,13 @@ float Axis(engine::Key negative, engine::Key positive) {
 
 void TestWalker::Update() {
     using engine::Key;
-    glm::vec2 move(Axis(Key::Left, Key::Right) + Axis(Key::A, Key::D), Axis(Key::Down, Key::Up) + Axis(Key::S, Key::W));
-    move += engine::Input::GamepadStick();
+    glm::vec2 move;
+    if (const engine::Joystick* stick = joystick.Get()) {
+        move = stick->Direction();
+    } else {
+        move = {Axis(Key::Left, Key::Right) + Axis(Key::A, Key::D), Axis(Key::Down, Key::Up) + Axis(Key::S, Key::W)};
+        move += engine::Input::GamepadStick();
+    }
     if (glm::length(move) > 1.0f) move = glm::normalize(move);
     if (engine::Input::GetKeyDown(Key::Space)) SwitchLights();
     if (glm::length(move) < 1e-3f) return;

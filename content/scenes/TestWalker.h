@@ -5,14 +5,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Joystick.h"
 
 namespace content {
 
-// The render test's figure: walks on the x-z plane by the arrow keys, WASD
-// or the gamepad stick, turns to face where it goes, and keeps the camera
-// at a fixed offset above and behind it. Space switches the lights.
+// The render test's figure: walks on the x-z plane by the floating joystick
+// (which also reads the arrow keys, WASD and the gamepad stick), turns to
+// face where it goes, and keeps the camera at a fixed offset above and
+// behind it. Space switches the lights.
 class TestWalker : public engine::Component {
 public:
+    engine::Ref<engine::Joystick> joystick;  // without one, the keys and the stick directly
     engine::Ref<engine::Transform> cameraRig;
     engine::Ref<engine::GameObject> lamp;  // carried, lit while the lights are off
     glm::vec3 cameraOffset{0.0f, 9.0f, -5.2f};

@@ -21,7 +21,7 @@ struct Palette {
     static inline const glm::vec4 PINK{0.97f, 0.45f, 0.70f, 1.0f};
     static inline const glm::vec4 BROWN{0.55f, 0.36f, 0.22f, 1.0f};
     static inline const glm::vec4 VISOR{0.55f, 0.85f, 0.95f, 1.0f};
-    static inline const glm::vec4 FLOOR{0.80f, 0.82f, 0.86f, 1.0f};
+    static inline const glm::vec4 FLOOR{0.72f, 0.76f, 0.83f, 1.0f};
     static inline const glm::vec4 WALL{0.56f, 0.64f, 0.76f, 1.0f};
 };
 

@@ -1,6 +1,7 @@
 #include "engine/render/Window.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <thread>
 
 #include <SDL.h>
@@ -26,6 +27,13 @@ constexpr float BASE_DPI = 96.0f;
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const Options& options) {
+    // Without a display SDL would probe every backend (noisily) only to
+    // land on its offscreen one; a window nobody sees is no use to play.
+    if (!options.offscreen && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
+        !std::getenv("SDL_VIDEODRIVER")) {
+        Debug::LogWarning("no display: running headless");
+        return nullptr;
+    }
     // The environment's SDL_VIDEODRIVER, if set, still wins over this hint.
     if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(SUBSYSTEMS) != 0 || !KeepVideoLoaded()) {

@@ -1,0 +1,73 @@
+// Frame time of a scene the size of a hunt level: five rooms of about thirty
+// boxes each and ten figures of six meshes, drawn offscreen (Mesa llvmpipe
+// here) by the game's camera rig, at a phone's and a large phone's size.
+#include <cstdlib>
+#include <memory>
+
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include "content/scenes/RenderTestScene.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Palette.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Window.h"
+
+namespace {
+
+void BuildScene() {
+    engine::GameObject* sun = engine::GameObject::Create("Directional Light");
+    sun->transform()->SetEulerAngles({55.0f, -35.0f, 0.0f});
+    sun->AddComponent<engine::Light>(engine::LightType::Directional);
+    // A ship of five rooms: a middle one, two beside it, two beyond.
+    const glm::vec3 rooms[] = {{0, 0, 0}, {-12, 0, 0}, {12, 0, 0}, {0, 0, 16}, {-12, 0, 16}};
+    for (const glm::vec3& r : rooms) content::BuildTestRoom(r, {11.0f, 15.0f});
+    const glm::vec4 colours[] = {engine::Palette::RED,   engine::Palette::BLUE,  engine::Palette::GREEN,
+                                 engine::Palette::PINK,  engine::Palette::ORANGE, engine::Palette::YELLOW,
+                                 engine::Palette::BLACK, engine::Palette::WHITE, engine::Palette::PURPLE,
+                                 engine::Palette::CYAN};
+    for (int i = 0; i < 10; ++i)
+        content::BuildTestFigure(colours[i], {-4.0f + 2.0f * static_cast<float>(i % 5), 0, -3.0f + 4.0f * (i / 5)});
+    engine::GameObject* camera = engine::GameObject::Create("Main Camera");
+    camera->tag = "MainCamera";
+    camera->transform()->SetPosition({0, 9.0f, -5.2f});
+    camera->transform()->SetEulerAngles({60.0f, 0.0f, 0.0f});
+    camera->AddComponent<engine::Camera>()->fieldOfView = 65.0f;
+}
+
+void BM_RenderFrame(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    engine::Window::Options options;
+    options.width = static_cast<int>(state.range(0));
+    options.height = static_cast<int>(state.range(1));
+    options.offscreen = true;
+    const auto window = engine::Window::Open(options);
+    if (!window) {
+        state.SkipWithError("no OpenGL context");
+        return;
+    }
+    {
+        engine::World world;
+        auto& render = world.AddSystem<engine::RenderSystem>(true);
+        BuildScene();
+        world.Step(1.0f / 60.0f);  // uploads meshes and textures once
+        glFinish();
+        double drawCalls = 0;
+        for (auto _ : state) {
+            world.Step(1.0f / 60.0f);
+            glFinish();  // count the rasterising, not just the command submission
+            drawCalls += render.DrawCalls();
+        }
+        state.counters["draw_calls"] = benchmark::Counter(drawCalls, benchmark::Counter::kAvgIterations);
+        state.counters["renderers"] = static_cast<double>(engine::MeshRenderer::Enabled().size());
+    }
+}
+
+BENCHMARK(BM_RenderFrame)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
