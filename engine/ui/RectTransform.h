@@ -16,7 +16,8 @@ class Canvas;
 // this one. The anchored position is the pivot's offset from the anchors'
 // reference point and is kept in the transform's local x and y, so moving or
 // tweening the transform moves the widget; the transform's local rotation and
-// scale turn and scale the widget about its pivot.
+// scale turn and scale the widget about its pivot. Reparent widgets with
+// SetParent(parent, false): their world pose means nothing to the layout.
 class RectTransform : public Component {
 public:
     glm::vec2 anchorMin{0.5f};
