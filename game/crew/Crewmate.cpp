@@ -181,6 +181,7 @@ void Crewmate::Die() {
 
 void Crewmate::InitGhost() {
     Ghost* ghost = mGhost.Get();
+    if (!ghost) return;  // a crewmate made without one
     ghost->SetTask(listTask, currentTask);
     ghost->transform()->SetParent(nullptr);
     ghost->gameObject()->SetActive(true);
