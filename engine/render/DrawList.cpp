@@ -63,7 +63,8 @@ void DrawList::Build(uint32_t cullingMask, const glm::mat4& view, const glm::mat
         const int layer = r->gameObject()->layer;
         if (layer < 0 || layer > 31 || !((cullingMask >> layer) & 1u)) continue;
         if (!r->mesh || r->mesh->indices.empty()) continue;
-        const Bounds bounds = r->WorldBounds();
+        const glm::mat4 model = r->transform()->LocalToWorldMatrix();
+        const Bounds bounds = r->mesh->bounds().Transformed(model);
         if (Outside(planes, bounds)) continue;
         if (r->shadowBlob) {
             const float radius = r->shadowBlobRadius > 0.0f ? r->shadowBlobRadius
@@ -72,7 +73,7 @@ void DrawList::Build(uint32_t cullingMask, const glm::mat4& view, const glm::mat
         }
         Item item;
         item.mesh = r->mesh.get();
-        item.model = r->transform()->LocalToWorldMatrix();
+        item.model = model;
         item.depth = (view * glm::vec4(bounds.center, 1.0f)).z;
         item.lightCount = points.empty() ? 0 : PickLights(bounds, points, item.lights);
         const size_t slots = std::min(r->mesh->SubMeshCount(), r->sharedMaterials.size());

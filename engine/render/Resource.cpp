@@ -6,7 +6,7 @@ namespace engine {
 namespace {
 
 uint64_t nextId = 1;
-bool tracking = false;
+int trackers = 0;
 std::vector<uint64_t> released;
 
 }  // namespace
@@ -22,12 +22,15 @@ Resource& Resource::operator=(const Resource&) {
 }
 
 Resource::~Resource() {
-    if (tracking) released.push_back(id);
+    if (trackers > 0) released.push_back(id);
 }
 
 void Resource::TrackReleases(bool on) {
-    tracking = on;
-    if (!on) released.clear();
+    trackers += on ? 1 : -1;
+    if (trackers <= 0) {
+        trackers = 0;
+        released.clear();
+    }
 }
 
 std::vector<uint64_t> Resource::TakeReleased() { return std::exchange(released, {}); }

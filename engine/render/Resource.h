@@ -20,7 +20,8 @@ public:
     void Touch() { ++version; }
 
     // Ids of resources freed since the last call, so GPU copies can go too.
-    // Collected only while a renderer has asked for them.
+    // Collected only while some renderer has asked for them (on and off
+    // calls pair up); the game has one renderer to take them.
     static void TrackReleases(bool on);
     static std::vector<uint64_t> TakeReleased();
 
