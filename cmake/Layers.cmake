@@ -1,5 +1,7 @@
 function(stowaway_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  # GCC 12 raises false -Wrestrict alarms on std::string concatenation in
+  # optimised builds (GCC bug 105329); the warning finds nothing real here.
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wno-restrict)
 endfunction()
 
 # One static library per layer, built from every .cpp under its folder.
