@@ -112,6 +112,8 @@ void Crewmate::DoTask() {
     SetActive(canvasTask, true);
     sliderTask->SetValue(0.0f);
     const float percent = station->percent;
+    // Tied to this crewmate, the tween ends with it when the level unloads;
+    // tweens of the ship, which outlives every level, run on.
     IDTweenTask = engine::Tween::To(0.0f, 1.0f, station->timeToDone,
                                     [this](float value) { sliderTask->SetValue(value); })
                       .SetTarget(this)
@@ -185,11 +187,6 @@ void Crewmate::InitGhost() {
     ghost->SetTask(listTask, currentTask);
     ghost->transform()->SetParent(nullptr);
     ghost->gameObject()->SetActive(true);
-}
-
-void Crewmate::OnDestroy() {
-    // The level is going away; no tween may call into it any more.
-    engine::Tween::KillAll();
 }
 
 void Crewmate::SetRadarRadius(float radius) {

@@ -63,7 +63,6 @@ public:
     void Start() override;
     void Update() override;
     void OnTriggerEnter(engine::Collider* other) override;
-    void OnDestroy() override;
 
     void SetColor();
     void RandomHat();

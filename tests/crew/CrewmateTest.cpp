@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/hunt/GridScan.h"
 #include "game/hunt/Player.h"
 #include "game/hunt/Room.h"
 
@@ -130,6 +131,26 @@ TEST_F(CrewmateTest, TasksReachingExactlyOneLoseTheLevelIntoTheReportScene) {
     EXPECT_TRUE(b->meshAgent->isStopped);
     Seconds(1.1f);
     EXPECT_EQ(world.ActiveSceneName(), "ReportScene");
+}
+
+// The ship's pieces outlive the level: unloading a crew at work stops its
+// task tweens, not the ship's own decoration.
+TEST_F(CrewmateTest, UnloadingTheLevelStopsTheCrewsWorkButNotTheShip) {
+    engine::GameObject* grid = engine::GameObject::Create("Grid");
+    grid->AddComponent<game::GridScan>();
+    engine::DontDestroyOnLoad(grid);
+    game::Crewmate* crewmate = MakeCrewmate({0.0f, 0.0f, 0.0f}, {Station({0.2f, 0.0f, 0.0f}, 2.0f, 0.1f)});
+    Run();
+    Step(2);
+    ASSERT_TRUE(crewmate->IDTweenTask.IsActive());
+    const engine::Tween work = crewmate->IDTweenTask;
+
+    world.LoadScene("ReportScene");
+    Step(2);
+    EXPECT_FALSE(work.IsActive());
+    const float z = grid->transform()->LocalPosition().z;
+    Seconds(0.5f);
+    EXPECT_NE(grid->transform()->LocalPosition().z, z);
 }
 
 TEST_F(CrewmateTest, KillLeavesTheBodyInTheVictimsColourWhereItStood) {
