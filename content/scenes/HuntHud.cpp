@@ -226,9 +226,9 @@ HuntHud::Controls HuntHud::BuildControls() {
 
 // ---- world-space displays ----
 
-HuntHud::CrewDisplays HuntHud::BuildCrewDisplays(Transform* figure) {
+HuntHud::CrewDisplays HuntHud::BuildCrewDisplays(Transform* anchor) {
     CrewDisplays out{};
-    engine::Canvas* hud = WorldCanvas("CanvasHUD", figure, {0.0f, 2.0f, 0.0f}, vec2(100.0f));
+    engine::Canvas* hud = WorldCanvas("CanvasHUD", anchor, {0.0f, 0.15f, 0.0f}, vec2(100.0f));
     out.canvasHUD = hud->transform();
     engine::Image* face = Panel("ButtonKill", hud->transform(), vec2(0.05f), vec2(0.95f), KILL_RED);
     Tappable(face->gameObject(), game::Constant::TAG_BUTTON_KILL, vec2(90.0f));
@@ -240,21 +240,21 @@ HuntHud::CrewDisplays HuntHud::BuildCrewDisplays(Transform* figure) {
     out.buttonKill = button;
     hud->gameObject()->SetActive(false);
 
-    engine::Canvas* task = WorldCanvas("CanvasTask", figure, {0.0f, 1.75f, 0.0f}, {110.0f, 16.0f});
+    engine::Canvas* task = WorldCanvas("CanvasTask", anchor, {0.0f, -0.25f, 0.0f}, {110.0f, 16.0f});
     out.sliderTask = Bar("SliderTask", task->transform(), vec2(0.0f), vec2(1.0f), TASK_GREEN);
     out.canvasTask = task->gameObject();
     out.canvasTask->SetActive(false);
 
-    engine::Canvas* scare = WorldCanvas("CanvasScare", figure, {0.0f, 2.0f, 0.0f}, vec2(100.0f));
+    engine::Canvas* scare = WorldCanvas("CanvasScare", anchor, {0.0f, 0.15f, 0.0f}, vec2(100.0f));
     Label("Alarm", scare->transform(), "!", 110, vec2(0.0f), vec2(1.0f), ALARM);
     out.canvasScare = scare->transform();
     scare->gameObject()->SetActive(false);
     return out;
 }
 
-HuntHud::BodyDisplays HuntHud::BuildBroomButton(Transform* body) {
-    GameObject* holder = GameObject::Create("CanvasHUD", body);
-    engine::Canvas* canvas = WorldCanvas("ButtonBroom", holder->transform(), {0.0f, 1.2f, 0.0f}, vec2(90.0f));
+HuntHud::BodyDisplays HuntHud::BuildBroomButton(Transform* anchor) {
+    GameObject* holder = GameObject::Create("CanvasHUD", anchor);
+    engine::Canvas* canvas = WorldCanvas("ButtonBroom", holder->transform(), glm::vec3(0.0f), vec2(90.0f));
     engine::Image* face = Panel("Face", canvas->transform(), vec2(0.0f), vec2(1.0f), BROOM_BLUE);
     Label("Label", face->transform(), "SWEEP", 26, vec2(0.0f), vec2(1.0f));
     Tappable(canvas->gameObject(), game::Constant::TAG_BUTTON_BROOM, vec2(90.0f));
@@ -264,8 +264,8 @@ HuntHud::BodyDisplays HuntHud::BuildBroomButton(Transform* body) {
     return {holder->transform(), button};
 }
 
-HuntHud::BroomBar HuntHud::BuildBroomBar(Transform* figure) {
-    engine::Canvas* canvas = WorldCanvas("CanvasBroomProcess", figure, {0.0f, 2.0f, 0.0f}, {120.0f, 18.0f});
+HuntHud::BroomBar HuntHud::BuildBroomBar(Transform* anchor) {
+    engine::Canvas* canvas = WorldCanvas("CanvasBroomProcess", anchor, glm::vec3(0.0f), {120.0f, 18.0f});
     engine::Slider* slider = Bar("SliderBroom", canvas->transform(), vec2(0.0f), vec2(1.0f), BROOM_BLUE);
     canvas->gameObject()->SetActive(false);
     return {canvas->transform(), slider};

@@ -56,9 +56,10 @@ public:
 
     static game::UIManager* BuildScreen(int level);
     static Controls BuildControls();
-    static CrewDisplays BuildCrewDisplays(engine::Transform* figure);
-    static BodyDisplays BuildBroomButton(engine::Transform* body);
-    static BroomBar BuildBroomBar(engine::Transform* figure);
+    // Each at a figure's or a body's anchor over its head.
+    static CrewDisplays BuildCrewDisplays(engine::Transform* anchor);
+    static BodyDisplays BuildBroomButton(engine::Transform* anchor);
+    static BroomBar BuildBroomBar(engine::Transform* anchor);
 
     // ---- widgets, shared with the lose scenes ----
     static engine::Canvas* OverlayCanvas(const std::string& name, int sortingOrder);

@@ -1,0 +1,97 @@
+#pragma once
+#include <map>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "app/AutoplayForecast.h"
+#include "app/AutoplayPlanner.h"
+#include "app/CommandLine.h"
+#include "engine/core/Ref.h"
+#include "engine/core/System.h"
+
+namespace engine {
+class ScriptedInput;
+class World;
+}  // namespace engine
+namespace game {
+class Crewmate;
+class LevelManager;
+class Player;
+}  // namespace game
+
+namespace app {
+
+// A bot that plays hunt levels the way a person would, through the same
+// input: it presses the start button, steers with the joystick, taps the
+// kill and broom buttons where they show on screen, and presses next or
+// retry at the end. It reads the game's state to decide. With --levels A-B
+// it plays those levels in order, each until won or --attempts times, and
+// prints one JSON line per attempt on standard output.
+class Autoplay : public engine::System {
+public:
+    Autoplay(engine::ScriptedInput& input, const CommandLine& options);
+
+    // After the frame's input is in: looks at the game and queues the next moves.
+    void Input() override;
+
+    bool Done() const { return done; }
+    // Fixed 1/60 s frames as fast as the CPU allows until the bot is done
+    // (or --frames / --seconds run out).
+    int RunHeadless(engine::World& world);
+
+private:
+    struct Memory {
+        bool wasDoing = false;
+        int32_t task = -1;
+        float workStart = 0.0f;
+        AutoplayForecast forecast;
+    };
+    struct Attempt {
+        engine::Ref<game::LevelManager> level;
+        int number = 0;
+        int crewAtStart = 0;
+        int levelAtStart = 0;
+        float startedAt = -1.0f;
+        float endedAt = -1.0f;
+        int kills = 0;
+        bool win = false;
+        bool reported = false;  // its JSON line is out
+    };
+
+    void InLevel(game::LevelManager& level);
+    void InLoseScene(bool byTasks);
+    void GoToTarget();
+    void Play(game::LevelManager& level, game::Player& player);
+    void Observe(float now);
+    void Replan(game::LevelManager& level, game::Player& player, float now);
+    void Follow(const AutoplayPlanner::Step& step, game::Player& player, float now);
+    bool KillIfSafe(game::Crewmate& victim);
+    void Report(const char* result);
+    void NextLevel();
+
+    // ---- hands ----
+    bool TapButton(const char* objectName);
+    bool TapWorld(const glm::vec3& point);
+    void SteerTo(const glm::vec3& goal, const glm::vec3& from);
+    void Hold(glm::vec2 direction);
+    void Let();
+
+    engine::ScriptedInput& input;
+    const CommandLine& options;
+    int target = 0;  // level being played; 0 until the first level shows
+    int tries = 0;  // attempts at `target` so far
+    bool done = false;
+    Attempt attempt;
+    float nextTapAt = 0.0f;
+    float nextPlanAt = 0.0f;
+    bool holding = false;
+    glm::vec2 stickCentre{0.0f};
+    std::map<const game::Crewmate*, Memory> memory;
+    std::vector<engine::Ref<game::Crewmate>> crew;  // alive, in the plan's order
+    AutoplayPlanner planner;
+    AutoplayPlanner::Plan plan;
+    size_t bodiesSeen = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,148 @@
+#include "app/AutoplayPlanner.h"
+
+#include <algorithm>
+
+namespace app {
+namespace {
+
+constexpr float NEVER = AutoplayForecast::NEVER;
+constexpr int NODE_BUDGET = 1500;
+constexpr int WINDOWS_PER_VICTIM = 3;
+constexpr float LOOK_AHEAD = 60.0f;
+// A body the forecast says is found this soon after the kill is not worth trying.
+constexpr float QUICK_LOOK = 2.0f;
+
+float Flat(const glm::vec3& a, const glm::vec3& b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
+
+int Kills(const std::vector<float>& killedAt) {
+    return static_cast<int>(std::count_if(killedAt.begin(), killedAt.end(), [](float t) { return t < NEVER; }));
+}
+
+}  // namespace
+
+float AutoplayPlanner::TasksDone(const Node& node) const {
+    // Every finished station adds its share unless its crewmate died first.
+    struct Event {
+        float time;
+        float percent;
+    };
+    std::vector<Event> events;
+    for (size_t c = 0; c < s->crew.size(); ++c)
+        for (const auto& done : s->crew[c].forecast->Completions())
+            if (done.time < node.killedAt[c]) events.push_back({done.time, done.percent});
+    std::sort(events.begin(), events.end(), [](const Event& a, const Event& b) { return a.time < b.time; });
+    float progress = s->progress;
+    for (const Event& e : events) {
+        progress += e.percent;
+        if (progress >= 1.0f - 1e-5f) return e.time;
+    }
+    return NEVER;
+}
+
+float AutoplayPlanner::Deadline(const Node& node) const {
+    float deadline = TasksDone(node);
+    for (size_t c = 0; c < s->crew.size(); ++c) {
+        if (node.killedAt[c] < NEVER) continue;
+        for (const Body& b : node.bodies)
+            deadline = std::min(deadline, s->crew[c].forecast->FirstWithin(b.pos, s->crew[c].sight,
+                                                                            std::max(b.createdAt, s->now),
+                                                                            std::min(b.removedAt, deadline)));
+    }
+    return deadline;
+}
+
+void AutoplayPlanner::Offer(const Node& node) {
+    const int kills = Kills(node.killedAt);
+    if (kills <= bestKills) return;
+    bestKills = kills;
+    best.steps = node.steps;
+}
+
+bool AutoplayPlanner::Search(const Node& node) {
+    if (--budget < 0) return false;
+    const float deadline = Deadline(node);
+    if (deadline <= node.t) return false;
+    Offer(node);
+    const int alive = static_cast<int>(s->crew.size()) - Kills(node.killedAt);
+    if (alive == 0) {
+        best.steps = node.steps;
+        return true;
+    }
+
+    struct Option {
+        Step step;
+        Node child;
+    };
+    std::vector<Option> options;
+
+    // Bodies lying from the start go first when the broom can take them.
+    for (size_t b = 0; b < node.bodies.size(); ++b) {
+        const Body& body = node.bodies[b];
+        if (!s->broom || !body.sweepable) continue;
+        const float arrive = node.t + std::max(Flat(node.player, body.pos) - 1.0f, 0.0f) / WALK_SPEED;
+        const float end = arrive + SWEEP_TIME;
+        if (end >= deadline) continue;
+        Node child = node;
+        child.t = end;
+        child.player = body.pos;
+        child.bodies[b].removedAt = end;
+        child.bodies[b].sweepable = false;
+        Step step{Step::Kind::Sweep, static_cast<int>(b), arrive, body.pos};
+        child.steps.push_back(step);
+        options.push_back({step, std::move(child)});
+    }
+
+    for (size_t v = 0; v < s->crew.size(); ++v) {
+        if (node.killedAt[v] < NEVER) continue;
+        const AutoplayForecast& victim = *s->crew[v].forecast;
+        const bool last = alive == 1;
+        int windows = 0;
+        bool inWindow = false;
+        for (float tk = node.t; tk < std::min(deadline, node.t + LOOK_AHEAD) - KILL_DELAY && windows < WINDOWS_PER_VICTIM;
+             tk += AutoplayForecast::STEP) {
+            const glm::vec3 meet = victim.At(tk);
+            const bool reachable = Flat(node.player, meet) - TAP_REACH <= WALK_SPEED * (tk - node.t);
+            const glm::vec3 lies = victim.At(tk + KILL_DELAY);
+            bool safe = reachable;
+            for (size_t c = 0; safe && !last && c < s->crew.size(); ++c)
+                if (c != v && node.killedAt[c] >= NEVER)
+                    safe = s->crew[c].forecast->FirstWithin(lies, s->crew[c].sight, tk + KILL_DELAY,
+                                                            tk + KILL_DELAY + QUICK_LOOK) >= NEVER;
+            if (!safe) {
+                inWindow = false;
+                continue;
+            }
+            if (inWindow) continue;
+            inWindow = true;
+            ++windows;
+            const float after = tk + KILL_DELAY;
+            Node child = node;
+            child.killedAt[v] = after;
+            child.player = lies;
+            const bool sweep = s->broom && !last;
+            child.t = after + (sweep ? SWEEP_TIME : 0.0f);
+            child.bodies.push_back({lies, after, sweep ? child.t : NEVER, false});
+            Step step{Step::Kind::Kill, static_cast<int>(v), tk, meet};
+            child.steps.push_back(step);
+            options.push_back({step, std::move(child)});
+        }
+    }
+    std::sort(options.begin(), options.end(),
+              [](const Option& a, const Option& b) { return a.step.time < b.step.time; });
+    for (const Option& o : options)
+        if (Search(o.child)) return true;
+    return false;
+}
+
+AutoplayPlanner::Plan AutoplayPlanner::Make(const Situation& situation) {
+    s = &situation;
+    budget = NODE_BUDGET;
+    best = {};
+    bestKills = -1;
+    Node root{situation.now, situation.player, std::vector<float>(situation.crew.size(), NEVER), situation.bodies, {}};
+    best.complete = Search(root);
+    s = nullptr;
+    return best;
+}
+
+}  // namespace app

@@ -1,0 +1,237 @@
+#include "content/scenes/HuntScene.h"
+
+#include <string>
+#include <vector>
+
+#include "content/levels/LevelData.h"
+#include "content/models/Bodies.h"
+#include "content/models/CrewFigure.h"
+#include "content/scenes/HuntHud.h"
+#include "content/sounds/SoundBank.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Animator.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/Slider.h"
+#include "game/core/Constant.h"
+#include "game/core/GameManager.h"
+#include "game/crew/Body.h"
+#include "game/crew/Crewmate.h"
+#include "game/crew/DieObj.h"
+#include "game/hunt/ButtonBroom.h"
+#include "game/hunt/ButtonKill.h"
+#include "game/hunt/CameraControl.h"
+#include "game/hunt/LevelManager.h"
+#include "game/hunt/Player.h"
+#include "game/hunt/TaskObject.h"
+
+namespace content {
+namespace {
+
+using engine::GameObject;
+using engine::Transform;
+
+// The killer's suit, whatever skin it wears.
+const glm::vec4 PLAYER_COLOUR{0.85f, 0.1f, 0.12f, 1.0f};
+// Move sets the speed from this times the physics step: 5 units per second.
+constexpr float PLAYER_SPEED = 250.0f;
+
+// The follow offset: high enough to see a room's width on a portrait phone.
+constexpr float CAMERA_HEIGHT = 9.0f;
+constexpr float CAMERA_DISTANCE = 6.5f;
+constexpr float CAMERA_ANGLE = 52.0f;
+
+void Pose(Transform* t, const glm::vec3& pos, const glm::vec3& euler) {
+    t->SetPosition(pos);
+    t->SetEulerAngles(euler);
+}
+
+void BuildLight() {
+    GameObject* sun = GameObject::Create("Directional Light");
+    sun->transform()->SetEulerAngles({55.0f, -35.0f, 0.0f});
+    sun->AddComponent<engine::Light>(engine::LightType::Directional)->intensity = 1.0f;
+}
+
+void BuildCamera() {
+    GameObject* eye = GameObject::Create("Main Camera");
+    eye->tag = "MainCamera";
+    eye->AddComponent<engine::Camera>();
+    auto* rig = eye->AddComponent<game::CameraControl>();
+    rig->height = CAMERA_HEIGHT;
+    rig->distance = CAMERA_DISTANCE;
+    rig->angle = CAMERA_ANGLE;
+}
+
+// The stations of one of the ship's room pieces, in their shipped order.
+std::vector<game::TaskObject*> RoomTasks(int index) {
+    game::GameManager* gm = game::GameManager::Instance;
+    if (!gm || index < 0 || static_cast<size_t>(index) >= gm->listRoom.size() || !gm->listRoom[index]) return {};
+    return gm->listRoom[static_cast<size_t>(index)]->GetComponentsInChildren<game::TaskObject>(true);
+}
+
+// The level's stations, tuned for this level.
+std::vector<engine::Ref<game::TaskObject>> Stations(const LevelData& data) {
+    std::vector<engine::Ref<game::TaskObject>> out;
+    for (const StationInfo& s : data.stations) {
+        game::TaskObject* task = nullptr;
+        if (s.room >= 0 && static_cast<size_t>(s.room) < data.listRoom.size()) {
+            const auto tasks = RoomTasks(data.listRoom[static_cast<size_t>(s.room)].index);
+            if (s.station >= 0 && static_cast<size_t>(s.station) < tasks.size()) task = tasks[static_cast<size_t>(s.station)];
+        }
+        if (task) {
+            task->timeToDone = s.timeToDone;
+            task->percent = s.percent;
+        } else {
+            engine::Debug::LogWarning("level %d: station %d of room %d is missing", data.level, s.station, s.room);
+        }
+        out.push_back(task);
+    }
+    return out;
+}
+
+void BuildPlayer(const LevelData& data, engine::Joystick* joystick) {
+    FigureParts parts = CrewFigure::Build(FigureRole::Player, PLAYER_COLOUR);
+    GameObject* root = parts.root;
+    root->name = "Player";
+    Pose(root->transform(), data.player.pos, data.player.rotate);
+
+    auto* player = root->AddComponent<game::Player>();
+    player->mBody = parts.body;
+    player->joystick = joystick;
+    player->speed = PLAYER_SPEED;
+    player->color = PLAYER_COLOUR;
+    player->bodyRender = parts.bodyRender;
+    player->backPack = parts.backPack;
+    player->handAnim = parts.handAnim;
+    player->bodyAnim = parts.bodyAnim;
+    player->radar = parts.radar;
+    player->trail = parts.trail;
+    player->clipSteps = {SoundBank::Clip(SoundId::Step1), SoundBank::Clip(SoundId::Step2)};
+    auto* steps = root->AddComponent<engine::AudioSource>();
+    steps->playOnAwake = false;
+    player->stepSource = steps;
+    player->broom_1 = parts.broom_1;
+    player->broom_2 = parts.broom_2;
+    player->weaponRoot = parts.weaponRoot;
+    player->hatRoot = parts.hatRoot;
+    player->petRoot = parts.petRoot;
+    const HuntHud::BroomBar bar = HuntHud::BuildBroomBar(parts.hudAnchor);
+    player->canvasBroomProcess = bar.canvas;
+    player->sliderBroom = bar.slider;
+    player->smokeBroom = parts.smokeBroom;
+    player->lightPoint = parts.lightPoint;
+    player->effectKey = parts.effectKey;
+    for (GameObject* hidden : {parts.trail, parts.broom_1, parts.broom_2, parts.smokeBroom, parts.lightPoint,
+                               parts.effectKey})
+        if (hidden) hidden->SetActive(false);
+}
+
+// The death object: DieObj on its root, Body on its findable part.
+GameObject* BuildDeath(const std::string& name, const glm::vec4& colour) {
+    const DeathParts parts = Bodies::BuildDeath(colour);
+    parts.root->name = name;
+    auto* death = parts.root->AddComponent<game::DieObj>();
+    death->bodyRender = parts.bodyRender;
+    death->bodyRender_1 = parts.bodyRender_1;
+    death->backPack = parts.backPack;
+    death->backPack_1 = parts.backPack_1;
+    death->blood = parts.blood;
+    death->color = colour;
+    auto* body = parts.body->AddComponent<game::Body>();
+    const HuntHud::BodyDisplays hud = HuntHud::BuildBroomButton(parts.hudAnchor);
+    body->canvasHUD = hud.canvasHUD;
+    body->buttonBroom = hud.buttonBroom;
+    return parts.root;
+}
+
+void BuildCrewmate(const LevelData& data, size_t index, const std::vector<engine::Ref<game::TaskObject>>& stations) {
+    const CrewmateInfo& info = data.crewmates[index];
+    FigureParts parts = CrewFigure::Build(FigureRole::Crewmate, glm::vec4(1.0f));
+    GameObject* root = parts.root;
+    root->name = "Crewmate" + std::to_string(index + 1);
+    Pose(root->transform(), info.pos, info.rotate);
+
+    auto* agent = root->AddComponent<engine::NavMeshAgent>();
+    agent->speed = info.moveSpeed;
+    agent->stoppingDistance = info.stoppingDistance;
+    agent->radius = FigureParts::RADIUS;
+    agent->height = FigureParts::HEIGHT;
+
+    auto* crewmate = root->AddComponent<game::Crewmate>();
+    crewmate->mAnim = parts.bodyAnim;
+    for (int32_t i : info.listTask)
+        if (i >= 0 && static_cast<size_t>(i) < stations.size() && stations[static_cast<size_t>(i)])
+            crewmate->listTask.push_back(stations[static_cast<size_t>(i)]);
+    crewmate->moveSpeed = info.moveSpeed;
+    crewmate->meshAgent = agent;
+    const HuntHud::CrewDisplays hud = HuntHud::BuildCrewDisplays(parts.hudAnchor);
+    crewmate->canvasTask = hud.canvasTask;
+    crewmate->canvasHUD = hud.canvasHUD;
+    crewmate->canvasScare = hud.canvasScare;
+    crewmate->buttonKill = hud.buttonKill;
+    crewmate->sliderTask = hud.sliderTask;
+    crewmate->waterEffect = parts.waterEffect;
+    crewmate->trail = parts.trail;
+    crewmate->bodyRender = parts.bodyRender;
+    crewmate->backPack = parts.backPack;
+    for (GameObject* hat : parts.hats) crewmate->listHats.push_back(hat);
+    crewmate->radar = parts.radar;
+    crewmate->lightPoint = parts.lightPoint;
+    for (GameObject* hidden : {parts.waterEffect, parts.trail, parts.lightPoint})
+        if (hidden) hidden->SetActive(false);
+
+    GameObject* death = BuildDeath(root->name + "_Die", glm::vec4(1.0f));
+    death->SetActive(false);
+    crewmate->dieObj = death;
+}
+
+void BuildPlacedBody(const LevelData& data, size_t index) {
+    const BodyInfo& info = data.bodies[index];
+    GameObject* death = BuildDeath("Body" + std::to_string(index + 1), info.color);
+    Pose(death->transform(), info.pos, info.rotate);
+    death->GetComponent<game::DieObj>()->isActive = true;
+}
+
+}  // namespace
+
+void HuntScene::Build(const LevelData& data) {
+    BuildLight();
+    BuildCamera();
+
+    auto* level = GameObject::Create("LevelManager")->AddComponent<game::LevelManager>();
+    level->level = data.level;
+    level->numCrewmate = data.numCrewmate;
+    level->bonusMoney = data.bonusMoney;
+    level->colorCrewmates = data.colorCrewmates;
+    level->listRoom = data.listRoom;
+    level->hasLightOff = data.hasLightOff;
+
+    HuntHud::BuildScreen(data.level);
+    const HuntHud::Controls controls = HuntHud::BuildControls();
+
+    BuildPlayer(data, controls.joystick);
+    const auto stations = Stations(data);
+    for (size_t i = 0; i < data.crewmates.size(); ++i) BuildCrewmate(data, i, stations);
+    for (size_t i = 0; i < data.bodies.size(); ++i) BuildPlacedBody(data, i);
+}
+
+void HuntScene::Register(engine::World& world) {
+    for (int number = 1; number <= game::Constant::MAX_LEVEL; ++number)
+        world.RegisterScene("Level_" + std::to_string(number), [number] {
+            const auto data = LevelData::Load(number);
+            if (!data) {
+                engine::Debug::LogWarning("no level file for level %d", number);
+                return;
+            }
+            Build(*data);
+        });
+}
+
+}  // namespace content
