@@ -8,12 +8,16 @@
 #include "content/scenes/RenderTestScene.h"
 #include "content/scenes/Scenes.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/AnimationSystem.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/TweenManager.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlInput.h"
@@ -27,8 +31,12 @@
 namespace app {
 namespace {
 
-// Until the game's own scenes draw, a run starts in the render test.
-constexpr const char* FIRST_SCENE = "RenderTest";
+constexpr const char* FIRST_SCENE = "Boot";
+
+std::string FirstScene(const CommandLine& options) {
+    if (options.level) return "Level_" + std::to_string(*options.level);
+    return options.scene.empty() ? FIRST_SCENE : options.scene;
+}
 
 // A window for play, an offscreen one for a screenshot, none headless (or
 // when no window can be made).
@@ -72,6 +80,10 @@ int Game::Run() {
     ui.draw = window != nullptr;
     ui.showFrameRate = options.fps;
     ui.showSafeArea = options.safeArea;
+    world.AddSystem<engine::PhysicsWorld>();
+    world.AddSystem<engine::NavMesh>();
+    world.AddSystem<engine::TweenManager>();
+    world.AddSystem<engine::AnimationSystem>();
     world.AddSystem<engine::AudioSystem>(options.mute || options.headless || !options.screenshot.empty());
     // Looked up at each call: the listener outlives this world.
     engine::Window::onFocusChanged.push_back([](bool focused) {
@@ -83,7 +95,7 @@ int Game::Run() {
 
     content::RegisterScenes(world);
     content::RegisterRenderTestScene(world);
-    world.LoadScene(options.scene.empty() ? FIRST_SCENE : options.scene);
+    world.LoadScene(FirstScene(options));
 
     FrameLoop loop(world, options);
     if (!options.screenshot.empty()) return loop.Screenshot(render);
