@@ -3,6 +3,9 @@
 // Recast/Detour) can be routed through CountedAlloc/CountedFree. Include in
 // exactly one file of a program.
 #pragma once
+// The replaced operators pair malloc with free on purpose; GCC sees the inlined
+// new/delete of the including program as mismatched.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
