@@ -1,24 +1,14 @@
 #include "content/data/DataFiles.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
+#include "game/core/DataFolder.h"
+
 namespace content {
 
-std::filesystem::path DataDir() {
-    if (const char* dir = std::getenv("STOWAWAY_DATA"); dir && *dir) return dir;
-    return STOWAWAY_DATA_DIR;
-}
-
-std::optional<std::string> ReadText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+std::filesystem::path DataDir() { return game::DataFolder::Path(); }
 
 bool WriteText(const std::filesystem::path& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);

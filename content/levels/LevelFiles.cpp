@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "content/data/DataFiles.h"
+#include "game/core/DataFolder.h"
 
 namespace content {
 
@@ -20,7 +21,7 @@ std::string LevelText(const LevelData& data) {
 }
 
 std::optional<LevelData> LevelData::Load(int level) {
-    const auto text = ReadText(LevelPath(level));
+    const auto text = game::DataFolder::ReadFile(LevelPath(level).string());
     if (!text) return std::nullopt;
     return engine::FromJson<LevelData>(*text);
 }

@@ -1,11 +1,11 @@
 #include "content/ship/ShipData.h"
 
-#include "content/data/DataFiles.h"
+#include "game/core/DataFolder.h"
 
 namespace content {
 
 std::optional<ShipData> ShipData::Load() {
-    const auto text = ReadText(DataDir() / "ship.json");
+    const auto text = game::DataFolder::ReadText("ship.json");
     if (!text) return std::nullopt;
     return engine::FromJson<ShipData>(*text);
 }

@@ -91,7 +91,7 @@ float Accent(const Look& look, float u, float v, int seed) {
         case Pattern::Stars: return Hash(static_cast<int>(u * SkinTextures::SIZE), static_cast<int>(v * SkinTextures::SIZE), seed) > 1.0f - 0.012f * s ? 1.0f : 0.0f;
         case Pattern::Front: return front < 0.09f && v > 0.35f ? 1.0f : 0.0f;  // a shirt front
         case Pattern::Cross: {
-            const float dx = front * 8.0f, dy = std::abs(v - 0.62f) * 8.0f;
+            const float dx = front * 8.0f, dy = std::abs(v - 0.47f) * 9.0f;
             return (dx < 0.35f && dy < 1.0f) || (dy < 0.35f && dx < 1.0f) ? 1.0f : 0.0f;
         }
         case Pattern::Panels: {
