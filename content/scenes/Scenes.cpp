@@ -3,6 +3,10 @@
 #include <string>
 
 #include "content/scenes/BootScene.h"
+#include "content/scenes/HuntScene.h"
+#include "content/scenes/LoseScenes.h"
+#include "content/scenes/Gallery.h"
+#include "content/scenes/LevelView.h"
 #include "content/scenes/SplashScene.h"
 #include "engine/core/GameObject.h"
 #include "game/core/Constant.h"
@@ -20,9 +24,11 @@ void RegisterPlaceholder(engine::World& world, const std::string& name) {
 void RegisterScenes(engine::World& world) {
     world.RegisterScene("Boot", BuildBootScene);
     world.RegisterScene("Splash", BuildSplashScene);
-    for (int level = 1; level <= game::Constant::MAX_LEVEL; ++level)
-        RegisterPlaceholder(world, "Level_" + std::to_string(level));
+    HuntScene::Register(world);
+    LoseScenes::Register(world);
     RegisterPlaceholder(world, "Bonus");
+    world.RegisterScene("Gallery", Gallery::Build);
+    LevelView::Register(world);
 }
 
 }  // namespace content
