@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "content/data/DataFiles.h"
+#include "content/levels/LevelChecker.h"
+#include "content/levels/LevelCurve.h"
+#include "content/levels/LevelData.h"
+#include "content/levels/LevelFiles.h"
+#include "content/levels/LevelGenerator.h"
+#include "content/ship/RoomFrame.h"
+#include "content/ship/ShipData.h"
+#include "game/core/Constant.h"
+#include "game/core/DataFolder.h"
+
+using namespace content;
+
+namespace {
+
+const ShipData& Ship() {
+    static const ShipData ship = [] {
+        auto loaded = ShipData::Load();
+        EXPECT_TRUE(loaded) << "data/ship.json";
+        return loaded.value_or(ShipData{});
+    }();
+    return ship;
+}
+
+LevelData Level(int n) {
+    auto level = LevelData::Load(n);
+    EXPECT_TRUE(level) << LevelPath(n);
+    return level.value_or(LevelData{});
+}
+
+bool Mentions(const std::vector<std::string>& issues, const std::string& words) {
+    for (const std::string& issue : issues)
+        if (issue.find(words) != std::string::npos) return true;
+    return false;
+}
+
+std::string Joined(const std::vector<std::string>& issues) {
+    std::string text;
+    for (const std::string& issue : issues) text += issue + "\n";
+    return text;
+}
+
+class ShippedLevel : public ::testing::TestWithParam<int> {};
+
+TEST_P(ShippedLevel, PassesEveryCheck) {
+    const LevelData level = Level(GetParam());
+    ASSERT_EQ(level.level, GetParam());
+    const auto issues = LevelChecker(Ship()).Check(level);
+    EXPECT_TRUE(issues.empty()) << Joined(issues);
+}
+
+TEST_P(ShippedLevel, IsWhatTheGeneratorWritesFromItsSeed) {
+    const auto text = game::DataFolder::ReadFile(LevelPath(GetParam()).string());
+    ASSERT_TRUE(text);
+    const auto again = LevelGenerator(Ship()).Generate(GetParam(), Level(GetParam()).seed);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(LevelText(*again), *text);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllLevels, ShippedLevel, ::testing::Range(1, game::Constant::MAX_LEVEL + 1));
+
+TEST(LevelCurve, GrowsFromOneRoomToFiveAndEightCrewmates) {
+    EXPECT_EQ(Level(1).listRoom.size(), 1u);
+    EXPECT_LE(Level(1).numCrewmate, 3);
+    EXPECT_EQ(Level(45).listRoom.size(), 5u);
+    EXPECT_GE(Level(90).numCrewmate, 8);
+    int rooms = 0, crew = 0, money = 0;
+    for (int n = 1; n <= game::Constant::MAX_LEVEL; ++n) {
+        const LevelData level = Level(n);
+        SCOPED_TRACE(n);
+        EXPECT_GE(static_cast<int>(level.listRoom.size()), rooms);
+        EXPECT_GE(level.numCrewmate, crew);
+        EXPECT_GE(level.bonusMoney, money);
+        rooms = static_cast<int>(level.listRoom.size());
+        crew = level.numCrewmate;
+        money = level.bonusMoney;
+    }
+}
+
+TEST(LevelCurve, SwitchFromFiftyExceptAFewAndBodiesOnlyOnceTheyCanBeSwept) {
+    int withoutSwitch = 0, withBody = 0;
+    for (int n = 1; n <= game::Constant::MAX_LEVEL; ++n) {
+        const LevelData level = Level(n);
+        int switches = 0;
+        for (const auto& room : level.listRoom) switches += !Ship().rooms[size_t(room.index)].lightSwitch.empty();
+        SCOPED_TRACE(n);
+        if (n < game::Constant::LEVEL_UNLOCK_LIGHT_OFF) {
+            EXPECT_EQ(switches, 0);
+        } else {
+            EXPECT_EQ(switches, level.hasLightOff ? 1 : 0);
+            withoutSwitch += !level.hasLightOff;
+        }
+        if (n < 20) {
+            EXPECT_TRUE(level.bodies.empty());
+        }
+        withBody += !level.bodies.empty();
+    }
+    EXPECT_GE(withoutSwitch, 1);
+    EXPECT_LE(withoutSwitch, 5);
+    EXPECT_GE(withBody, 5);
+}
+
+TEST(LevelGenerator, SameSeedSameLevelOtherSeedOtherLevel) {
+    const LevelGenerator generator(Ship());
+    const auto a = generator.Generate(30, 7), b = generator.Generate(30, 7), c = generator.Generate(30, 8);
+    ASSERT_TRUE(a && b && c);
+    EXPECT_EQ(LevelText(*a), LevelText(*b));
+    EXPECT_NE(LevelText(*a), LevelText(*c));
+}
+
+// Each fault a level file could have, made on a good level, and the words
+// the check must answer with.
+struct Fault {
+    const char* name;
+    int level;
+    std::function<void(LevelData&)> spoil;
+    const char* words;
+};
+
+void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.name; }
+
+class LevelFault : public ::testing::TestWithParam<Fault> {};
+
+TEST_P(LevelFault, IsCaught) {
+    LevelData level = Level(GetParam().level);
+    ASSERT_TRUE(LevelChecker(Ship()).Check(level).empty());
+    GetParam().spoil(level);
+    const auto issues = LevelChecker(Ship()).Check(level);
+    EXPECT_TRUE(Mentions(issues, GetParam().words)) << Joined(issues);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, LevelFault,
+    ::testing::Values(
+        Fault{"IndexOutOfRange", 12, [](LevelData& l) { l.listRoom[1].index = 99; }, "not a room of the ship"},
+        Fault{"PieceTwice", 12, [](LevelData& l) { l.listRoom[1].index = l.listRoom[0].index; }, "used twice"},
+        Fault{"Overlap", 12, [](LevelData& l) { l.listRoom[1].pos = l.listRoom[0].pos + glm::vec3(3, 0, 0); }, "overlap"},
+        Fault{"OpeningToNowhere", 12, [](LevelData& l) { l.listRoom[1].pos += glm::vec3(0, 0, 40); }, "leads outside"},
+        Fault{"TurnedRoom", 12, [](LevelData& l) { l.listRoom[1].rotate.y += 30; }, "quarter turn"},
+        Fault{"CountOff", 12, [](LevelData& l) { l.numCrewmate += 1; }, "numCrewmate"},
+        Fault{"TooFewColours", 12, [](LevelData& l) { l.colorCrewmates.pop_back(); }, "colours for"},
+        Fault{"SharesTooSmall", 12, [](LevelData& l) { for (auto& s : l.stations) s.percent *= 0.1f; }, "never reach 100"},
+        Fault{"SharesTooBig", 12, [](LevelData& l) { for (auto& s : l.stations) s.percent = 0.5f; }, "implausibly fast"},
+        Fault{"SharedStation", 12, [](LevelData& l) { l.crewmates[1].listTask.push_back(l.crewmates[0].listTask[0]); }, "shared"},
+        Fault{"NoTasks", 12, [](LevelData& l) { l.crewmates[0].listTask.clear(); }, "no tasks"},
+        Fault{"SpawnOffTheShip", 12, [](LevelData& l) { l.crewmates[0].pos = glm::vec3(500, 0, 500); }, "off the navigation mesh"},
+        Fault{"BodyAtACrewmate", 26, [](LevelData& l) { l.bodies[0].pos = l.crewmates[0].pos + glm::vec3(1, 0, 0); }, "is seen"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LevelChecker, ARoomWithItsDoorwayBlockedIsUnreachable) {
+    // A two-room level whose second piece gets a crate in its only doorway:
+    // the data still fits together, but nothing in there can be walked to.
+    ShipData ship = Ship();
+    const LevelData level = Level(4);
+    ASSERT_EQ(level.listRoom.size(), 2u);
+    RoomData& piece = ship.rooms[size_t(level.listRoom[1].index)];
+    ASSERT_EQ(piece.openings.size(), 1u);
+    const glm::vec3 d = RoomFrame::SideDirection(piece.openings[0]);
+    const glm::vec3 size = std::abs(d.x) > 0.5f ? glm::vec3(1.0f, 1.0f, 3.2f) : glm::vec3(3.2f, 1.0f, 1.0f);
+    piece.props.push_back({"Crate", d * 4.2f, size, 0.0f});
+    const LevelChecker checker(ship);
+    EXPECT_TRUE(checker.CheckLayout(level).empty());
+    const auto issues = checker.CheckWalks(level);
+    EXPECT_TRUE(Mentions(issues, "cannot be reached from the player's spawn")) << Joined(issues);
+}
+
+}  // namespace

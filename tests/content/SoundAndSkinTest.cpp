@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "content/sounds/SoundBank.h"
+#include "content/sounds/SoundSynth.h"
+#include "content/textures/SkinTextures.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/render/Texture.h"
+#include "engine/services/Json.h"
+#include "game/core/DataFolder.h"
+#include "game/core/ListItemData.h"
+
+using namespace content;
+
+namespace {
+
+float Rms(const std::vector<float>& s, size_t from, size_t to) {
+    double sum = 0.0;
+    for (size_t i = from; i < to; ++i) sum += double(s[i]) * s[i];
+    return to > from ? static_cast<float>(std::sqrt(sum / double(to - from))) : 0.0f;
+}
+
+class Sound : public ::testing::TestWithParam<SoundId> {};
+
+TEST_P(Sound, IsAudibleUnclippedAndStartsAndEndsQuietly) {
+    const std::vector<float> s = SoundBank::Samples(GetParam());
+    const float seconds = static_cast<float>(s.size()) / SoundSynth::SAMPLE_RATE;
+    EXPECT_GT(seconds, 0.05f);
+    EXPECT_LT(seconds, 1.5f);
+    EXPECT_GT(Rms(s, 0, s.size()), 0.02f);
+    for (float v : s) ASSERT_LE(std::abs(v), 1.0f);
+    // No click: the first and last samples are near silence.
+    EXPECT_LT(std::abs(s.front()), 0.05f);
+    EXPECT_LT(std::abs(s.back()), 0.05f);
+}
+
+TEST_P(Sound, IsTheSameEveryTimeAndBecomesANamedMonoClip) {
+    EXPECT_EQ(SoundBank::Samples(GetParam()), SoundBank::Samples(GetParam()));
+    const auto clip = SoundBank::Clip(GetParam());
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->Name(), SoundBank::Name(GetParam()));
+    EXPECT_EQ(clip->Channels(), 1);
+    EXPECT_EQ(clip->Frames(), SoundBank::Samples(GetParam()).size());
+    EXPECT_EQ(SoundBank::Clip(GetParam()), clip);  // made once
+}
+
+INSTANTIATE_TEST_SUITE_P(AllSounds, Sound, ::testing::ValuesIn(SoundBank::ALL),
+                         [](const auto& info) { return std::string(SoundBank::Name(info.param)); });
+
+TEST(SoundBank, EverySoundIsItsOwn) {
+    std::set<std::vector<float>> distinct;
+    for (SoundId id : SoundBank::ALL) distinct.insert(SoundBank::Samples(id));
+    EXPECT_EQ(distinct.size(), std::size(SoundBank::ALL));
+}
+
+TEST(SoundSynth, AVoiceSoundsOnlyWithinItsTime) {
+    const auto s = SoundSynth::Render({{0.1f, 0.1f, Wave::Sine, 440, 440, 0.5f, 0.001f, 0.0f}}, 0.3f);
+    const size_t rate = SoundSynth::SAMPLE_RATE;
+    EXPECT_EQ(Rms(s, 0, rate / 10 - 1), 0.0f);
+    EXPECT_GT(Rms(s, rate / 10 + 200, rate / 5 - 200), 0.3f);  // a sine of 0.5 has an RMS near 0.35
+    EXPECT_EQ(Rms(s, rate / 5 + 1, s.size()), 0.0f);
+}
+
+game::ListItemData Skins() {
+    const auto text = game::DataFolder::ReadText("items/skins.json");
+    EXPECT_TRUE(text);
+    return engine::FromJson<game::ListItemData>(text.value_or("")).value_or(game::ListItemData{});
+}
+
+TEST(SkinTextures, EveryShippedSkinHasItsOwnLookNamedByItsId) {
+    const auto skins = Skins();
+    ASSERT_FALSE(skins.data.empty());
+    std::set<std::vector<uint8_t>> looks;
+    for (const auto& skin : skins.data) {
+        SCOPED_TRACE(skin->name);
+        EXPECT_TRUE(SkinTextures::HasLook(skin->name));
+        const auto texture = SkinTextures::Build(skin->id, skin->name);
+        EXPECT_EQ(texture->name, std::to_string(skin->id));
+        EXPECT_EQ(texture->width(), SkinTextures::SIZE);
+        // Opaque all over: the suit is never see-through.
+        for (size_t i = 3; i < texture->Pixels().size(); i += 4) ASSERT_EQ(texture->Pixels()[i], 255);
+        looks.insert(texture->Pixels());
+    }
+    EXPECT_EQ(looks.size(), skins.data.size());
+}
+
+TEST(SkinTextures, TheSeamAtTheBackLinesUp) {
+    // The body's u wraps around once: across the seam a pattern must change
+    // no more than it does between any two neighbouring columns.
+    for (const char* name : {"Camo", "Zebra", "Lava", "Mint", "Candy", "Ocean", "BiNgo"}) {
+        const auto t = SkinTextures::Build(1, name);
+        auto jumps = [&](int a, int b) {
+            int n = 0;
+            for (int y = 0; y < t->height(); ++y) {
+                const glm::u8vec4 p = t->GetPixel(a, y), q = t->GetPixel(b, y);
+                n += std::abs(int(p.r) - int(q.r)) + std::abs(int(p.g) - int(q.g)) + std::abs(int(p.b) - int(q.b)) > 90;
+            }
+            return n;
+        };
+        int worst = 0;
+        for (int x = 0; x + 1 < t->width(); ++x) worst = std::max(worst, jumps(x, x + 1));
+        EXPECT_LE(jumps(t->width() - 1, 0), worst) << name;
+    }
+}
+
+}  // namespace
