@@ -1,0 +1,92 @@
+#include "content/models/Equipment.h"
+
+#include <string>
+
+#include "content/icons/IconStudio.h"
+#include "content/models/CrewFigure.h"
+#include "content/models/Hats.h"
+#include "content/models/ModelKit.h"
+#include "content/models/Pets.h"
+#include "content/models/Weapons.h"
+#include "content/textures/SkinTextures.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Palette.h"
+#include "game/core/GameManager.h"
+#include "game/core/ListItemData.h"
+#include "game/hunt/Gun.h"
+
+namespace content {
+
+namespace {
+
+// Turned across the icon camera's view (it looks from the front, slightly right).
+constexpr glm::vec3 WEAPON_ICON_POSE{-35.0f, 110.0f, 0.0f};
+
+engine::Transform* PoolRoot(engine::Ref<engine::Transform>& pool, engine::Transform* root, const char* name) {
+    if (!pool) pool = ModelKit::Empty(name, root)->transform();
+    return pool.Get();
+}
+
+engine::GameObject* Pooled(engine::GameObject* model) {
+    model->SetActive(false);
+    return model;
+}
+
+// Weapon icons show the weapon from its side, pointing up and right.
+engine::GameObject* Sideways(engine::GameObject* weapon) {
+    weapon->transform()->SetLocalEulerAngles(WEAPON_ICON_POSE);
+    return weapon;
+}
+
+// Icons show the skins on a figure seen from the front.
+engine::GameObject* SkinnedFigure(const std::shared_ptr<engine::Texture>& skin, engine::Transform* parent) {
+    const FigureParts figure = CrewFigure::Build(FigureRole::Display, glm::vec4(1.0f), parent);
+    auto& materials = figure.bodyRender->materials();
+    materials[0]->SetMainTexture(skin);
+    materials[1]->SetColor(engine::Palette::RED);
+    return figure.root;
+}
+
+}  // namespace
+
+void Equipment::Stock(game::GameManager& manager, engine::Transform* root, const game::ListItemData& hats,
+                      const game::ListItemData& skins, const game::ListItemData& pets) {
+    engine::Transform* knives = PoolRoot(manager.rootKnife, root, "Knives");
+    engine::Transform* guns = PoolRoot(manager.rootGun, root, "Guns");
+    engine::Transform* hatPool = PoolRoot(manager.rootHats, root, "Hats");
+    engine::Transform* petPool = PoolRoot(manager.rootPets, root, "Pets");
+    auto* studio = ModelKit::Empty("IconStudio", root)->AddComponent<IconStudio>();
+
+    for (int level = 1; level <= Weapons::LEVELS; ++level) {
+        manager.listKnife.push_back(Pooled(Weapons::BuildKnife(level, knives)));
+        const Weapons::Gun gun = Weapons::BuildGun(level, guns);
+        gun.root->AddComponent<game::Gun>()->muzzleObj = gun.muzzle;
+        manager.listGun.push_back(Pooled(gun.root));
+        const std::string number = std::to_string(level);
+        manager.knifeSpriteAtlas.sprites.push_back(
+            studio->Add("Knife_" + number, [level](engine::Transform* at) { return Sideways(Weapons::BuildKnife(level, at)); }));
+        manager.gunSpriteAtlas.sprites.push_back(
+            studio->Add("Gun_" + number, [level](engine::Transform* at) { return Sideways(Weapons::BuildGun(level, at).root); }));
+    }
+    for (const auto& hat : hats.data) {
+        manager.listHatsModels.push_back(Pooled(Hats::Build(hat->name, std::to_string(hat->id), hatPool, hat->id)));
+        manager.hatsSpriteAtlas.sprites.push_back(studio->Add(hat->name, [name = hat->name, id = hat->id](engine::Transform* at) {
+            return Hats::Build(name, "Icon", at, id);
+        }));
+    }
+    for (const auto& pet : pets.data) {
+        manager.listPetsModels.push_back(Pooled(Pets::Build(pet->name, std::to_string(pet->id), petPool, pet->id).root));
+        manager.petsSpriteAtlas.sprites.push_back(studio->Add(pet->name, [name = pet->name, id = pet->id](engine::Transform* at) {
+            return Pets::Build(name, "Icon", at, id).root;
+        }));
+    }
+    for (const auto& skin : skins.data) {
+        auto texture = SkinTextures::Build(skin->id, skin->name);
+        manager.listTextureSkin.push_back(texture);
+        manager.SkinsSpriteAtlas.sprites.push_back(
+            studio->Add(skin->name, [texture](engine::Transform* at) { return SkinnedFigure(texture, at); }));
+    }
+}
+
+}  // namespace content

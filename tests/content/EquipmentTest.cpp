@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/icons/IconStudio.h"
+#include "content/models/Equipment.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/Texture.h"
+#include "engine/services/Json.h"
+#include "engine/services/PrefStore.h"
+#include "engine/services/ScopedPlayerPrefs.h"
+#include "game/core/DataFolder.h"
+#include "game/core/GameManager.h"
+#include "game/core/ListItemData.h"
+#include "game/hunt/Gun.h"
+#include "render/GlTestContext.h"
+
+namespace {
+
+using game::TypeItem;
+using game::TypeWeapon;
+
+game::ListItemData Catalogue(const char* file) {
+    const auto text = game::DataFolder::ReadText(std::string("items/") + file);
+    EXPECT_TRUE(text) << file;
+    return engine::FromJson<game::ListItemData>(text.value_or("")).value_or(game::ListItemData{});
+}
+
+// A GameManager that never starts its routine, stocked from the catalogue.
+struct Stocked {
+    game::ListItemData hats = Catalogue("hats.json"), skins = Catalogue("skins.json"), pets = Catalogue("pets.json");
+    game::GameManager* manager = nullptr;
+
+    Stocked() {
+        engine::GameObject* root = engine::GameObject::Create("GameManager");
+        manager = root->AddComponent<game::GameManager>();
+        manager->SetEnabled(false);
+        content::Equipment::Stock(*manager, root->transform(), hats, skins, pets);
+    }
+};
+
+bool Blank(const engine::Texture& t) {
+    for (uint8_t v : t.Pixels())
+        if (v) return false;
+    return true;
+}
+
+TEST(Equipment, FillsEveryPoolTheGameLooksUpByNameOrIndex) {
+    engine::ScopedPlayerPrefs prefs{engine::PrefStore::Open("")};
+    engine::World world;
+    Stocked s;
+    game::GameManager& m = *s.manager;
+    for (int level = 1; level <= 10; ++level) {
+        ASSERT_TRUE(m.GetKnife(level - 1));
+        EXPECT_EQ(m.GetKnife(level - 1)->name, "Knife_" + std::to_string(level));
+        engine::GameObject* gun = m.GetGun(level - 1);
+        ASSERT_TRUE(gun);
+        auto* component = gun->GetComponent<game::Gun>();
+        ASSERT_TRUE(component);
+        EXPECT_TRUE(component->muzzleObj);
+        EXPECT_FALSE(gun->activeSelf());
+        EXPECT_EQ(m.GetSpriteWeapon(TypeWeapon::Knife, level)->name, "Knife_" + std::to_string(level));
+        EXPECT_EQ(m.GetSpriteWeapon(TypeWeapon::Gun, level)->name, "Gun_" + std::to_string(level));
+    }
+    for (const auto& hat : s.hats.data) {
+        ASSERT_TRUE(m.GetHat(hat->id)) << hat->name;
+        EXPECT_FALSE(m.GetHat(hat->id)->activeSelf());
+        EXPECT_TRUE(m.GetSprite(hat->name, TypeItem::Hat)) << hat->name;
+    }
+    for (const auto& pet : s.pets.data) {
+        ASSERT_TRUE(m.GetPet(pet->id)) << pet->name;
+        EXPECT_TRUE(m.GetSprite(pet->name, TypeItem::Pet)) << pet->name;
+    }
+    for (const auto& skin : s.skins.data) {
+        ASSERT_TRUE(m.GetTexture(skin->id)) << skin->name;
+        EXPECT_TRUE(m.GetSprite(skin->name, TypeItem::Skin)) << skin->name;
+    }
+    // No model for an id the catalogue lacks: nothing is worn.
+    EXPECT_EQ(m.GetHat(0), nullptr);
+}
+
+TEST(Equipment, WithoutAGpuTheIconsStayBlankPlaceholders) {
+    engine::ScopedPlayerPrefs prefs{engine::PrefStore::Open("")};
+    engine::World world;
+    Stocked s;
+    world.Step(1.0f / 60.0f);
+    const auto icon = s.manager->GetSprite(s.hats.data.front()->name, TypeItem::Hat);
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->width(), content::IconStudio::SIZE);
+    EXPECT_TRUE(Blank(*icon));
+}
+
+class IconPixels : public rendertest::GlTest {};
+
+TEST_F(IconPixels, AreTheModelOnATransparentGround) {
+    engine::ScopedPlayerPrefs prefs{engine::PrefStore::Open("")};
+    Stocked s;
+    world->Step(1.0f / 60.0f);
+    for (const auto& icon : {s.manager->GetSprite(s.hats.data.front()->name, TypeItem::Hat),
+                             s.manager->GetSprite(s.skins.data.front()->name, TypeItem::Skin),
+                             s.manager->GetSpriteWeapon(TypeWeapon::Gun, 10)}) {
+        ASSERT_TRUE(icon);
+        SCOPED_TRACE(icon->name);
+        const int n = content::IconStudio::SIZE;
+        EXPECT_EQ(icon->GetPixel(0, 0).a, 0);
+        EXPECT_EQ(icon->GetPixel(n - 1, n - 1).a, 0);
+        int covered = 0;
+        for (int y = 0; y < n; ++y)
+            for (int x = 0; x < n; ++x) covered += icon->GetPixel(x, y).a > 0;
+        // Framed to its box: even a thin gun covers a fair share of the square.
+        EXPECT_GT(covered, n * n / 25);
+    }
+}
+
+}  // namespace
