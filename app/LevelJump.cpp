@@ -1,0 +1,21 @@
+#include "app/LevelJump.h"
+
+#include "engine/core/World.h"
+#include "game/core/GameManager.h"
+
+namespace app {
+
+LevelJump::LevelJump(int level) : level(level), scene("Level_" + std::to_string(level)) {}
+
+void LevelJump::Input() {
+    engine::World* world = engine::World::Current();
+    if (done || !game::GameManager::Instance) return;
+    const std::string& active = world->ActiveSceneName();
+    if (active.rfind("Level_", 0) != 0 && active != "Bonus") return;
+    done = true;
+    if (active == scene) return;
+    game::GameManager::Instance->currentLevel = level;
+    world->LoadScene(scene);
+}
+
+}  // namespace app
