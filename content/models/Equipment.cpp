@@ -50,43 +50,58 @@ engine::GameObject* SkinnedFigure(const std::shared_ptr<engine::Texture>& skin, 
 
 }  // namespace
 
+Equipment::Icons Equipment::QueueIcons(IconStudio& studio, const game::ListItemData& hats,
+                                      const game::ListItemData& skins,
+                                      const std::vector<std::shared_ptr<engine::Texture>>& skinTextures,
+                                      const game::ListItemData& pets) {
+    Icons icons;
+    for (int level = 1; level <= Weapons::LEVELS; ++level) {
+        const std::string number = std::to_string(level);
+        icons.knives.push_back(
+            studio.Add("Knife_" + number, [level](engine::Transform* at) { return Sideways(Weapons::BuildKnife(level, at)); }));
+        icons.guns.push_back(
+            studio.Add("Gun_" + number, [level](engine::Transform* at) { return Sideways(Weapons::BuildGun(level, at).root); }));
+    }
+    for (const auto& hat : hats.data)
+        icons.hats.push_back(studio.Add(hat->name, [name = hat->name, id = hat->id](engine::Transform* at) {
+            return Hats::Build(name, "Icon", at, id);
+        }));
+    for (const auto& pet : pets.data)
+        icons.pets.push_back(studio.Add(pet->name, [name = pet->name, id = pet->id](engine::Transform* at) {
+            return Pets::Build(name, "Icon", at, id).root;
+        }));
+    for (size_t i = 0; i < skins.data.size() && i < skinTextures.size(); ++i)
+        icons.skins.push_back(studio.Add(skins.data[i]->name, [texture = skinTextures[i]](engine::Transform* at) {
+            return SkinnedFigure(texture, at);
+        }));
+    return icons;
+}
+
 void Equipment::Stock(game::GameManager& manager, engine::Transform* root, const game::ListItemData& hats,
                       const game::ListItemData& skins, const game::ListItemData& pets) {
     engine::Transform* knives = PoolRoot(manager.rootKnife, root, "Knives");
     engine::Transform* guns = PoolRoot(manager.rootGun, root, "Guns");
     engine::Transform* hatPool = PoolRoot(manager.rootHats, root, "Hats");
     engine::Transform* petPool = PoolRoot(manager.rootPets, root, "Pets");
-    auto* studio = ModelKit::Empty("IconStudio", root)->AddComponent<IconStudio>();
-
     for (int level = 1; level <= Weapons::LEVELS; ++level) {
         manager.listKnife.push_back(Pooled(Weapons::BuildKnife(level, knives)));
         const Weapons::Gun gun = Weapons::BuildGun(level, guns);
         gun.root->AddComponent<game::Gun>()->muzzleObj = gun.muzzle;
         manager.listGun.push_back(Pooled(gun.root));
-        const std::string number = std::to_string(level);
-        manager.knifeSpriteAtlas.sprites.push_back(
-            studio->Add("Knife_" + number, [level](engine::Transform* at) { return Sideways(Weapons::BuildKnife(level, at)); }));
-        manager.gunSpriteAtlas.sprites.push_back(
-            studio->Add("Gun_" + number, [level](engine::Transform* at) { return Sideways(Weapons::BuildGun(level, at).root); }));
     }
-    for (const auto& hat : hats.data) {
+    for (const auto& hat : hats.data)
         manager.listHatsModels.push_back(Pooled(Hats::Build(hat->name, std::to_string(hat->id), hatPool, hat->id)));
-        manager.hatsSpriteAtlas.sprites.push_back(studio->Add(hat->name, [name = hat->name, id = hat->id](engine::Transform* at) {
-            return Hats::Build(name, "Icon", at, id);
-        }));
-    }
-    for (const auto& pet : pets.data) {
+    for (const auto& pet : pets.data)
         manager.listPetsModels.push_back(Pooled(Pets::Build(pet->name, std::to_string(pet->id), petPool, pet->id).root));
-        manager.petsSpriteAtlas.sprites.push_back(studio->Add(pet->name, [name = pet->name, id = pet->id](engine::Transform* at) {
-            return Pets::Build(name, "Icon", at, id).root;
-        }));
-    }
-    for (const auto& skin : skins.data) {
-        auto texture = SkinTextures::Build(skin->id, skin->name);
-        manager.listTextureSkin.push_back(texture);
-        manager.SkinsSpriteAtlas.sprites.push_back(
-            studio->Add(skin->name, [texture](engine::Transform* at) { return SkinnedFigure(texture, at); }));
-    }
+    for (const auto& skin : skins.data) manager.listTextureSkin.push_back(SkinTextures::Build(skin->id, skin->name));
+
+    auto* studio = ModelKit::Empty("IconStudio", root)->AddComponent<IconStudio>();
+    Icons icons = QueueIcons(*studio, hats, skins, manager.listTextureSkin, pets);
+    manager.hatsSpriteAtlas.sprites = std::move(icons.hats);
+    manager.SkinsSpriteAtlas.sprites = std::move(icons.skins);
+    manager.petsSpriteAtlas.sprites = std::move(icons.pets);
+    manager.knifeSpriteAtlas.sprites = std::move(icons.knives);
+    manager.gunSpriteAtlas.sprites = std::move(icons.guns);
 }
 
 }  // namespace content

@@ -1,6 +1,9 @@
 #pragma once
+#include <memory>
+#include <vector>
 
 namespace engine {
+class Texture;
 class Transform;
 }
 namespace game {
@@ -15,8 +18,20 @@ namespace content {
 // id and a pet per pet id, all inactive under their pool roots (made under
 // `root` when unset); a suit texture per skin id; and the five icon atlases,
 // which an IconStudio under `root` paints on the first frame.
+class IconStudio;
+
 class Equipment {
 public:
+    // The icons of every item, in catalogue order (weapons by level).
+    struct Icons {
+        std::vector<std::shared_ptr<engine::Texture>> hats, skins, pets, knives, guns;
+    };
+
+    // Queues the icon of every item on the studio; `skinTextures` runs
+    // alongside `skins`.
+    static Icons QueueIcons(IconStudio& studio, const game::ListItemData& hats, const game::ListItemData& skins,
+                            const std::vector<std::shared_ptr<engine::Texture>>& skinTextures,
+                            const game::ListItemData& pets);
     static void Stock(game::GameManager& manager, engine::Transform* root, const game::ListItemData& hats,
                       const game::ListItemData& skins, const game::ListItemData& pets);
 };

@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "content/icons/IconStudio.h"
 #include "content/models/Bodies.h"
 #include "content/models/CrewFigure.h"
 #include "content/models/Effects.h"
+#include "content/models/Equipment.h"
 #include "content/models/Hats.h"
 #include "content/models/Loot.h"
 #include "content/models/ModelKit.h"
@@ -17,7 +19,9 @@
 #include "content/ship/ShipData.h"
 #include "content/textures/SkinTextures.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
+#include "engine/render/Texture.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Palette.h"
 #include "engine/services/Json.h"
@@ -122,6 +126,31 @@ void Gallery::Build() {
     ModelKit::Part("Floor", nullptr, engine::MeshBuilder::Plane(COLUMNS * COLUMN + 2.0f, depth + 2.0f),
                    ModelKit::Lit(engine::Palette::FLOOR), {0, -0.01f, depth * 0.5f - 1.0f});
     ViewRig::Build({-COLUMNS * COLUMN * 0.5f, 0, -1.0f}, {COLUMNS * COLUMN * 0.5f, 1.0f, depth}, 52.0f);
+}
+
+void Gallery::BuildIcons() {
+    auto* studio = ModelKit::Empty("IconStudio", nullptr)->AddComponent<IconStudio>();
+    const auto hats = Catalogue("hats.json"), skins = Catalogue("skins.json"), pets = Catalogue("pets.json");
+    std::vector<std::shared_ptr<engine::Texture>> suits;
+    for (const auto& skin : skins.data) suits.push_back(SkinTextures::Build(skin->id, skin->name));
+    const Equipment::Icons sets = Equipment::QueueIcons(*studio, hats, skins, suits, pets);
+    std::vector<std::shared_ptr<engine::Texture>> icons;
+    for (const auto* set : {&sets.hats, &sets.pets, &sets.skins, &sets.knives, &sets.guns})
+        icons.insert(icons.end(), set->begin(), set->end());
+    // A sheet of cards facing a camera that looks straight at them.
+    constexpr int ACROSS = 8;
+    const auto card = engine::MeshBuilder::Quad(0.95f, 0.95f);
+    const int rows = static_cast<int>(icons.size() + ACROSS - 1) / ACROSS;
+    for (size_t i = 0; i < icons.size(); ++i) {
+        auto material = std::make_shared<engine::Material>(engine::MaterialKind::UnlitTransparent);
+        material->SetMainTexture(icons[i]);
+        const float x = static_cast<float>(i % ACROSS) - (ACROSS - 1) * 0.5f;
+        const float y = (rows - 1) * 0.5f - static_cast<float>(i / ACROSS);
+        ModelKit::Part(icons[i]->name, nullptr, card, material, {x, y, 0.0f});
+    }
+    ModelKit::Part("Board", nullptr, engine::MeshBuilder::Quad(ACROSS + 0.4f, rows + 0.4f),
+                   ModelKit::Glow(engine::Palette::DARK_GREY), {0, 0, 0.05f});
+    ViewRig::Build({-ACROSS * 0.5f, -rows * 0.5f, 0}, {ACROSS * 0.5f, rows * 0.5f, 0}, 0.0f, false);
 }
 
 }  // namespace content

@@ -9,6 +9,9 @@ namespace content {
 class Gallery {
 public:
     static void Build();
+    // Scene "GalleryIcons": every item icon as the shop shows it, painted
+    // from the models on the first frame.
+    static void BuildIcons();
 };
 
 }  // namespace content

@@ -28,6 +28,7 @@ void RegisterScenes(engine::World& world) {
     LoseScenes::Register(world);
     RegisterPlaceholder(world, "Bonus");
     world.RegisterScene("Gallery", Gallery::Build);
+    world.RegisterScene("GalleryIcons", Gallery::BuildIcons);
     LevelView::Register(world);
 }
 

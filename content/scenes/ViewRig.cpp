@@ -20,7 +20,7 @@ constexpr float MARGIN = 1.06f;
 
 }  // namespace
 
-void ViewRig::Build(const glm::vec3& boxMin, const glm::vec3& boxMax, float pitch) {
+void ViewRig::Build(const glm::vec3& boxMin, const glm::vec3& boxMax, float pitch, bool turnToFit) {
     engine::RenderSettings::skybox = engine::Sky::LightsOn();
     engine::GameObject* sun = engine::GameObject::Create("Directional Light");
     sun->transform()->SetEulerAngles({55.0f, -35.0f, 0.0f});
@@ -31,7 +31,7 @@ void ViewRig::Build(const glm::vec3& boxMin, const glm::vec3& boxMax, float pitc
     const float aspect = static_cast<float>(engine::Screen::width()) / std::max(1, engine::Screen::height());
     // The screen's long side takes the box's long side.
     const bool tall = aspect < 1.0f;
-    const float yaw = (extent.x > extent.z) == tall ? 90.0f : 0.0f;
+    const float yaw = turnToFit && (extent.x > extent.z) == tall ? 90.0f : 0.0f;
     const float halfV = glm::radians(FIELD_OF_VIEW * 0.5f);
     const float halfH = std::atan(std::tan(halfV) * aspect);
     // The box's corners as tangents of the view: x from -tanH to tanH fits.

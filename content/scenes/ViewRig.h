@@ -8,7 +8,8 @@ namespace content {
 // turned so the box's long side runs up the screen.
 class ViewRig {
 public:
-    static void Build(const glm::vec3& boxMin, const glm::vec3& boxMax, float pitch = 58.0f);
+    // `turnToFit` false keeps the camera looking along +z.
+    static void Build(const glm::vec3& boxMin, const glm::vec3& boxMax, float pitch = 58.0f, bool turnToFit = true);
 };
 
 }  // namespace content
