@@ -1,6 +1,5 @@
 #include "content/models/Hats.h"
 
-#include <array>
 #include <map>
 #include <vector>
 

@@ -7,7 +7,9 @@ class AnimatorController;
 
 namespace content {
 
-// The controllers of the ship's moving parts, built once and shared.
+// The controllers of the ship's moving parts, built once and shared. A
+// trigger fired again in its own state replays it rather than lingering
+// until the next change of state.
 class ShipAnimations {
 public:
     // Door: triggers "Open" and "Close" slide the panels "PanelL" and
