@@ -4,7 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "app/Autoplay.h"
 #include "app/FrameLoop.h"
+#include "app/LevelJump.h"
 #include "content/scenes/RenderTestScene.h"
 #include "content/scenes/Scenes.h"
 #include "engine/audio/AudioSystem.h"
@@ -16,6 +18,7 @@
 #include "engine/core/TweenManager.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderSystem.h"
@@ -34,7 +37,6 @@ namespace {
 constexpr const char* FIRST_SCENE = "Boot";
 
 std::string FirstScene(const CommandLine& options) {
-    if (options.level) return "Level_" + std::to_string(*options.level);
     return options.scene.empty() ? FIRST_SCENE : options.scene;
 }
 
@@ -72,6 +74,8 @@ int Game::Run() {
     const std::unique_ptr<engine::SdlInput> events =
         window && !window->offscreen() ? std::make_unique<engine::SdlInput>(*window) : nullptr;
 
+    // The bot's hands; they outlive the world that reads them.
+    engine::ScriptedInput botInput;
     engine::World world;
     if (options.seed) engine::Random::InitState(*options.seed);
     auto& input = world.AddSystem<engine::InputSystem>();
@@ -80,6 +84,13 @@ int Game::Run() {
     ui.draw = window != nullptr;
     ui.showFrameRate = options.fps;
     ui.showSafeArea = options.safeArea;
+    // After the interface has seen the frame's input, the bot decides the next.
+    Autoplay* bot = nullptr;
+    if (options.autoplay) {
+        input.AddSource(&botInput);
+        bot = &world.AddSystem<Autoplay>(botInput, options);
+    }
+    if (options.level) world.AddSystem<LevelJump>(*options.level);
     world.AddSystem<engine::PhysicsWorld>();
     world.AddSystem<engine::NavMesh>();
     world.AddSystem<engine::TweenManager>();
@@ -100,6 +111,7 @@ int Game::Run() {
     FrameLoop loop(world, options);
     if (!options.screenshot.empty()) return loop.Screenshot(render);
     if (window) return loop.Windowed(*window);
+    if (bot) return bot->RunHeadless(world);
     return loop.Headless();
 }
 
