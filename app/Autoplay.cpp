@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "content/models/Bodies.h"
+#include "content/models/CrewFigure.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -12,6 +14,10 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -34,16 +40,19 @@ constexpr float FRAME = 1.0f / 60.0f;
 // A person's pause before pressing a button that just showed.
 constexpr float REACTION = 0.5f;
 constexpr float REPLAN_EVERY = 0.5f;
-// Sight beyond the radar: the body's own volume and the forecast's slack.
-constexpr float BODY_RADIUS = 0.45f;
-constexpr float SIGHT_MARGIN = 0.8f;
+// Slack on the crew's sight for the forecast's errors: planned with the
+// first that finds a way, and tried another way on each new attempt.
+constexpr float SIGHT_MARGINS[][2] = {{0.8f, 0.3f}, {0.5f, 0.15f}, {1.1f, 0.5f}, {0.3f, 0.1f}, {0.65f, 0.25f}};
+constexpr float NOW_MARGIN = 0.15f;
 constexpr float ARRIVED = 0.6f;
 // The stick is pushed this far, well past full deflection.
 constexpr float STICK_PIXELS = 100.0f;
-// With no whole plan, kill anyway once the crew is this close to done.
+// With no whole plan, kill anyway once the crew is this close to done, or
+// after this long (a crew whose stations do not add up to done).
 constexpr float DESPERATE_PROGRESS = 0.85f;
+constexpr float DESPERATE_AFTER = 90.0f;
 // A run that never ends is a bug, not a level.
-constexpr float LONGEST_ATTEMPT = 900.0f;
+constexpr float LONGEST_ATTEMPT = 1800.0f;
 
 float Flat(const glm::vec3& a, const glm::vec3& b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
 
@@ -51,9 +60,26 @@ bool ButtonShows(const engine::Ref<engine::Transform>& holder, const game::Actio
     return holder && holder->gameObject()->activeInHierarchy() && button && button->OnClick;
 }
 
-float SightOf(const game::Crewmate& c) {
-    const float radar = c.radar ? c.radar->radius : 4.0f;
-    return radar + BODY_RADIUS + SIGHT_MARGIN;
+// The knife and the broom walk straight at their target: nothing solid may
+// stand in between, or the player would press against it for good.
+bool ClearLine(const glm::vec3& from, const engine::Transform* target) {
+    const glm::vec3 lift(0.0f, 0.6f, 0.0f);
+    const glm::vec3 to = target->Position() + lift;
+    glm::vec3 d = to - (from + lift);
+    d.y = 0.0f;
+    const float length = glm::length(d);
+    if (length < 0.5f) return true;
+    const glm::vec3 dir = d / length;
+    const glm::vec3 start = from + lift + dir * 0.45f;  // outside the player's own capsule
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast({start, dir}, length - 0.45f, engine::LayerMask::Bit(0), hit)) return true;
+    return hit.collider->transform()->IsChildOf(target) || hit.collider->transform() == target;
+}
+
+// How near a body it sees, on the floor: its radar and the body's volume.
+float SightOf(const game::Crewmate& c, float margin) {
+    const float radar = c.radar ? c.radar->radius : content::FigureParts::SIGHT_RADIUS;
+    return radar + content::Bodies::BODY_TRIGGER_RADIUS + margin;
 }
 
 }  // namespace
@@ -108,17 +134,23 @@ void Autoplay::InLevel(game::LevelManager& level) {
         attempt.crewAtStart = level.numCrewmate;
         attempt.levelAtStart = gm->currentLevel;
         memory.clear();
+        engine::World* world = engine::World::Current();
+        player = world->FindObjectOfType<game::Player>();
+        allCrew.clear();
+        for (game::Crewmate* c : world->FindObjectsOfType<game::Crewmate>(/*includeInactive=*/true)) allCrew.push_back(c);
+        allBodies.clear();
+        for (game::Body* b : world->FindObjectsOfType<game::Body>(/*includeInactive=*/true)) allBodies.push_back(b);
+        engine::Debug::Log("autoplay: level %d attempt %d", level.level, attempt.number);
         crew.clear();
         plan = {};
         holding = false;
         nextTapAt = now + REACTION;
         nextPlanAt = 0.0f;
-        bodiesSeen = 0;
     }
-    auto* player = engine::World::Current()->FindObjectOfType<game::Player>();
     switch (gm->gameState) {
         case game::GameState::Start:
         case game::GameState::Pause:
+            attempt.begun = true;
             if (now >= nextTapAt && input.Idle() && TapButton("ButtonStart")) nextTapAt = now + REACTION;
             return;
         case game::GameState::Running:
@@ -131,6 +163,8 @@ void Autoplay::InLevel(game::LevelManager& level) {
             if (player) Play(level, *player);
             return;
         case game::GameState::GameOver:
+            // Until the new level starts, the state is still the last level's end.
+            if (!attempt.begun) return;
             break;
     }
     if (attempt.endedAt < 0.0f) {
@@ -139,6 +173,14 @@ void Autoplay::InLevel(game::LevelManager& level) {
         attempt.kills = attempt.crewAtStart - level.numCrewmate;
         attempt.win = gm->currentLevel != attempt.levelAtStart;
         nextTapAt = now + REACTION;
+        engine::Debug::Log("autoplay: level %d over at t=%.1f, %s, %d kills", level.level, static_cast<double>(now),
+                           attempt.win ? "won" : "lost", attempt.kills);
+        for (const auto& ref : allCrew)
+            if (ref && ref->isSuprise) {
+                const glm::vec3 p = ref->transform()->Position();
+                engine::Debug::Log("autoplay:   reported by %s at (%.2f %.2f)", ref->gameObject()->name.c_str(),
+                                   static_cast<double>(p.x), static_cast<double>(p.z));
+            }
     }
     // The win popup opens a second later, with the level's money paid.
     if (!attempt.win || !game::UIManager::Instance || !game::UIManager::Instance->winPopup ||
@@ -194,8 +236,9 @@ void Autoplay::Report(const char* result) {
 
 void Autoplay::Observe(float now) {
     crew.clear();
-    for (game::Crewmate* c : engine::World::Current()->FindObjectsOfType<game::Crewmate>()) {
-        if (!c->isActived || c->isSuprise) continue;
+    for (const auto& ref : allCrew) {
+        game::Crewmate* c = ref.Get();
+        if (!c || !c->gameObject()->activeInHierarchy() || !c->isActived || c->isSuprise) continue;
         crew.push_back(c);
         Memory& m = memory[c];
         // The forecast needs to know when the work at a station began.
@@ -203,6 +246,9 @@ void Autoplay::Observe(float now) {
         m.wasDoing = c->isDoingTask;
         m.task = c->currentTask;
     }
+    bodies.clear();
+    for (const auto& ref : allBodies)
+        if (ref && ref->gameObject()->activeInHierarchy()) bodies.push_back(ref.Get());
 }
 
 void Autoplay::Replan(game::LevelManager& level, game::Player& player, float now) {
@@ -216,14 +262,24 @@ void Autoplay::Replan(game::LevelManager& level, game::Player& player, float now
     for (const auto& ref : crew) {
         Memory& m = memory[ref.Get()];
         m.forecast.Refresh(*ref, now, m.workStart, *nav);
-        s.crew.push_back({&m.forecast, SightOf(*ref)});
     }
-    for (game::Body* body : engine::World::Current()->FindObjectsOfType<game::Body>())
+    for (game::Body* body : bodies)
         s.bodies.push_back({body->transform()->Position(), now, AutoplayForecast::NEVER,
                             s.broom && player.targetBroom != body->transform()});
-    bodiesSeen = s.bodies.size();
-    plan = planner.Make(s);
+    const auto& margins = SIGHT_MARGINS[static_cast<size_t>(attempt.number - 1) % std::size(SIGHT_MARGINS)];
+    for (float margin : margins) {
+        s.crew.clear();
+        for (const auto& ref : crew) s.crew.push_back({&memory[ref.Get()].forecast, SightOf(*ref, margin)});
+        plan = planner.Make(s);
+        if (plan.complete) break;
+    }
     nextPlanAt = now + REPLAN_EVERY;
+    if (now >= nextLogAt) {
+        engine::Debug::Log("autoplay: t=%.1f progress=%.2f crew=%zu bodies=%zu plan=%zu%s", static_cast<double>(now),
+                           static_cast<double>(s.progress), s.crew.size(), s.bodies.size(), plan.steps.size(),
+                           plan.complete ? " complete" : "");
+        nextLogAt = now + 5.0f;
+    }
 }
 
 void Autoplay::Play(game::LevelManager& level, game::Player& player) {
@@ -234,23 +290,24 @@ void Autoplay::Play(game::LevelManager& level, game::Player& player) {
         return;
     }
     const size_t before = crew.size();
+    const size_t bodiesBefore = bodies.size();
     Observe(now);
-    engine::World* world = engine::World::Current();
-    const auto bodies = world->FindObjectsOfType<game::Body>();
 
     // A body the broom can reach goes at once.
     if (level.level >= 20)
         for (game::Body* body : bodies)
-            if (ButtonShows(body->canvasHUD, body->buttonBroom.Get())) {
+            if (ButtonShows(body->canvasHUD, body->buttonBroom.Get()) &&
+                ClearLine(player.transform()->Position(), body->transform())) {
                 TapWorld(body->buttonBroom->transform()->Position());
                 nextPlanAt = 0.0f;
                 return;
             }
 
-    if (now >= nextPlanAt || crew.size() != before || bodies.size() != bodiesSeen) Replan(level, player, now);
+    if (now >= nextPlanAt || crew.size() != before || bodies.size() != bodiesBefore) Replan(level, player, now);
     const glm::vec3 here = player.transform()->Position();
 
-    if (!plan.steps.empty() && (plan.complete || level.currentPercentTask >= DESPERATE_PROGRESS)) {
+    // Once a body lies there, waiting only lets the crew find it.
+    if (!plan.steps.empty() && (plan.complete || !bodies.empty() || Desperate(level, now))) {
         Follow(plan.steps.front(), player, now);
         return;
     }
@@ -265,13 +322,26 @@ void Autoplay::Play(game::LevelManager& level, game::Player& player) {
         if (Flat(here, step.where) > ARRIVED) SteerTo(step.where, here); else Let();
         return;
     }
+    // No plan at all with a body about to be found: go for the nearest.
+    if ((!bodies.empty() || Desperate(level, now)) && !crew.empty()) {
+        game::Crewmate* nearest = nullptr;
+        for (const auto& c : crew)
+            if (!nearest || Flat(c->transform()->Position(), here) < Flat(nearest->transform()->Position(), here))
+                nearest = c.Get();
+        if (ButtonShows(nearest->canvasHUD, nearest->buttonKill.Get()) && KillIfSafe(*nearest)) return;
+        SteerTo(nearest->transform()->Position(), here);
+        return;
+    }
     Let();
+}
+
+bool Autoplay::Desperate(const game::LevelManager& level, float now) const {
+    return level.currentPercentTask >= DESPERATE_PROGRESS || now - attempt.startedAt >= DESPERATE_AFTER;
 }
 
 void Autoplay::Follow(const Step& step, game::Player& player, float now) {
     const glm::vec3 here = player.transform()->Position();
     if (step.kind == Step::Kind::Sweep) {
-        const auto bodies = engine::World::Current()->FindObjectsOfType<game::Body>();
         if (step.target < static_cast<int>(bodies.size())) SteerTo(bodies[static_cast<size_t>(step.target)]->transform()->Position(), here);
         return;
     }
@@ -288,7 +358,12 @@ void Autoplay::Follow(const Step& step, game::Player& player, float now) {
         }
     }
     if (ButtonShows(victim.canvasHUD, victim.buttonKill.Get())) {
-        if (now >= step.time - 2.0f * AutoplayForecast::STEP && KillIfSafe(victim)) return;
+        if (!ClearLine(here, victim.transform())) {
+            // Something stands between: come round it.
+            SteerTo(victim.transform()->Position(), here);
+            return;
+        }
+        if (now >= step.time - FRAME && KillIfSafe(victim)) return;
         Let();
         return;
     }
@@ -305,8 +380,11 @@ bool Autoplay::KillIfSafe(game::Crewmate& victim) {
                            (victim.meshAgent ? victim.meshAgent->velocity() : glm::vec3(0.0f)) *
                                AutoplayPlanner::KILL_DELAY;
     for (const auto& other : crew)
-        if (other && other.Get() != &victim && Flat(other->transform()->Position(), lies) <= SightOf(*other))
+        if (other && other.Get() != &victim && Flat(other->transform()->Position(), lies) <= SightOf(*other, NOW_MARGIN))
             return false;
+    if (!ClearLine(player->transform()->Position(), victim.transform())) return false;
+    engine::Debug::Log("autoplay: t=%.2f kill %s at (%.2f %.2f)", static_cast<double>(engine::Time::time),
+                       victim.gameObject()->name.c_str(), static_cast<double>(lies.x), static_cast<double>(lies.z));
     return TapWorld(victim.buttonKill->transform()->Position());
 }
 

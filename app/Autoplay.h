@@ -15,6 +15,7 @@ class ScriptedInput;
 class World;
 }  // namespace engine
 namespace game {
+class Body;
 class Crewmate;
 class LevelManager;
 class Player;
@@ -56,6 +57,7 @@ private:
         float endedAt = -1.0f;
         int kills = 0;
         bool win = false;
+        bool begun = false;     // the level has started: its state is its own
         bool reported = false;  // its JSON line is out
     };
 
@@ -67,6 +69,8 @@ private:
     void Replan(game::LevelManager& level, game::Player& player, float now);
     void Follow(const AutoplayPlanner::Step& step, game::Player& player, float now);
     bool KillIfSafe(game::Crewmate& victim);
+    // No unseen way through is left to wait for.
+    bool Desperate(const game::LevelManager& level, float now) const;
     void Report(const char* result);
     void NextLevel();
 
@@ -85,13 +89,18 @@ private:
     Attempt attempt;
     float nextTapAt = 0.0f;
     float nextPlanAt = 0.0f;
+    float nextLogAt = 0.0f;
     bool holding = false;
     glm::vec2 stickCentre{0.0f};
     std::map<const game::Crewmate*, Memory> memory;
+    // The level's figures, found once per attempt: looking them up is dear.
+    engine::Ref<game::Player> player;
+    std::vector<engine::Ref<game::Crewmate>> allCrew;
+    std::vector<engine::Ref<game::Body>> allBodies;
     std::vector<engine::Ref<game::Crewmate>> crew;  // alive, in the plan's order
+    std::vector<game::Body*> bodies;                // lying now
     AutoplayPlanner planner;
     AutoplayPlanner::Plan plan;
-    size_t bodiesSeen = 0;
 };
 
 }  // namespace app

@@ -6,8 +6,8 @@ namespace app {
 namespace {
 
 constexpr float NEVER = AutoplayForecast::NEVER;
-constexpr int NODE_BUDGET = 1500;
-constexpr int WINDOWS_PER_VICTIM = 3;
+constexpr int NODE_BUDGET = 6000;
+constexpr int WINDOWS_PER_VICTIM = 8;
 constexpr float LOOK_AHEAD = 60.0f;
 // A body the forecast says is found this soon after the kill is not worth trying.
 constexpr float QUICK_LOOK = 2.0f;
