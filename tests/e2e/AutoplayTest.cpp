@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "content/levels/LevelData.h"
+
+namespace {
+
+struct Outcome {
+    int exitCode = -1;
+    std::vector<std::string> lines;
+};
+
+// The game itself, headless, with a fresh profile; standard output only.
+Outcome Play(const std::string& arguments) {
+    char folder[] = "/tmp/stowaway-e2e-XXXXXX";
+    EXPECT_NE(mkdtemp(folder), nullptr);
+    const std::string command = std::string(STOWAWAY_EXECUTABLE) + " --headless --autoplay --mute --profile " +
+                                folder + " " + arguments + " 2>/dev/null";
+    Outcome run;
+    if (FILE* out = popen(command.c_str(), "r")) {
+        std::array<char, 4096> buffer{};
+        while (std::fgets(buffer.data(), buffer.size(), out)) {
+            std::string line(buffer.data());
+            if (!line.empty() && line.back() == '\n') line.pop_back();
+            run.lines.push_back(line);
+        }
+        const int status = pclose(out);
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::filesystem::remove_all(folder);
+    return run;
+}
+
+TEST(Autoplay, PlaysTheFirstLevelsToAWinAndPrintsOneLinePerAttempt) {
+    const Outcome run = Play("--levels 1-2 --attempts 5 --seed 1");
+    ASSERT_EQ(run.exitCode, 0);
+    ASSERT_FALSE(run.lines.empty());
+
+    // Members by name in this order, nothing else on the line.
+    const std::regex shape(
+        R"re(\{"level":\d+,"attempt":\d+,"result":"(win|lose_report|lose_tasks)","seconds":\d+\.\d,"kills":\d+,"money":\d+\})re");
+    std::map<int, std::vector<nlohmann::json>> byLevel;
+    int previousLevel = 0;
+    for (const std::string& line : run.lines) {
+        ASSERT_TRUE(std::regex_match(line, shape)) << line;
+        const auto j = nlohmann::json::parse(line);
+        const int level = j["level"];
+        EXPECT_GE(level, previousLevel);
+        previousLevel = level;
+        byLevel[level].push_back(j);
+    }
+
+    int money = 0;
+    for (int level = 1; level <= 2; ++level) {
+        SCOPED_TRACE(level);
+        const auto& attempts = byLevel[level];
+        ASSERT_FALSE(attempts.empty());
+        ASSERT_LE(attempts.size(), 5u);
+        for (size_t i = 0; i < attempts.size(); ++i) {
+            EXPECT_EQ(attempts[i]["attempt"], static_cast<int>(i) + 1);
+            EXPECT_EQ(attempts[i]["result"] == "win", i + 1 == attempts.size());
+        }
+        const auto data = content::LevelData::Load(level);
+        ASSERT_TRUE(data);
+        const auto& won = attempts.back();
+        EXPECT_EQ(won["kills"], data->numCrewmate);
+        EXPECT_GT(won["seconds"].get<double>(), 0.0);
+        money += 5 * data->bonusMoney;
+        EXPECT_EQ(won["money"], money);
+    }
+}
+
+}  // namespace
