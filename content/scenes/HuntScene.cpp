@@ -152,11 +152,20 @@ GameObject* BuildDeath(const std::string& name, const glm::vec4& colour) {
     return parts.root;
 }
 
-void BuildCrewmate(const LevelData& data, size_t index, const std::vector<engine::Ref<game::TaskObject>>& stations) {
-    const CrewmateInfo& info = data.crewmates[index];
+void BuildPlacedBody(const LevelData& data, size_t index) {
+    const BodyInfo& info = data.bodies[index];
+    GameObject* death = BuildDeath("Body" + std::to_string(index + 1), info.color);
+    Pose(death->transform(), info.pos, info.rotate);
+    death->GetComponent<game::DieObj>()->isActive = true;
+}
+
+}  // namespace
+
+game::Crewmate* HuntScene::BuildCrewmate(const CrewmateInfo& info, const std::string& name,
+                                         const std::vector<engine::Ref<game::TaskObject>>& route) {
     FigureParts parts = CrewFigure::Build(FigureRole::Crewmate, glm::vec4(1.0f));
     GameObject* root = parts.root;
-    root->name = "Crewmate" + std::to_string(index + 1);
+    root->name = name;
     Pose(root->transform(), info.pos, info.rotate);
 
     auto* agent = root->AddComponent<engine::NavMeshAgent>();
@@ -167,9 +176,7 @@ void BuildCrewmate(const LevelData& data, size_t index, const std::vector<engine
 
     auto* crewmate = root->AddComponent<game::Crewmate>();
     crewmate->mAnim = parts.bodyAnim;
-    for (int32_t i : info.listTask)
-        if (i >= 0 && static_cast<size_t>(i) < stations.size() && stations[static_cast<size_t>(i)])
-            crewmate->listTask.push_back(stations[static_cast<size_t>(i)]);
+    crewmate->listTask = route;
     crewmate->moveSpeed = info.moveSpeed;
     crewmate->meshAgent = agent;
     const HuntHud::CrewDisplays hud = HuntHud::BuildCrewDisplays(parts.hudAnchor);
@@ -191,16 +198,8 @@ void BuildCrewmate(const LevelData& data, size_t index, const std::vector<engine
     GameObject* death = BuildDeath(root->name + "_Die", glm::vec4(1.0f));
     death->SetActive(false);
     crewmate->dieObj = death;
+    return crewmate;
 }
-
-void BuildPlacedBody(const LevelData& data, size_t index) {
-    const BodyInfo& info = data.bodies[index];
-    GameObject* death = BuildDeath("Body" + std::to_string(index + 1), info.color);
-    Pose(death->transform(), info.pos, info.rotate);
-    death->GetComponent<game::DieObj>()->isActive = true;
-}
-
-}  // namespace
 
 void HuntScene::Build(const LevelData& data) {
     BuildLight();
@@ -219,7 +218,13 @@ void HuntScene::Build(const LevelData& data) {
 
     BuildPlayer(data, controls.joystick);
     const auto stations = Stations(data);
-    for (size_t i = 0; i < data.crewmates.size(); ++i) BuildCrewmate(data, i, stations);
+    for (size_t i = 0; i < data.crewmates.size(); ++i) {
+        std::vector<engine::Ref<game::TaskObject>> route;
+        for (int32_t k : data.crewmates[i].listTask)
+            if (k >= 0 && static_cast<size_t>(k) < stations.size() && stations[static_cast<size_t>(k)])
+                route.push_back(stations[static_cast<size_t>(k)]);
+        BuildCrewmate(data.crewmates[i], "Crewmate" + std::to_string(i + 1), route);
+    }
     for (size_t i = 0; i < data.bodies.size(); ++i) BuildPlacedBody(data, i);
 }
 

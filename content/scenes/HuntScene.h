@@ -1,11 +1,20 @@
 #pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
 
 namespace engine {
 class World;
 }
+namespace game {
+class Crewmate;
+class TaskObject;
+}  // namespace game
 
 namespace content {
 
+struct CrewmateInfo;
 struct LevelData;
 
 // The hunt levels "Level_1" to "Level_90", each built from its level file:
@@ -16,6 +25,9 @@ class HuntScene {
 public:
     static void Register(engine::World& world);
     static void Build(const LevelData& data);
+    // One crewmate with its displays and death object, walking `route`.
+    static game::Crewmate* BuildCrewmate(const CrewmateInfo& info, const std::string& name,
+                                         const std::vector<engine::Ref<game::TaskObject>>& route);
 };
 
 }  // namespace content

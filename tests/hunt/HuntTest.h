@@ -13,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/services/PrefStore.h"
@@ -38,6 +39,7 @@ protected:
         world.AddSystem<engine::InputSystem>().AddSource(&input);
         world.AddSystem<engine::UiSystem>().draw = false;
         world.AddSystem<engine::PhysicsWorld>();
+        world.AddSystem<engine::NavMesh>();
         world.AddSystem<engine::TweenManager>();
         world.AddSystem<engine::AnimationSystem>();
         for (const char* name : {"EjectScene", "ReportScene", "Bonus"}) Scene(name);

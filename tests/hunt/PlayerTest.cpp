@@ -7,6 +7,8 @@
 #include "engine/services/PrefStore.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Slider.h"
+#include "content/levels/LevelData.h"
+#include "content/scenes/HuntScene.h"
 #include "game/crew/Body.h"
 #include "game/crew/Crewmate.h"
 #include "game/hunt/ButtonBroom.h"
@@ -228,20 +230,18 @@ INSTANTIATE_TEST_SUITE_P(Levels, BroomButtonTest, ::testing::Values(19, 20));
 TEST_F(PlayerTest, TheKnifeAttackEventKillsTheCrewmateInReach) {
     Build();
     level->numCrewmate = 2;
-    engine::GameObject* object = Thing("Crewmate", {0, 0, 3}, "Crewmate");
-    object->AddComponent<engine::SphereCollider>()->isTrigger = true;
-    engine::GameObject* hud = engine::GameObject::Create("HUD", object->transform());
-    hud->SetActive(false);
-    auto* crewmate = object->AddComponent<game::Crewmate>();
-    crewmate->canvasHUD = hud->transform();
-    crewmate->buttonKill = hud->AddComponent<game::ButtonKill>();
+    level->colorCrewmates = {{0.2f, 0.4f, 0.9f, 1.0f}};
+    content::CrewmateInfo info;
+    info.pos = {0, 0, 6};
+    game::Crewmate* crewmate = content::HuntScene::BuildCrewmate(info, "Victim", {});
     Step(2);
+    ASSERT_TRUE(crewmate->isActived);
 
-    crewmate->buttonKill->ClickKill();  // hidden: no handler yet
+    crewmate->buttonKill->ClickKill();  // out of reach: no handler yet
     EXPECT_FALSE(player->target);
-    object->transform()->SetPosition({0, 0, 1.5f});
+    crewmate->transform()->SetPosition({0, 0, 1.3f});
     Step(3);
-    ASSERT_TRUE(hud->activeSelf());
+    ASSERT_TRUE(crewmate->canvasHUD->gameObject()->activeSelf());
     crewmate->buttonKill->ClickKill();
     Step(10);
     ASSERT_TRUE(player->isAttack);
@@ -249,7 +249,8 @@ TEST_F(PlayerTest, TheKnifeAttackEventKillsTheCrewmateInReach) {
     player->TargetDie();
     player->StopAttack();
 
-    EXPECT_FALSE(object->activeSelf());
+    EXPECT_FALSE(crewmate->gameObject()->activeSelf());
+    EXPECT_TRUE(crewmate->dieObj->activeSelf());
     EXPECT_EQ(level->numCrewmate, 1);
     EXPECT_FALSE(player->isAttack);
 }
