@@ -51,6 +51,9 @@ constexpr float STICK_PIXELS = 100.0f;
 // after this long (a crew whose stations do not add up to done).
 constexpr float DESPERATE_PROGRESS = 0.85f;
 constexpr float DESPERATE_AFTER = 90.0f;
+// A crew that cannot move on (stuck in each other's way) is killed even in
+// sight, so the level ends.
+constexpr float HOPELESS_AFTER = 300.0f;
 // A run that never ends is a bug, not a level.
 constexpr float LONGEST_ATTEMPT = 1800.0f;
 
@@ -379,8 +382,10 @@ bool Autoplay::KillIfSafe(game::Crewmate& victim) {
     const glm::vec3 lies = victim.transform()->Position() +
                            (victim.meshAgent ? victim.meshAgent->velocity() : glm::vec3(0.0f)) *
                                AutoplayPlanner::KILL_DELAY;
+    const bool hopeless = engine::Time::time - attempt.startedAt >= HOPELESS_AFTER;
     for (const auto& other : crew)
-        if (other && other.Get() != &victim && Flat(other->transform()->Position(), lies) <= SightOf(*other, NOW_MARGIN))
+        if (!hopeless && other && other.Get() != &victim &&
+            Flat(other->transform()->Position(), lies) <= SightOf(*other, NOW_MARGIN))
             return false;
     if (!ClearLine(player->transform()->Position(), victim.transform())) return false;
     engine::Debug::Log("autoplay: t=%.2f kill %s at (%.2f %.2f)", static_cast<double>(engine::Time::time),

@@ -141,11 +141,11 @@ game::UIManager* HuntHud::BuildScreen(int level) {
 
     GameObject* inGame = Group("InGameUI", root, false);
     ui->inGameUI = inGame;
-    Panel("CrewBack", inGame->transform(), {0.03f, 0.89f}, {0.2f, 0.935f}, SHADE);
-    Label("CrewCaption", inGame->transform(), "CREW", 36, {0.03f, 0.91f}, {0.11f, 0.935f});
-    ui->txtNumVremate = Label("TxtNumCrewmate", inGame->transform(), "00", 56, {0.11f, 0.89f}, {0.2f, 0.935f});
-    Label("TaskCaption", inGame->transform(), "TASKS", 36, {0.24f, 0.895f}, {0.36f, 0.93f});
-    ui->taskProcess = Bar("TaskProcess", inGame->transform(), {0.36f, 0.9f}, {0.76f, 0.925f}, TASK_GREEN);
+    Panel("CrewBack", inGame->transform(), {0.03f, 0.89f}, {0.25f, 0.935f}, SHADE);
+    Label("CrewCaption", inGame->transform(), "CREW", 34, {0.03f, 0.89f}, {0.15f, 0.935f});
+    ui->txtNumVremate = Label("TxtNumCrewmate", inGame->transform(), "00", 56, {0.15f, 0.89f}, {0.25f, 0.935f});
+    Label("TaskCaption", inGame->transform(), "TASKS", 34, {0.26f, 0.895f}, {0.4f, 0.93f});
+    ui->taskProcess = Bar("TaskProcess", inGame->transform(), {0.4f, 0.9f}, {0.77f, 0.925f}, TASK_GREEN);
     for (int i = 0; i < 3; ++i) {
         const float x = 0.8f + 0.06f * static_cast<float>(i);
         Panel("KeySlot" + std::to_string(i), inGame->transform(), {x, 0.895f}, {x + 0.045f, 0.93f}, SHADE);
@@ -159,8 +159,8 @@ game::UIManager* HuntHud::BuildScreen(int level) {
     goal->gameObject()->SetActive(false);
     ui->gameStartText = goal->gameObject();
     if (level == 1) {
-        engine::Text* tut = Label("TextTut", root, "DRAG TO WALK - TAP KILL OVER A CREWMATE", 40, {0.05f, 0.2f},
-                                  {0.95f, 0.24f});
+        engine::Text* tut = Label("TextTut", root, "DRAG TO WALK - TAP KILL OVER A CREWMATE", 36, {0.05f, 0.18f},
+                                  {0.95f, 0.26f});
         tut->gameObject()->SetActive(false);
         ui->textTut = tut->gameObject();
     }
@@ -245,7 +245,7 @@ HuntHud::CrewDisplays HuntHud::BuildCrewDisplays(Transform* anchor) {
     out.canvasTask = task->gameObject();
     out.canvasTask->SetActive(false);
 
-    engine::Canvas* scare = WorldCanvas("CanvasScare", anchor, {0.0f, 0.15f, 0.0f}, vec2(100.0f));
+    engine::Canvas* scare = WorldCanvas("CanvasScare", anchor, {0.0f, 1.0f, 0.0f}, vec2(100.0f));
     Label("Alarm", scare->transform(), "!", 110, vec2(0.0f), vec2(1.0f), ALARM);
     out.canvasScare = scare->transform();
     scare->gameObject()->SetActive(false);

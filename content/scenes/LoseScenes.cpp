@@ -26,7 +26,7 @@ void BuildLoseScene(const std::string& title, const std::string& reason, const g
     camera->backgroundColor = sky;
 
     engine::Canvas* canvas = HuntHud::OverlayCanvas("Canvas", 10);
-    HuntHud::Label("Title", canvas->transform(), title, 110, {0.05f, 0.6f}, {0.95f, 0.7f}, {1.0f, 0.35f, 0.3f, 1.0f});
+    HuntHud::Label("Title", canvas->transform(), title, 90, {0.02f, 0.6f}, {0.98f, 0.7f}, {1.0f, 0.35f, 0.3f, 1.0f});
     HuntHud::Label("Reason", canvas->transform(), reason, 48, {0.05f, 0.52f}, {0.95f, 0.58f});
     engine::Button* button = HuntHud::TextButton("ButtonRetry", canvas->transform(), "RETRY", {0.25f, 0.2f},
                                                  {0.75f, 0.27f}, {0.22f, 0.75f, 0.35f, 1.0f});
