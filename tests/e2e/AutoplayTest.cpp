@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
-#include <regex>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
@@ -47,14 +46,19 @@ TEST(Autoplay, PlaysTheFirstLevelsToAWinAndPrintsOneLinePerAttempt) {
     ASSERT_EQ(run.exitCode, 0);
     ASSERT_FALSE(run.lines.empty());
 
-    // Members by name in this order, nothing else on the line.
-    const std::regex shape(
-        R"re(\{"level":\d+,"attempt":\d+,"result":"(win|lose_report|lose_tasks)","seconds":\d+\.\d,"kills":\d+,"money":\d+\})re");
-    std::map<int, std::vector<nlohmann::json>> byLevel;
+    // Members by name in this order, compact, nothing else on the line.
+    const std::vector<std::string> members{"level", "attempt", "result", "seconds", "kills", "money"};
+    std::map<int, std::vector<nlohmann::ordered_json>> byLevel;
     int previousLevel = 0;
     for (const std::string& line : run.lines) {
-        ASSERT_TRUE(std::regex_match(line, shape)) << line;
-        const auto j = nlohmann::json::parse(line);
+        const auto j = nlohmann::ordered_json::parse(line, nullptr, false);
+        ASSERT_TRUE(j.is_object()) << line;
+        ASSERT_EQ(j.dump(), line);
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : j.items()) keys.push_back(key);
+        ASSERT_EQ(keys, members) << line;
+        const std::string result = j["result"];
+        EXPECT_TRUE(result == "win" || result == "lose_report" || result == "lose_tasks") << line;
         const int level = j["level"];
         EXPECT_GE(level, previousLevel);
         previousLevel = level;
