@@ -54,6 +54,9 @@ constexpr float DESPERATE_AFTER = 90.0f;
 // A crew that cannot move on (stuck in each other's way) is killed even in
 // sight, so the level ends.
 constexpr float HOPELESS_AFTER = 300.0f;
+// A crewmate that has not got on for this long is taken to stay where it is.
+constexpr float STUCK_SPEED = 0.3f;
+constexpr float STUCK_AFTER = 3.0f;
 // A run that never ends is a bug, not a level.
 constexpr float LONGEST_ATTEMPT = 1800.0f;
 
@@ -248,6 +251,7 @@ void Autoplay::Observe(float now) {
         if (c->isDoingTask && (!m.wasDoing || m.task != c->currentTask)) m.workStart = now;
         m.wasDoing = c->isDoingTask;
         m.task = c->currentTask;
+        if (c->isDoingTask || !c->meshAgent || glm::length(c->meshAgent->velocity()) > STUCK_SPEED) m.movingAt = now;
     }
     bodies.clear();
     for (const auto& ref : allBodies)
@@ -264,7 +268,7 @@ void Autoplay::Replan(game::LevelManager& level, game::Player& player, float now
     s.progress = level.currentPercentTask;
     for (const auto& ref : crew) {
         Memory& m = memory[ref.Get()];
-        m.forecast.Refresh(*ref, now, m.workStart, *nav);
+        m.forecast.Refresh(*ref, now, m.workStart, now - m.movingAt > STUCK_AFTER, *nav);
     }
     for (game::Body* body : bodies)
         s.bodies.push_back({body->transform()->Position(), now, AutoplayForecast::NEVER,
@@ -290,6 +294,13 @@ void Autoplay::Play(game::LevelManager& level, game::Player& player) {
     if (!input.Idle()) return;
     if (player.isAttack || player.target || player.isBroom || player.targetBroom) {
         Let();
+        if (now >= nextLogAt) {
+            const glm::vec3 p = player.transform()->Position();
+            engine::Debug::Log("autoplay: t=%.1f busy: attack %d, target %d, broom %d/%d, at (%.2f %.2f)",
+                               static_cast<double>(now), player.isAttack, static_cast<bool>(player.target), player.isBroom,
+                               static_cast<bool>(player.targetBroom), static_cast<double>(p.x), static_cast<double>(p.z));
+            nextLogAt = now + 5.0f;
+        }
         return;
     }
     const size_t before = crew.size();
@@ -366,7 +377,7 @@ void Autoplay::Follow(const Step& step, game::Player& player, float now) {
             SteerTo(victim.transform()->Position(), here);
             return;
         }
-        if (now >= step.time - FRAME && KillIfSafe(victim)) return;
+        if ((now >= step.time - FRAME || now - attempt.startedAt >= HOPELESS_AFTER) && KillIfSafe(victim)) return;
         Let();
         return;
     }

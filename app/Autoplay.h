@@ -46,6 +46,7 @@ private:
         bool wasDoing = false;
         int32_t task = -1;
         float workStart = 0.0f;
+        float movingAt = 0.0f;  // last time it walked or worked
         AutoplayForecast forecast;
     };
     struct Attempt {

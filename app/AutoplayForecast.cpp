@@ -59,14 +59,15 @@ float AutoplayForecast::Walk(const Polyline& line, float speed, float shortBy, f
     return arrival;
 }
 
-void AutoplayForecast::Refresh(const game::Crewmate& crewmate, float now, float workStart, engine::NavMesh& nav) {
+void AutoplayForecast::Refresh(const game::Crewmate& crewmate, float now, float workStart, bool stuck,
+                               engine::NavMesh& nav) {
     start = now;
     samples.clear();
     completions.clear();
     const glm::vec3 here = crewmate.transform()->Position();
     const auto& tasks = crewmate.listTask;
     const engine::NavMeshAgent* agent = crewmate.meshAgent.Get();
-    if (tasks.empty() || !agent) {
+    if (tasks.empty() || !agent || stuck) {
         Stand(here, NEVER);
         return;
     }

@@ -31,8 +31,9 @@ public:
         float percent;
     };
 
-    // `workStart`: when the work at the current station began, if it has.
-    void Refresh(const game::Crewmate& crewmate, float now, float workStart, engine::NavMesh& nav);
+    // `workStart`: when the work at the current station began, if it has;
+    // `stuck`: it has stopped getting on, and is taken to stay put.
+    void Refresh(const game::Crewmate& crewmate, float now, float workStart, bool stuck, engine::NavMesh& nav);
 
     glm::vec3 At(float time) const;
     // The first time in [from, to] at which it stands within `radius` of the
