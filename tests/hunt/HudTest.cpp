@@ -1,0 +1,70 @@
+#include <string>
+
+#include "HuntTest.h"
+#include "engine/services/PrefStore.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/hunt/LevelManager.h"
+#include "game/screens/UIManager.h"
+
+namespace {
+
+using game::UIManager;
+
+class HudTest : public HuntTest {
+protected:
+    UIManager* ui = nullptr;
+    game::LevelManager* level = nullptr;
+
+    // A level with the HUD's counters, key icons and broom popup.
+    void Build(int number, int crew, int keys) {
+        manager->numKey = keys;
+        manager->currentLevelTakeKey = number;
+        level = engine::GameObject::Create("LevelManager")->AddComponent<game::LevelManager>();
+        level->level = number;
+        level->numCrewmate = crew;
+        engine::GameObject* hud = engine::GameObject::Create("UIManager");
+        ui = hud->AddComponent<UIManager>();
+        ui->txtLevel = Widget<engine::Text>("TxtLevel", hud);
+        ui->txtNumVremate = Widget<engine::Text>("TxtNumCrewmate", hud);
+        ui->taskProcess = Widget<engine::Slider>("TaskProcess", hud);
+        for (int i = 0; i < 3; ++i) {
+            engine::GameObject* icon = engine::GameObject::Create("Key" + std::to_string(i), hud->transform());
+            icon->SetActive(i == 2);  // the scene may show one already
+            ui->keysActive.push_back(icon);
+        }
+        ui->popUpBroomSkill = engine::GameObject::Create("PopUpBroomSkill", hud->transform());
+        ui->popUpBroomSkill->SetActive(false);
+        Step();
+    }
+    template <class W>
+    W* Widget(const char* name, engine::GameObject* parent) {
+        return engine::GameObject::Create(name, parent->transform())->AddComponent<W>();
+    }
+};
+
+TEST_F(HudTest, ShowsTheLevelTheCrewLeftTheTasksAndTheKeys) {
+    Build(12, 5, 2);
+    EXPECT_EQ(ui->txtLevel->text, "LEVEL 12");
+    EXPECT_EQ(ui->txtNumVremate->text, "05");
+    EXPECT_TRUE(ui->keysActive[0]->activeSelf());
+    EXPECT_TRUE(ui->keysActive[1]->activeSelf());
+    EXPECT_TRUE(ui->keysActive[2]->activeSelf());  // left as the scene had it
+
+    level->AddProcessTask(0.25f);
+    level->CrewmateDie();
+    EXPECT_EQ(ui->txtNumVremate->text, "04");
+    EXPECT_FLOAT_EQ(ui->taskProcess->value(), 0.25f);
+}
+
+TEST_F(HudTest, TheBroomPopupShowsOnceOnLevelTwenty) {
+    Build(20, 3, 0);
+    EXPECT_TRUE(ui->popUpBroomSkill->activeSelf());
+    EXPECT_EQ(engine::PlayerPrefs::GetString("Broom"), "Broom");
+
+    ui->popUpBroomSkill->SetActive(false);
+    ui->ShowPopupBroomSkill();
+    EXPECT_FALSE(ui->popUpBroomSkill->activeSelf());
+}
+
+}  // namespace
