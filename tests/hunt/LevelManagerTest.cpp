@@ -138,6 +138,30 @@ INSTANTIATE_TEST_SUITE_P(Levels, WinTest,
                                            WinCase{90, -1, 90}),
                          [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
+struct RateCase {
+    int level;
+    bool rated;
+    bool prompt;
+};
+
+class RateTest : public LevelManagerTest, public ::testing::WithParamInterface<RateCase> {};
+
+TEST_P(RateTest, TheRatingPromptComesEveryThirdLevelUntilRated) {
+    const RateCase& c = GetParam();
+    if (c.rated) PlayerPrefs::SetString("Rated", "Rated");
+    Build(c.level, /*crew=*/1);
+    engine::GameObject* rate = engine::GameObject::Create("Rate");
+    engine::GameObject* popup = engine::GameObject::Create("RatingPopup", rate->transform());
+    popup->SetActive(false);
+    level->CrewmateDie();
+    Seconds(1.1f);
+    EXPECT_EQ(popup->activeSelf(), c.prompt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, RateTest,
+                         ::testing::Values(RateCase{3, false, true}, RateCase{4, false, false},
+                                           RateCase{6, true, false}));
+
 TEST_F(LevelManagerTest, ColoursAreHandedOutOnce) {
     Build(1);
     const std::vector<glm::vec4> colours{{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}};
