@@ -22,6 +22,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/Constant.h"
 #include "game/core/GameManager.h"
 #include "game/crew/Body.h"
 #include "game/crew/Crewmate.h"
@@ -199,7 +200,7 @@ void Autoplay::InLevel(game::LevelManager& level) {
             done = true;
             return;
         }
-        target += 1;
+        target = target % game::Constant::MAX_LEVEL + 1;  // the levels wrap round, as the game's do
         tries = 0;
     }
     if (now >= nextTapAt && input.Idle() && TapButton("ButtonRewardClaim")) nextTapAt = now + 3.0f;
@@ -223,7 +224,7 @@ void Autoplay::NextLevel() {
         done = true;
         return;
     }
-    target += 1;
+    target = target % game::Constant::MAX_LEVEL + 1;
     tries = 0;
     attempt = {};
     GoToTarget();
