@@ -162,6 +162,11 @@ void Autoplay::InLevel(game::LevelManager& level) {
             return;
         case game::GameState::Running:
             if (attempt.startedAt < 0.0f) attempt.startedAt = now;
+            // A person reads a popup and closes it.
+            if (input.Idle() && now >= nextTapAt && TapButton("ButtonOk")) {
+                nextTapAt = now + REACTION;
+                return;
+            }
             if (now - attempt.startedAt > LONGEST_ATTEMPT) {
                 engine::Debug::LogWarning("autoplay: level %d does not end", level.level);
                 done = true;

@@ -256,7 +256,7 @@ HuntHud::BodyDisplays HuntHud::BuildBroomButton(Transform* anchor) {
     GameObject* holder = GameObject::Create("CanvasHUD", anchor);
     engine::Canvas* canvas = WorldCanvas("ButtonBroom", holder->transform(), glm::vec3(0.0f), vec2(90.0f));
     engine::Image* face = Panel("Face", canvas->transform(), vec2(0.0f), vec2(1.0f), BROOM_BLUE);
-    Label("Label", face->transform(), "SWEEP", 26, vec2(0.0f), vec2(1.0f));
+    Label("Label", face->transform(), "SWEEP", 20, vec2(0.0f), vec2(1.0f));
     Tappable(canvas->gameObject(), game::Constant::TAG_BUTTON_BROOM, vec2(90.0f));
     auto* button = canvas->gameObject()->AddComponent<game::ButtonBroom>();
     button->layer = engine::LayerMask::Bit(BUTTON_LAYER);
