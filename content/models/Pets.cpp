@@ -107,19 +107,11 @@ const std::vector<Design>& Designs() {
     return designs;
 }
 
-const Design& Find(std::string_view name, int32_t fallback) {
-    for (const Design& d : Designs())
-        if (d.name == name) return d;
-    return Designs()[static_cast<size_t>(std::abs(fallback)) % Designs().size()];
-}
+const Design& Find(std::string_view name, int32_t fallback) { return FindDesign(Designs(), name, fallback); }
 
 }  // namespace
 
-bool Pets::HasDesign(std::string_view design) {
-    for (const Design& d : Designs())
-        if (d.name == design) return true;
-    return false;
-}
+bool Pets::HasDesign(std::string_view design) { return content::HasDesign(Designs(), design); }
 
 PetParts Pets::Build(std::string_view design, std::string objectName, engine::Transform* parent, int32_t fallback) {
     const Design& d = Find(design, fallback);

@@ -1,5 +1,8 @@
 #pragma once
+#include <cstdint>
+#include <cstdlib>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -28,5 +31,21 @@ public:
     static std::shared_ptr<engine::Mesh> Bake(const std::vector<Ingredient>& parts,
                                               const std::vector<glm::vec4>& palette);
 };
+
+// A design table looked up by name; a name it lacks picks the design at
+// `fallback` (wrapped), so every catalogue id still gets a look.
+template <class Design>
+const Design& FindDesign(const std::vector<Design>& designs, std::string_view name, int32_t fallback) {
+    for (const Design& d : designs)
+        if (d.name == name) return d;
+    return designs[static_cast<size_t>(std::abs(fallback)) % designs.size()];
+}
+
+template <class Design>
+bool HasDesign(const std::vector<Design>& designs, std::string_view name) {
+    for (const Design& d : designs)
+        if (d.name == name) return true;
+    return false;
+}
 
 }  // namespace content
