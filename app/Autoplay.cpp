@@ -43,7 +43,7 @@ constexpr float REACTION = 0.5f;
 constexpr float REPLAN_EVERY = 0.5f;
 // Slack on the crew's sight for the forecast's errors: planned with the
 // first that finds a way, and tried another way on each new attempt.
-constexpr float SIGHT_MARGINS[][2] = {{0.8f, 0.3f}, {0.5f, 0.15f}, {1.1f, 0.5f}, {0.3f, 0.1f}, {0.65f, 0.25f}};
+constexpr float SIGHT_MARGINS[][2] = {{0.8f, 0.3f}, {0.5f, 0.15f}, {1.1f, 0.5f}, {0.3f, 0.1f}, {0.2f, 0.0f}};
 constexpr float NOW_MARGIN = 0.15f;
 constexpr float ARRIVED = 0.6f;
 // The stick is pushed this far, well past full deflection.
