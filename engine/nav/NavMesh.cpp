@@ -53,9 +53,10 @@ dtCrowdAgentParams Params(const NavMeshAgent& a, void* user) {
     p.maxSpeed = a.speed;
     p.collisionQueryRange = a.radius * 12.0f;
     p.pathOptimizationRange = a.radius * 30.0f;
-    p.separationWeight = 2.0f;
+    // No separation steering: two agents crossing in a doorway pushed
+    // against each other for good; obstacle avoidance alone lets them pass.
     p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                    DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+                    DT_CROWD_OBSTACLE_AVOIDANCE;
     p.obstacleAvoidanceType = 0;
     p.queryFilterType = 0;
     p.userData = user;
