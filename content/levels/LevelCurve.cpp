@@ -10,7 +10,7 @@ namespace content {
 namespace {
 
 // Last level of each room count; later levels use five rooms.
-constexpr int LAST_LEVEL_OF_ROOMS[] = {3, 10, 22, 37};
+constexpr int LAST_LEVEL_OF_ROOMS[] = {2, 10, 22, 37};
 constexpr int MAX_CREWMATES = 9;
 // From this level a body can lie in wait, once the broom can sweep it.
 constexpr int FIRST_BODY_LEVEL = 20;
