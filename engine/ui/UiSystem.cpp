@@ -54,8 +54,10 @@ bool UiSystem::PressBeganOnUI() {
     return s && s->pressOnUi;
 }
 
-std::vector<Canvas*> UiSystem::DrawOrder() {
-    std::vector<Canvas*> roots;
+const std::vector<Canvas*>& UiSystem::DrawOrder() const {
+    // Reused from frame to frame, so steady frames allocate nothing.
+    std::vector<Canvas*>& roots = drawOrder;
+    roots.clear();
     for (Canvas* c : ComponentRegistry<Canvas>::All())
         if (c->isRootCanvas()) roots.push_back(c);
     const Camera* camera = Camera::main();
@@ -96,15 +98,18 @@ Graphic* UiSystem::Raycast(glm::vec2 point) const {
 Selectable* UiSystem::HandlerOf(Graphic* graphic) {
     if (!graphic) return nullptr;
     for (Transform* t = graphic->transform(); t; t = t->Parent())
-        for (Selectable* s : t->gameObject()->GetComponents<Selectable>())
-            if (s->isActiveAndEnabled()) return s;
+        for (const auto& c : t->gameObject()->Components())
+            if (auto* s = dynamic_cast<Selectable*>(c.get()); s && !s->IsDestroyed() && s->isActiveAndEnabled())
+                return s;
     return nullptr;
 }
 
 void UiSystem::Input() {
     Gui::Clear();
     HandlePointer();
-    for (Joystick* j : std::vector<Joystick*>(ComponentRegistry<Joystick>::All())) j->Track(pressOnUi);
+    // A copy: tracking may enable or disable joysticks.
+    joysticks.assign(ComponentRegistry<Joystick>::All().begin(), ComponentRegistry<Joystick>::All().end());
+    for (Joystick* j : joysticks) j->Track(pressOnUi);
 }
 
 void UiSystem::HandlePointer() {

@@ -14,6 +14,7 @@ namespace engine {
 class Canvas;
 class GameObject;
 class Graphic;
+class Joystick;
 class Selectable;
 class UiPainter;
 
@@ -50,7 +51,7 @@ public:
 private:
     using Visit = std::function<void(Graphic&, const UiPlacement&)>;
     // Root canvases in drawing order: world-space ones, then overlays by sortingOrder.
-    static std::vector<Canvas*> DrawOrder();
+    const std::vector<Canvas*>& DrawOrder() const;
     static void Walk(GameObject& object, const UiPlacement& placement, const Visit& visit);
     static Selectable* HandlerOf(Graphic* graphic);
     void HandlePointer();
@@ -59,6 +60,8 @@ private:
     void PaintSafeArea() const;
     void CountFrame();
 
+    mutable std::vector<Canvas*> drawOrder;
+    std::vector<Joystick*> joysticks;
     bool overUi = false;
     bool pressOnUi = false;
     Ref<Selectable> pressed;
