@@ -63,12 +63,16 @@ const std::vector<Canvas*>& UiSystem::DrawOrder() const {
     const Camera* camera = Camera::main();
     const glm::vec3 eye = camera ? camera->transform()->Position() : glm::vec3(0.0f);
     auto distance = [&](const Canvas* c) { return glm::length(c->transform()->Position() - eye); };
-    // World-space canvases first, far before near, so nearer billboards cover farther ones.
-    std::stable_sort(roots.begin(), roots.end(), [&](const Canvas* a, const Canvas* b) {
+    // World-space canvases first, far before near, so nearer billboards cover
+    // farther ones. An insertion sort: stable, and unlike std::stable_sort it
+    // needs no buffer, for a list of a few dozen canvases.
+    auto before = [&](const Canvas* a, const Canvas* b) {
         if (IsWorld(*a) != IsWorld(*b)) return IsWorld(*a);
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return IsWorld(*a) && distance(a) > distance(b);
-    });
+    };
+    for (size_t i = 1; i < roots.size(); ++i)
+        for (size_t j = i; j > 0 && before(roots[j], roots[j - 1]); --j) std::swap(roots[j], roots[j - 1]);
     return roots;
 }
 
