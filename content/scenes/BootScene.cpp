@@ -1,5 +1,6 @@
 #include "content/scenes/BootScene.h"
 
+#include "content/scenes/LoadingView.h"
 #include "engine/core/GameObject.h"
 #include "game/core/LoadingBar.h"
 #include "game/core/Splash_1.h"
@@ -9,6 +10,7 @@ namespace content {
 void BuildBootScene() {
     engine::GameObject* canvas = engine::GameObject::Create("Canvas");
     auto* bar = engine::GameObject::Create("Slider", canvas->transform())->AddComponent<game::LoadingBar>();
+    LoadingView::Build(*bar);
     canvas->AddComponent<game::Splash_1>()->slider = bar;
 }
 

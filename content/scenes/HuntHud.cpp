@@ -58,14 +58,6 @@ GameObject* Group(const std::string& name, Transform* parent, bool active) {
     return group;
 }
 
-// A bar that fills from the left, as a slider without a handle.
-engine::Slider* Bar(const std::string& name, Transform* parent, vec2 anchorMin, vec2 anchorMax, const vec4& fill) {
-    engine::Image* back = HuntHud::Panel(name, parent, anchorMin, anchorMax, SHADE);
-    engine::Image* bar = HuntHud::Panel("Fill", back->transform(), vec2(0.0f), vec2(0.0f, 1.0f), fill);
-    auto* slider = back->gameObject()->AddComponent<engine::Slider>();
-    slider->fillRect = bar->rectTransform();
-    return slider;
-}
 
 // A world-space canvas over a figure, `size` hundredths of a unit wide and tall.
 engine::Canvas* WorldCanvas(const std::string& name, Transform* parent, const glm::vec3& at, vec2 size) {
@@ -107,6 +99,15 @@ engine::Image* HuntHud::Panel(const std::string& name, Transform* parent, vec2 a
     image->color = colour;
     image->raycastTarget = false;  // decoration lets presses through to the joystick
     return image;
+}
+
+engine::Slider* HuntHud::Bar(const std::string& name, Transform* parent, vec2 anchorMin, vec2 anchorMax,
+                             const vec4& fill) {
+    engine::Image* back = HuntHud::Panel(name, parent, anchorMin, anchorMax, SHADE);
+    engine::Image* bar = HuntHud::Panel("Fill", back->transform(), vec2(0.0f), vec2(0.0f, 1.0f), fill);
+    auto* slider = back->gameObject()->AddComponent<engine::Slider>();
+    slider->fillRect = bar->rectTransform();
+    return slider;
 }
 
 engine::Text* HuntHud::Label(const std::string& name, Transform* parent, const std::string& text, int fontSize,

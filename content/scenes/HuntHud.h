@@ -66,6 +66,9 @@ public:
     // A rectangle between two anchor points of its parent, filled with a colour.
     static engine::Image* Panel(const std::string& name, engine::Transform* parent, glm::vec2 anchorMin,
                                 glm::vec2 anchorMax, const glm::vec4& colour);
+    // A bar that fills from the left, as a slider without a handle.
+    static engine::Slider* Bar(const std::string& name, engine::Transform* parent, glm::vec2 anchorMin,
+                               glm::vec2 anchorMax, const glm::vec4& fill);
     static engine::Text* Label(const std::string& name, engine::Transform* parent, const std::string& text,
                                int fontSize, glm::vec2 anchorMin, glm::vec2 anchorMax,
                                const glm::vec4& colour = glm::vec4(1.0f));

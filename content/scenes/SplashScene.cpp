@@ -6,6 +6,7 @@
 #include "content/models/Equipment.h"
 #include "content/scenes/ShipRooms.h"
 #include "engine/core/Debug.h"
+#include "content/scenes/LoadingView.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sky.h"
 #include "engine/services/Json.h"
@@ -32,7 +33,7 @@ game::ListItemData Parsed(const std::string& text) {
 
 void BuildSplashScene() {
     engine::GameObject* canvas = engine::GameObject::Create("SplashScreen");
-    engine::GameObject::Create("SliderLoading", canvas->transform())->AddComponent<game::LoadingBar>();
+    LoadingView::Build(*engine::GameObject::Create("SliderLoading", canvas->transform())->AddComponent<game::LoadingBar>());
 
     auto* items = engine::GameObject::Create("ItemDataManager")->AddComponent<game::ItemDataManager>();
     items->hatData = ShippedList("hats.json");

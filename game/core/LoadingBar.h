@@ -1,5 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Slider.h"
 
 namespace game {
 
@@ -8,6 +10,11 @@ namespace game {
 class LoadingBar : public engine::Component {
 public:
     float value = 0.0f;
+    engine::Ref<engine::Slider> slider;  // shows the value, when the scene has one
+
+    void Update() override {
+        if (slider) slider->SetValueWithoutNotify(value);
+    }
 };
 
 }  // namespace game
