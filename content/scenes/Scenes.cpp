@@ -1,7 +1,5 @@
 #include "content/scenes/Scenes.h"
 
-#include <string>
-
 #include "content/scenes/BootScene.h"
 #include "content/scenes/HuntScene.h"
 #include "content/scenes/LoseScenes.h"
@@ -9,15 +7,21 @@
 #include "content/scenes/LevelView.h"
 #include "content/scenes/SplashScene.h"
 #include "engine/core/GameObject.h"
-#include "game/core/Constant.h"
+#include "game/core/GameManager.h"
 
 namespace content {
 namespace {
 
-// Stands in for a scene whose content is not built yet.
-void RegisterPlaceholder(engine::World& world, const std::string& name) {
-    world.RegisterScene(name, [name] { engine::GameObject::Create(name); });
-}
+// Until the bonus level is built, its scene hands straight on to the level
+// it comes before, so a player is never left on an empty screen.
+class BonusStandIn : public engine::Component {
+public:
+    void Start() override {
+        if (game::GameManager* gm = game::GameManager::Instance) gm->LoadScenenAsync();
+    }
+};
+
+void BuildBonusStandIn() { engine::GameObject::Create("Bonus")->AddComponent<BonusStandIn>(); }
 
 }  // namespace
 
@@ -26,7 +30,7 @@ void RegisterScenes(engine::World& world) {
     world.RegisterScene("Splash", BuildSplashScene);
     HuntScene::Register(world);
     LoseScenes::Register(world);
-    RegisterPlaceholder(world, "Bonus");
+    world.RegisterScene("Bonus", BuildBonusStandIn);
     world.RegisterScene("Gallery", Gallery::Build);
     world.RegisterScene("GalleryIcons", Gallery::BuildIcons);
     LevelView::Register(world);
