@@ -1,7 +1,8 @@
 function(stowaway_warnings target)
-  # GCC 12 raises false -Wrestrict alarms on std::string concatenation in
-  # optimised builds (GCC bug 105329); the warning finds nothing real here.
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wno-restrict)
+  # GCC 12 raises false -Wrestrict and -Wstringop-overread alarms inside the
+  # standard library in optimised builds (GCC bugs 105329, 106199); they find
+  # nothing real here.
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wno-restrict -Wno-stringop-overread)
 endfunction()
 
 # One static library per layer, built from every .cpp under its folder.
