@@ -40,22 +40,50 @@ glm::vec3 Transform::ToEuler(const glm::quat& q) {
     return {Wrap360(glm::degrees(x)), Wrap360(glm::degrees(y)), Wrap360(glm::degrees(z))};
 }
 
-glm::mat4 Transform::LocalToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
-                      glm::scale(glm::mat4(1.0f), localScale);
-    return parent ? parent->LocalToWorldMatrix() * local : local;
+void Transform::MarkStale() {
+    if (worldStale) return;
+    worldStale = true;
+    inverseStale = true;
+    for (Transform* child : children) child->MarkStale();
 }
 
-glm::vec3 Transform::Position() const {
-    return parent ? parent->TransformPoint(localPosition) : localPosition;
+void Transform::RefreshWorld() const {
+    const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
+                            glm::scale(glm::mat4(1.0f), localScale);
+    if (parent) {
+        world = parent->LocalToWorldMatrix() * local;
+        worldRotation = parent->worldRotation * localRotation;
+        worldScale = parent->worldScale * localScale;
+    } else {
+        world = local;
+        worldRotation = localRotation;
+        worldScale = localScale;
+    }
+    worldStale = false;
 }
+
+const glm::mat4& Transform::LocalToWorldMatrix() const {
+    if (worldStale) RefreshWorld();
+    return world;
+}
+
+const glm::mat4& Transform::WorldToLocalMatrix() const {
+    if (inverseStale) {
+        worldInverse = glm::inverse(LocalToWorldMatrix());
+        inverseStale = false;
+    }
+    return worldInverse;
+}
+
+glm::vec3 Transform::Position() const { return glm::vec3(LocalToWorldMatrix()[3]); }
 
 void Transform::SetPosition(const glm::vec3& p) {
     SetLocalPosition(parent ? parent->InverseTransformPoint(p) : p);
 }
 
 glm::quat Transform::Rotation() const {
-    return parent ? parent->Rotation() * localRotation : localRotation;
+    if (worldStale) RefreshWorld();
+    return worldRotation;
 }
 
 void Transform::SetRotation(const glm::quat& q) {
@@ -63,7 +91,8 @@ void Transform::SetRotation(const glm::quat& q) {
 }
 
 glm::vec3 Transform::LossyScale() const {
-    return parent ? parent->LossyScale() * localScale : localScale;
+    if (worldStale) RefreshWorld();
+    return worldScale;
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {

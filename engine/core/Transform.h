@@ -47,8 +47,8 @@ public:
     // Rotates by Euler angles about the local axes.
     void Rotate(const glm::vec3& euler) { SetLocalRotation(localRotation * FromEuler(euler)); }
 
-    glm::mat4 LocalToWorldMatrix() const;
-    glm::mat4 WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+    const glm::mat4& LocalToWorldMatrix() const;
+    const glm::mat4& WorldToLocalMatrix() const;
     glm::vec3 TransformPoint(const glm::vec3& p) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& p) const;
     glm::vec3 TransformDirection(const glm::vec3& d) const { return Rotation() * d; }
@@ -81,7 +81,12 @@ public:
 private:
     friend class GameObject;
     friend class World;
-    void Touch() { ++version; }
+    void Touch() {
+        ++version;
+        MarkStale();
+    }
+    void MarkStale();
+    void RefreshWorld() const;
 
     GameObject* owner;
     Transform* parent = nullptr;
@@ -90,6 +95,16 @@ private:
     glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale{1.0f};
     uint32_t version = 0;
+
+    // The world pose, worked out when first asked for after a change here or
+    // above. A stale transform's descendants are all stale too, so marking
+    // stops at the first one already marked.
+    mutable glm::mat4 world{1.0f};
+    mutable glm::mat4 worldInverse{1.0f};
+    mutable glm::quat worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable glm::vec3 worldScale{1.0f};
+    mutable bool worldStale = true;
+    mutable bool inverseStale = true;
 };
 
 }  // namespace engine

@@ -68,6 +68,35 @@ TEST(TransformHierarchy, WorldPoseAndReparenting) {
     ExpectNear(child->transform()->LocalPosition(), {12, -5, 0});
 }
 
+// World poses are remembered between reads: every change above a transform
+// must still show in it, however deep and however often it was read before.
+TEST(TransformHierarchy, WorldPoseFollowsEveryChangeAbove) {
+    World world;
+    auto* root = GameObject::Create("R");
+    auto* mid = GameObject::Create("M", root->transform());
+    auto* leaf = GameObject::Create("L", mid->transform());
+    leaf->transform()->SetLocalPosition({0, 0, 1});
+    ExpectNear(leaf->transform()->Position(), {0, 0, 1});
+
+    root->transform()->SetPosition({5, 0, 0});
+    root->transform()->SetPosition({7, 0, 0});  // twice before the next read
+    ExpectNear(leaf->transform()->Position(), {7, 0, 1});
+    mid->transform()->SetLocalEulerAngles({0, 90, 0});
+    ExpectNear(leaf->transform()->Position(), {8, 0, 0});
+    ExpectNear(leaf->transform()->InverseTransformPoint({8, 0, 0}), {0, 0, 0});
+    root->transform()->SetLocalScale({3, 3, 3});
+    ExpectNear(leaf->transform()->LossyScale(), {3, 3, 3});
+    ExpectNear(leaf->transform()->Position(), {10, 0, 0});
+
+    auto* other = GameObject::Create("O");
+    ExpectNear(other->transform()->Position(), {0, 0, 0});
+    mid->transform()->SetParent(other->transform(), false);
+    ExpectNear(leaf->transform()->Position(), {1, 0, 0});
+    other->transform()->SetPosition({0, 4, 0});
+    ExpectNear(leaf->transform()->Position(), {1, 4, 0});
+    ExpectNear(leaf->transform()->Forward(), {1, 0, 0});
+}
+
 TEST(TransformHierarchy, LookAtPointsForwardAtTarget) {
     World world;
     auto* o = GameObject::Create("O");
