@@ -22,6 +22,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "game/core/Constant.h"
 #include "game/core/GameManager.h"
 #include "game/crew/Body.h"
@@ -30,6 +31,7 @@
 #include "game/hunt/ButtonKill.h"
 #include "game/hunt/LevelManager.h"
 #include "game/hunt/Player.h"
+#include "game/hunt/TaskObject.h"
 #include "game/screens/UIManager.h"
 
 namespace app {
@@ -41,9 +43,18 @@ constexpr float FRAME = 1.0f / 60.0f;
 // A person's pause before pressing a button that just showed.
 constexpr float REACTION = 0.5f;
 constexpr float REPLAN_EVERY = 0.5f;
-// Slack on the crew's sight for the forecast's errors: planned with the
-// first that finds a way, and tried another way on each new attempt.
-constexpr float SIGHT_MARGINS[][2] = {{0.8f, 0.3f}, {0.5f, 0.15f}, {1.1f, 0.5f}, {0.3f, 0.1f}, {0.2f, 0.0f}};
+// Slack on the crew's sight (units) and on every body's hiding (seconds)
+// for the forecast's errors: planned with the first that finds a way, and
+// tried another way on each new attempt.
+struct Caution {
+    float sight;
+    float slack;
+};
+constexpr Caution CAUTIONS[][2] = {{{0.8f, 1.0f}, {0.3f, 0.4f}},
+                                   {{0.5f, 1.5f}, {0.15f, 0.5f}},
+                                   {{1.1f, 1.0f}, {0.5f, 0.3f}},
+                                   {{0.3f, 2.0f}, {0.1f, 0.5f}},
+                                   {{0.2f, 0.5f}, {0.0f, 0.0f}}};
 constexpr float NOW_MARGIN = 0.15f;
 constexpr float ARRIVED = 0.6f;
 // The stick is pushed this far, well past full deflection.
@@ -87,6 +98,15 @@ bool ClearLine(const glm::vec3& from, const engine::Transform* target) {
 float SightOf(const game::Crewmate& c, float margin) {
     const float radar = c.radar ? c.radar->radius : content::FigureParts::SIGHT_RADIUS;
     return radar + content::Bodies::BODY_TRIGGER_RADIUS + margin;
+}
+
+// When the crewmate began the work it is doing, read off its task bar.
+float WorkStart(const game::Crewmate& c, float now) {
+    const auto& tasks = c.listTask;
+    if (!c.sliderTask || c.currentTask < 0 || c.currentTask >= static_cast<int32_t>(tasks.size()) ||
+        !tasks[static_cast<size_t>(c.currentTask)])
+        return now;
+    return now - c.sliderTask->value() * tasks[static_cast<size_t>(c.currentTask)]->timeToDone;
 }
 
 }  // namespace
@@ -247,21 +267,24 @@ void Autoplay::Report(const char* result) {
 // ---- playing ----
 
 void Autoplay::Observe(float now) {
+    const size_t crewBefore = crew.size();
+    const size_t bodiesBefore = bodies.size();
     crew.clear();
     for (const auto& ref : allCrew) {
         game::Crewmate* c = ref.Get();
         if (!c || !c->gameObject()->activeInHierarchy() || !c->isActived || c->isSuprise) continue;
         crew.push_back(c);
         Memory& m = memory[c];
-        // The forecast needs to know when the work at a station began.
-        if (c->isDoingTask && (!m.wasDoing || m.task != c->currentTask)) m.workStart = now;
-        m.wasDoing = c->isDoingTask;
-        m.task = c->currentTask;
+        // The forecast needs to know when the work at a station began: its
+        // task bar tells, even of work that began while the bot looked away.
+        if (c->isDoingTask) m.workStart = WorkStart(*c, now);
         if (c->isDoingTask || !c->meshAgent || glm::length(c->meshAgent->velocity()) > STUCK_SPEED) m.movingAt = now;
     }
     bodies.clear();
     for (const auto& ref : allBodies)
         if (ref && ref->gameObject()->activeInHierarchy()) bodies.push_back(ref.Get());
+    // The plan names crewmates and bodies by place in these lists.
+    if (crew.size() != crewBefore || bodies.size() != bodiesBefore) nextPlanAt = 0.0f;
 }
 
 void Autoplay::Replan(game::LevelManager& level, game::Player& player, float now) {
@@ -279,10 +302,11 @@ void Autoplay::Replan(game::LevelManager& level, game::Player& player, float now
     for (game::Body* body : bodies)
         s.bodies.push_back({body->transform()->Position(), now, AutoplayForecast::NEVER,
                             s.broom && player.targetBroom != body->transform()});
-    const auto& margins = SIGHT_MARGINS[static_cast<size_t>(attempt.number - 1) % std::size(SIGHT_MARGINS)];
-    for (float margin : margins) {
+    const auto& cautions = CAUTIONS[static_cast<size_t>(attempt.number - 1) % std::size(CAUTIONS)];
+    for (const Caution& caution : cautions) {
+        s.slack = caution.slack;
         s.crew.clear();
-        for (const auto& ref : crew) s.crew.push_back({&memory[ref.Get()].forecast, SightOf(*ref, margin)});
+        for (const auto& ref : crew) s.crew.push_back({&memory[ref.Get()].forecast, SightOf(*ref, caution.sight)});
         plan = planner.Make(s);
         if (plan.complete) break;
     }
@@ -297,6 +321,8 @@ void Autoplay::Replan(game::LevelManager& level, game::Player& player, float now
 
 void Autoplay::Play(game::LevelManager& level, game::Player& player) {
     const float now = engine::Time::time;
+    // Watched every frame, busy or not: the forecast starts from what it saw.
+    Observe(now);
     if (!input.Idle()) return;
     if (player.isAttack || player.target || player.isBroom || player.targetBroom) {
         Let();
@@ -309,9 +335,6 @@ void Autoplay::Play(game::LevelManager& level, game::Player& player) {
         }
         return;
     }
-    const size_t before = crew.size();
-    const size_t bodiesBefore = bodies.size();
-    Observe(now);
 
     // A body the broom can reach goes at once.
     if (level.level >= 20)
@@ -323,7 +346,7 @@ void Autoplay::Play(game::LevelManager& level, game::Player& player) {
                 return;
             }
 
-    if (now >= nextPlanAt || crew.size() != before || bodies.size() != bodiesBefore) Replan(level, player, now);
+    if (now >= nextPlanAt) Replan(level, player, now);
     const glm::vec3 here = player.transform()->Position();
 
     // Once a body lies there, waiting only lets the crew find it.

@@ -43,8 +43,6 @@ public:
 
 private:
     struct Memory {
-        bool wasDoing = false;
-        int32_t task = -1;
         float workStart = 0.0f;
         float movingAt = 0.0f;  // last time it walked or worked
         AutoplayForecast forecast;

@@ -46,7 +46,7 @@ float AutoplayPlanner::Deadline(const Node& node) const {
         for (const Body& b : node.bodies)
             deadline = std::min(deadline, s->crew[c].forecast->FirstWithin(b.pos, s->crew[c].sight,
                                                                             std::max(b.createdAt, s->now),
-                                                                            std::min(b.removedAt, deadline)));
+                                                                            std::min(b.removedAt + s->slack, deadline)));
     }
     return deadline;
 }
@@ -61,7 +61,7 @@ void AutoplayPlanner::Offer(const Node& node) {
 bool AutoplayPlanner::Search(const Node& node) {
     if (--budget < 0) return false;
     const float deadline = Deadline(node);
-    if (deadline <= node.t) return false;
+    if (deadline <= node.t + s->slack) return false;
     Offer(node);
     const int alive = static_cast<int>(s->crew.size()) - Kills(node.killedAt);
     if (alive == 0) {
@@ -81,7 +81,7 @@ bool AutoplayPlanner::Search(const Node& node) {
         if (!s->broom || !body.sweepable) continue;
         const float arrive = node.t + std::max(Flat(node.player, body.pos) - 1.0f, 0.0f) / WALK_SPEED;
         const float end = arrive + SWEEP_TIME;
-        if (end >= deadline) continue;
+        if (end + s->slack >= deadline) continue;
         Node child = node;
         child.t = end;
         child.player = body.pos;
@@ -98,7 +98,8 @@ bool AutoplayPlanner::Search(const Node& node) {
         const bool last = alive == 1;
         int windows = 0;
         bool inWindow = false;
-        for (float tk = node.t; tk < std::min(deadline, node.t + LOOK_AHEAD) - KILL_DELAY && windows < WINDOWS_PER_VICTIM;
+        for (float tk = node.t; tk < std::min(deadline - s->slack, node.t + LOOK_AHEAD) - KILL_DELAY &&
+                                windows < WINDOWS_PER_VICTIM;
              tk += AutoplayForecast::STEP) {
             const glm::vec3 meet = victim.At(tk);
             const bool reachable = Flat(node.player, meet) - TAP_REACH <= WALK_SPEED * (tk - node.t);
@@ -120,7 +121,7 @@ bool AutoplayPlanner::Search(const Node& node) {
             child.killedAt[v] = after;
             child.player = lies;
             const bool sweep = s->broom && !last;
-            child.t = after + (sweep ? SWEEP_TIME : 0.0f);
+            child.t = tk + KILL_BUSY + (sweep ? SWEEP_TIME : 0.0f);
             child.bodies.push_back({lies, after, sweep ? child.t : NEVER, false});
             Step step{Step::Kind::Kill, static_cast<int>(v), tk, meet};
             child.steps.push_back(step);

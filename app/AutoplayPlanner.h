@@ -29,6 +29,9 @@ public:
         std::vector<Body> bodies;
         bool broom = false;
         float progress = 0.0f;  // the crew's task progress now
+        // Seconds to spare on every body: kept out of sight this much longer
+        // than planned, and the crew's first look this much after the kills.
+        float slack = 0.0f;
     };
     struct Step {
         enum class Kind { Kill, Sweep } kind = Kind::Kill;
@@ -41,8 +44,10 @@ public:
         bool complete = false;  // every crewmate dies unseen
     };
 
-    // Seconds from the tap to the knife landing, and of a whole sweep.
+    // Seconds from the tap to the knife landing, to the player's hands being
+    // free again, and of a whole sweep.
     static constexpr float KILL_DELAY = 0.35f;
+    static constexpr float KILL_BUSY = 0.6f;
     static constexpr float SWEEP_TIME = 5.6f;
     static constexpr float WALK_SPEED = 4.2f;  // the player's 5 units per second, with turns
     static constexpr float TAP_REACH = 1.5f;
