@@ -32,6 +32,8 @@ struct ColliderProxy {
     glm::vec3 center{0.0f};
     glm::vec3 scale{1.0f};
     uint64_t worldSignature = 0;
+    // Built or moved since the last trigger pass: its overlaps need testing.
+    bool moved = true;
     uint64_t localSignature = 0;
 };
 

@@ -164,6 +164,7 @@ void PhysicsWorld::BuildCollider(ColliderProxy& p) {
                                             btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
     }
     p.worldSignature = PoseSignature(c.transform());
+    p.moved = true;
     p.built = true;
 }
 
@@ -340,6 +341,7 @@ void PhysicsWorld::SyncQueryObjects() {
         const uint64_t signature = PoseSignature(c.transform());
         if (signature == p->worldSignature) continue;
         p->worldSignature = signature;
+        p->moved = true;
         const btTransform pose = ColliderPose(c);
         p->queryObject.setWorldTransform(pose);
         bullet->query.updateSingleAabb(&p->queryObject);
@@ -367,6 +369,7 @@ void PhysicsWorld::FixedStep() {
     PullBodies();
     SyncQueryObjects();
     triggers->Step();
+    for (auto& p : colliders) p->moved = false;
 }
 
 bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, uint32_t layerMask, RaycastHit& hit) {

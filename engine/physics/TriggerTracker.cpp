@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderProxy.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/ShapeOverlap.h"
 
 namespace engine {
 namespace {
@@ -51,9 +52,13 @@ bool TriggerTracker::CanTrigger(const ColliderProxy& a, const ColliderProxy& b) 
     return a.body != b.body;
 }
 
-bool TriggerTracker::Overlap(btCollisionObject& a, btCollisionObject& b) {
+bool TriggerTracker::Overlap(const ColliderProxy& a, const ColliderProxy& b, uint64_t low, uint64_t high) {
+    // Neither moved since the last pass: the answer is the one it gave then.
+    if (!a.moved && !b.moved) return std::binary_search(previous.begin(), previous.end(), Contact{low, high});
+    if (const std::optional<bool> exact = PrimitivesOverlap(a.queryObject, b.queryObject)) return *exact;
     OverlapResult result;
-    world.contactPairTest(&a, &b, result);
+    world.contactPairTest(const_cast<btCollisionObject*>(&a.queryObject),
+                          const_cast<btCollisionObject*>(&b.queryObject), result);
     return result.overlapping;
 }
 
@@ -69,10 +74,10 @@ void TriggerTracker::Step() {
         ColliderProxy& a = ProxyOf(p0);
         ColliderProxy& b = ProxyOf(p1);
         if (!CanTrigger(a, b) || a.collider->IsDestroyed() || b.collider->IsDestroyed()) continue;
-        if (!Overlap(a.queryObject, b.queryObject)) continue;
         ColliderProxy* lo = &a;
         ColliderProxy* hi = &b;
         if (lo->collider->Id() > hi->collider->Id()) std::swap(lo, hi);
+        if (!Overlap(*lo, *hi, lo->collider->Id(), hi->collider->Id())) continue;
         current.push_back({lo->collider->Id(), hi->collider->Id(), lo->collider, hi->collider,
                            lo->serial, hi->serial});
     }

@@ -3,7 +3,6 @@
 #include <memory>
 #include <vector>
 
-class btCollisionObject;
 class btCollisionWorld;
 
 namespace engine {
@@ -32,9 +31,9 @@ public:
 private:
     struct Contact {
         uint64_t low, high;  // collider ids, a has the lower one
-        Collider* a;
-        Collider* b;
-        uint32_t serialA, serialB;
+        Collider* a = nullptr;
+        Collider* b = nullptr;
+        uint32_t serialA = 0, serialB = 0;
         bool operator<(const Contact& o) const { return low != o.low ? low < o.low : high < o.high; }
         bool SamePair(const Contact& o) const { return low == o.low && high == o.high; }
     };
@@ -44,7 +43,7 @@ private:
     };
     class PairFilter;
 
-    bool Overlap(btCollisionObject& a, btCollisionObject& b);
+    bool Overlap(const ColliderProxy& a, const ColliderProxy& b, uint64_t low, uint64_t high);
     void Dispatch(const Event& e);
     static bool Alive(const Collider* c, uint32_t serial);
     static void Tell(Collider* self, Collider* other, uint32_t selfSerial, uint32_t otherSerial,
