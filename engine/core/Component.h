@@ -41,9 +41,11 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // A class that does not override one of these is never called for it
+    // again after the first time (overrides must not call the base).
+    virtual void FixedUpdate() { idle |= IDLE_FIXED; }
+    virtual void Update() { idle |= IDLE_UPDATE; }
+    virtual void LateUpdate() { idle |= IDLE_LATE; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider* /*other*/) {}
@@ -67,7 +69,10 @@ private:
     friend class GameObject;
     friend class World;
 
+    static constexpr uint8_t IDLE_FIXED = 1, IDLE_UPDATE = 2, IDLE_LATE = 4;
+
     GameObject* owner = nullptr;
+    uint8_t idle = 0;  // which of the per-frame calls its class leaves empty
     bool isEnabled = true;
     bool awoken = false;
     bool enableDelivered = false;

@@ -22,6 +22,7 @@ World::World() : previous(current) {
     Time::Reset();
     objects.reserve(1024);
     components.reserve(2048);
+    for (auto* list : {&fixedUpdaters, &updaters, &lateUpdaters}) list->reserve(512);
     invokes.reserve(256);
     routines.reserve(256);
 }
@@ -44,7 +45,25 @@ GameObject* World::AddObject(std::unique_ptr<GameObject> object) {
     return objects.back().get();
 }
 
-void World::AddComponent(Component* c) { components.push_back(c); }
+void World::AddComponent(Component* c) {
+    components.push_back(c);
+    fixedUpdaters.push_back(c);
+    updaters.push_back(c);
+    lateUpdaters.push_back(c);
+}
+
+// Calls one per-frame method on every started, active component, dropping
+// those whose class turns out to leave it empty. Components added meanwhile
+// join at the end; they are not started yet.
+void World::CallEach(std::vector<Component*>& list, void (Component::*method)(), uint8_t idleBit) {
+    size_t kept = 0;
+    for (size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
+        if (c->started && c->isActiveAndEnabled()) (c->*method)();
+        if (!(c->idle & idleBit)) list[kept++] = c;
+    }
+    list.resize(kept);
+}
 
 void World::ComponentActivated(Component* c) {
     if (c->destroyed) return;
@@ -122,10 +141,7 @@ void World::Step(float dt) {
         Time::fixedTime += Time::fixedDeltaTime;
         Time::deltaTime = Time::fixedDeltaTime;
         Time::inFixedTimeStep = true;
-        for (size_t i = 0; i < components.size(); ++i) {
-            Component* c = components[i];
-            if (c->started && c->isActiveAndEnabled()) c->FixedUpdate();
-        }
+        CallEach(fixedUpdaters, &Component::FixedUpdate, Component::IDLE_FIXED);
         for (auto& s : systems) s->FixedStep();
         Time::inFixedTimeStep = false;
         ++steps;
@@ -135,18 +151,12 @@ void World::Step(float dt) {
 
     for (auto& s : systems) s->PreUpdate();
     ProcessStarts();
-    for (size_t i = 0; i < components.size(); ++i) {
-        Component* c = components[i];
-        if (c->started && c->isActiveAndEnabled()) c->Update();
-    }
+    CallEach(updaters, &Component::Update, Component::IDLE_UPDATE);
     RunInvokes();
     RunRoutines();
     for (auto& s : systems) s->Tweens();
     for (auto& s : systems) s->Animation();
-    for (size_t i = 0; i < components.size(); ++i) {
-        Component* c = components[i];
-        if (c->started && c->isActiveAndEnabled()) c->LateUpdate();
-    }
+    CallEach(lateUpdaters, &Component::LateUpdate, Component::IDLE_LATE);
     for (auto& s : systems) s->Render();
     RunDelayedDestroys();
     ProcessDestroyed();
@@ -351,7 +361,8 @@ void World::ProcessDestroyed() {
         for (GameObject* o : deadObjects)
             if (!o->freed) FreeObject(o);  // parents come before their children
 
-        std::erase_if(components, [](Component* c) { return c->destroyed; });
+        for (auto* list : {&components, &fixedUpdaters, &updaters, &lateUpdaters})
+            std::erase_if(*list, [](Component* c) { return c->destroyed; });
         for (Component* c : deadComponents) {
             if (c->owner->destroyed) continue;
             auto& list = c->owner->components;

@@ -121,6 +121,7 @@ private:
 
     GameObject* AddObject(std::unique_ptr<GameObject> object);
     void AddComponent(Component* c);
+    static void CallEach(std::vector<Component*>& list, void (Component::*method)(), uint8_t idleBit);
     void ComponentActivated(Component* c);
     void ComponentDeactivated(Component* c);
     void CloseBuildScope();
@@ -148,6 +149,9 @@ private:
     std::vector<std::unique_ptr<System>> systems;
     std::vector<std::unique_ptr<GameObject>> objects;
     std::vector<Component*> components;
+    // Those whose FixedUpdate, Update or LateUpdate may do something, in
+    // creation order.
+    std::vector<Component*> fixedUpdaters, updaters, lateUpdaters;
     std::vector<Ref<Component>> pendingAwake;
     std::vector<Ref<Component>> pendingStart;
     std::vector<GameObject*> destroyedObjects;

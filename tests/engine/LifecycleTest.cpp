@@ -196,4 +196,33 @@ TEST_F(LifecycleTest, GetComponentInChildrenAndParent) {
     EXPECT_EQ(root->GetComponentInChildren<Probe>(true), p);
 }
 
+// Components with nothing to do per frame drop out of the frame's calls; the
+// rest keep their creation order, and one added during an Update joins them.
+class Quiet : public Component {};
+
+class Spawner : public Probe {
+public:
+    using Probe::Probe;
+    void Update() override {
+        Probe::Update();
+        if (!spawned) spawned = gameObject()->AddComponent<Probe>("late");
+    }
+    Probe* spawned = nullptr;
+};
+
+TEST_F(LifecycleTest, FrameCallsKeepCreationOrderWhenQuietComponentsDropOut) {
+    auto* o = GameObject::Create("O");
+    o->AddComponent<Probe>("a");
+    o->AddComponent<Quiet>();
+    o->AddComponent<Spawner>("b");
+    o->AddComponent<Quiet>();
+    o->AddComponent<Probe>("c");
+    world.Step(0.1f);
+    calls.clear();
+    world.Step(0.1f);
+    world.Step(0.1f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"late.Start", "a.Update", "b.Update", "c.Update", "late.Update",
+                                               "a.Update", "b.Update", "c.Update", "late.Update"}));
+}
+
 }  // namespace
