@@ -46,7 +46,15 @@ UiSystem* UiSystem::Current() {
 
 bool UiSystem::IsPointerOverUI() {
     const UiSystem* s = Current();
-    return s && (s->overUi || s->pressOnUi);
+    return s && (s->pressOnUi || s->OverUi());
+}
+
+bool UiSystem::OverUi() const {
+    if (!overUiKnown) {
+        overUi = Raycast(engine::Input::MousePosition()) != nullptr;
+        overUiKnown = true;
+    }
+    return overUi;
 }
 
 bool UiSystem::PressBeganOnUI() {
@@ -117,9 +125,17 @@ void UiSystem::Input() {
 }
 
 void UiSystem::HandlePointer() {
+    const bool idle = !engine::Input::GetMouseButtonDown() && !engine::Input::GetMouseButton() &&
+                      !engine::Input::GetMouseButtonUp() && !pressed.Get();
+    overUiKnown = false;
+    if (idle) {
+        pressOnUi = false;
+        return;
+    }
     Graphic* top = Raycast(engine::Input::MousePosition());
     Selectable* under = HandlerOf(top);
     overUi = top != nullptr;
+    overUiKnown = true;
     if (engine::Input::GetMouseButtonDown()) {
         pressOnUi = overUi;
         pressed = under;

@@ -62,7 +62,11 @@ private:
 
     mutable std::vector<Canvas*> drawOrder;
     std::vector<Joystick*> joysticks;
-    bool overUi = false;
+    // Whether the pointer is over a raycast target; with no button held it is
+    // only worked out when asked for.
+    bool OverUi() const;
+    mutable bool overUi = false;
+    mutable bool overUiKnown = false;
     bool pressOnUi = false;
     Ref<Selectable> pressed;
 

@@ -200,6 +200,15 @@ TEST_F(UiLogicTest, PressesOnWidgetsBelongToTheInterfaceAndTintTheButton) {
     script.Press({5, 5});
     world.RunFrames(2);
     EXPECT_FALSE(engine::UiSystem::IsPointerOverUI());
+    // Hovering with no button held.
+    script.Release({5, 5});
+    world.RunFrames(2);
+    script.MoveTo(centre);
+    world.Step(1.0f / 60);
+    EXPECT_TRUE(engine::UiSystem::IsPointerOverUI());
+    script.MoveTo({5, 5});
+    world.Step(1.0f / 60);
+    EXPECT_FALSE(engine::UiSystem::IsPointerOverUI());
 }
 
 TEST_F(UiLogicTest, ANonInteractableButtonCatchesTheTapButIgnoresIt) {
