@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -41,11 +42,10 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    // A class that does not override one of these is never called for it
-    // again after the first time (overrides must not call the base).
-    virtual void FixedUpdate() { idle |= IDLE_FIXED; }
-    virtual void Update() { idle |= IDLE_UPDATE; }
-    virtual void LateUpdate() { idle |= IDLE_LATE; }
+    // The world calls these only on components whose class overrides them.
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider* /*other*/) {}
@@ -70,9 +70,17 @@ private:
     friend class World;
 
     static constexpr uint8_t IDLE_FIXED = 1, IDLE_UPDATE = 2, IDLE_LATE = 4;
+    // Which of the per-frame calls T leaves as they are here: empty.
+    template <class T>
+    static constexpr uint8_t IdleCalls() {
+        using Call = void (Component::*)();
+        return (std::is_same_v<decltype(&T::FixedUpdate), Call> ? IDLE_FIXED : 0) |
+               (std::is_same_v<decltype(&T::Update), Call> ? IDLE_UPDATE : 0) |
+               (std::is_same_v<decltype(&T::LateUpdate), Call> ? IDLE_LATE : 0);
+    }
 
     GameObject* owner = nullptr;
-    uint8_t idle = 0;  // which of the per-frame calls its class leaves empty
+    uint8_t idle = 0;  // IdleCalls of its class
     bool isEnabled = true;
     bool awoken = false;
     bool enableDelivered = false;

@@ -36,6 +36,7 @@ public:
     T* AddComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* c = owned.get();
+        c->idle = Component::IdleCalls<T>();
         Attach(std::move(owned));
         return c;
     }

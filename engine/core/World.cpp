@@ -47,22 +47,17 @@ GameObject* World::AddObject(std::unique_ptr<GameObject> object) {
 
 void World::AddComponent(Component* c) {
     components.push_back(c);
-    fixedUpdaters.push_back(c);
-    updaters.push_back(c);
-    lateUpdaters.push_back(c);
+    if (!(c->idle & Component::IDLE_FIXED)) fixedUpdaters.push_back(c);
+    if (!(c->idle & Component::IDLE_UPDATE)) updaters.push_back(c);
+    if (!(c->idle & Component::IDLE_LATE)) lateUpdaters.push_back(c);
 }
 
-// Calls one per-frame method on every started, active component, dropping
-// those whose class turns out to leave it empty. Components added meanwhile
-// join at the end; they are not started yet.
-void World::CallEach(std::vector<Component*>& list, void (Component::*method)(), uint8_t idleBit) {
-    size_t kept = 0;
+// Index loop: a call may add components, which join at the end unstarted.
+void World::CallEach(const std::vector<Component*>& list, void (Component::*method)()) {
     for (size_t i = 0; i < list.size(); ++i) {
         Component* c = list[i];
         if (c->started && c->isActiveAndEnabled()) (c->*method)();
-        if (!(c->idle & idleBit)) list[kept++] = c;
     }
-    list.resize(kept);
 }
 
 void World::ComponentActivated(Component* c) {
@@ -141,7 +136,7 @@ void World::Step(float dt) {
         Time::fixedTime += Time::fixedDeltaTime;
         Time::deltaTime = Time::fixedDeltaTime;
         Time::inFixedTimeStep = true;
-        CallEach(fixedUpdaters, &Component::FixedUpdate, Component::IDLE_FIXED);
+        CallEach(fixedUpdaters, &Component::FixedUpdate);
         for (auto& s : systems) s->FixedStep();
         Time::inFixedTimeStep = false;
         ++steps;
@@ -151,12 +146,12 @@ void World::Step(float dt) {
 
     for (auto& s : systems) s->PreUpdate();
     ProcessStarts();
-    CallEach(updaters, &Component::Update, Component::IDLE_UPDATE);
+    CallEach(updaters, &Component::Update);
     RunInvokes();
     RunRoutines();
     for (auto& s : systems) s->Tweens();
     for (auto& s : systems) s->Animation();
-    CallEach(lateUpdaters, &Component::LateUpdate, Component::IDLE_LATE);
+    CallEach(lateUpdaters, &Component::LateUpdate);
     for (auto& s : systems) s->Render();
     RunDelayedDestroys();
     ProcessDestroyed();

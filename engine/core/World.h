@@ -121,7 +121,7 @@ private:
 
     GameObject* AddObject(std::unique_ptr<GameObject> object);
     void AddComponent(Component* c);
-    static void CallEach(std::vector<Component*>& list, void (Component::*method)(), uint8_t idleBit);
+    static void CallEach(const std::vector<Component*>& list, void (Component::*method)());
     void ComponentActivated(Component* c);
     void ComponentDeactivated(Component* c);
     void CloseBuildScope();
