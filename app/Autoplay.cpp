@@ -274,7 +274,8 @@ void Autoplay::Observe(float now) {
         game::Crewmate* c = ref.Get();
         if (!c || !c->gameObject()->activeInHierarchy() || !c->isActived || c->isSuprise) continue;
         crew.push_back(c);
-        Memory& m = memory[c];
+        // Standing still counts from the first look, not from the game's start.
+        Memory& m = memory.try_emplace(c, Memory{now, now, {}}).first->second;
         // The forecast needs to know when the work at a station began: its
         // task bar tells, even of work that began while the bot looked away.
         if (c->isDoingTask) m.workStart = WorkStart(*c, now);
@@ -336,17 +337,8 @@ void Autoplay::Play(game::LevelManager& level, game::Player& player) {
         return;
     }
 
-    // A body the broom can reach goes at once.
-    if (level.level >= 20)
-        for (game::Body* body : bodies)
-            if (ButtonShows(body->canvasHUD, body->buttonBroom.Get()) &&
-                ClearLine(player.transform()->Position(), body->transform())) {
-                TapWorld(body->buttonBroom->transform()->Position());
-                nextPlanAt = 0.0f;
-                return;
-            }
-
     if (now >= nextPlanAt) Replan(level, player, now);
+    if (SweepInReach(player)) return;
     const glm::vec3 here = player.transform()->Position();
 
     // Once a body lies there, waiting only lets the crew find it.
@@ -376,6 +368,23 @@ void Autoplay::Play(game::LevelManager& level, game::Player& player) {
         return;
     }
     Let();
+}
+
+bool Autoplay::SweepInReach(game::Player& player) {
+    // The plan may rather have the next kill first; without one, a body
+    // that is not there cannot be found.
+    const Step* next = plan.steps.empty() ? nullptr : &plan.steps.front();
+    for (size_t b = 0; b < bodies.size(); ++b) {
+        game::Body* body = bodies[b];
+        const bool planned = next && next->kind == Step::Kind::Sweep && next->target == static_cast<int>(b);
+        if ((planned || !plan.complete) && ButtonShows(body->canvasHUD, body->buttonBroom.Get()) &&
+            ClearLine(player.transform()->Position(), body->transform())) {
+            TapWorld(body->buttonBroom->transform()->Position());
+            nextPlanAt = 0.0f;
+            return true;
+        }
+    }
+    return false;
 }
 
 bool Autoplay::Desperate(const game::LevelManager& level, float now) const {

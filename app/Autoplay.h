@@ -68,6 +68,9 @@ private:
     void Replan(game::LevelManager& level, game::Player& player, float now);
     void Follow(const AutoplayPlanner::Step& step, game::Player& player, float now);
     bool KillIfSafe(game::Crewmate& victim);
+    // Taps the broom over a body in reach if the plan sweeps it next, or
+    // there is no whole plan; true if it did.
+    bool SweepInReach(game::Player& player);
     // No unseen way through is left to wait for.
     bool Desperate(const game::LevelManager& level, float now) const;
     void Report(const char* result);

@@ -120,16 +120,25 @@ bool AutoplayPlanner::Search(const Node& node) {
             Node child = node;
             child.killedAt[v] = after;
             child.player = lies;
-            const bool sweep = s->broom && !last;
-            child.t = tk + KILL_BUSY + (sweep ? SWEEP_TIME : 0.0f);
-            child.bodies.push_back({lies, after, sweep ? child.t : NEVER, false});
+            child.t = tk + KILL_BUSY;
             Step step{Step::Kind::Kill, static_cast<int>(v), tk, meet};
             child.steps.push_back(step);
+            // The body is swept at once, or left for a quick next kill (and
+            // perhaps a sweep later); the last one's never matters.
+            if (s->broom && !last) {
+                Node swept = child;
+                swept.t += SWEEP_TIME;
+                swept.bodies.push_back({lies, after, swept.t, false});
+                swept.steps.push_back({Step::Kind::Sweep, static_cast<int>(node.bodies.size()), child.t, lies});
+                options.push_back({step, std::move(swept)});
+            }
+            child.bodies.push_back({lies, after, NEVER, s->broom});
             options.push_back({step, std::move(child)});
         }
     }
-    std::sort(options.begin(), options.end(),
-              [](const Option& a, const Option& b) { return a.step.time < b.step.time; });
+    // Soonest first; at one time, sweeping before leaving the body.
+    std::stable_sort(options.begin(), options.end(),
+                     [](const Option& a, const Option& b) { return a.step.time < b.step.time; });
     for (const Option& o : options)
         if (Search(o.child)) return true;
     return false;
