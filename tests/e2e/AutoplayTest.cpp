@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <ostream>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
@@ -41,8 +42,24 @@ Outcome Play(const std::string& arguments) {
     return run;
 }
 
-TEST(Autoplay, PlaysTheFirstLevelsToAWinAndPrintsOneLinePerAttempt) {
-    const Outcome run = Play("--levels 1-2 --attempts 5 --seed 1");
+struct PlayCase {
+    int from;
+    int to;
+    int seed;
+};
+
+void PrintTo(const PlayCase& c, std::ostream* out) {
+    *out << "levels " << c.from << "-" << c.to << ", seed " << c.seed;
+}
+
+class AutoplayTest : public ::testing::TestWithParam<PlayCase> {};
+
+// Every level of the range is won within five attempts, each attempt on one
+// well-formed line; the money adds up to the levels' rewards.
+TEST_P(AutoplayTest, WinsEveryLevelWithinFiveAttemptsAndPrintsOneLinePerAttempt) {
+    const PlayCase c = GetParam();
+    const Outcome run = Play("--levels " + std::to_string(c.from) + "-" + std::to_string(c.to) +
+                             " --attempts 5 --seed " + std::to_string(c.seed));
     ASSERT_EQ(run.exitCode, 0);
     ASSERT_FALSE(run.lines.empty());
 
@@ -64,16 +81,17 @@ TEST(Autoplay, PlaysTheFirstLevelsToAWinAndPrintsOneLinePerAttempt) {
         previousLevel = level;
         byLevel[level].push_back(j);
     }
+    EXPECT_EQ(byLevel.size(), static_cast<size_t>(c.to - c.from + 1));
 
     int money = 0;
-    for (int level = 1; level <= 2; ++level) {
+    for (int level = c.from; level <= c.to; ++level) {
         SCOPED_TRACE(level);
         const auto& attempts = byLevel[level];
         ASSERT_FALSE(attempts.empty());
         ASSERT_LE(attempts.size(), 5u);
         for (size_t i = 0; i < attempts.size(); ++i) {
             EXPECT_EQ(attempts[i]["attempt"], static_cast<int>(i) + 1);
-            EXPECT_EQ(attempts[i]["result"] == "win", i + 1 == attempts.size());
+            EXPECT_EQ(attempts[i]["result"] == "win", i + 1 == attempts.size()) << attempts[i].dump();
         }
         const auto data = content::LevelData::Load(level);
         ASSERT_TRUE(data);
@@ -84,5 +102,16 @@ TEST(Autoplay, PlaysTheFirstLevelsToAWinAndPrintsOneLinePerAttempt) {
         EXPECT_EQ(won["money"], money);
     }
 }
+
+// The first levels; every level up to the broom's and past it, with bodies
+// lying from the start (level 26), on more than one seed.
+INSTANTIATE_TEST_SUITE_P(Ranges, AutoplayTest,
+                         ::testing::Values(PlayCase{1, 2, 1}, PlayCase{1, 29, 1}, PlayCase{1, 29, 2},
+                                           PlayCase{1, 29, 3}),
+                         [](const auto& info) {
+                             const PlayCase& c = info.param;
+                             return "Levels" + std::to_string(c.from) + "to" + std::to_string(c.to) + "Seed" +
+                                    std::to_string(c.seed);
+                         });
 
 }  // namespace
