@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/physics/ColliderShape.h"
+#include "engine/physics/ShapeOverlap.h"
 
 namespace engine {
 
@@ -34,6 +35,7 @@ struct ColliderProxy {
     uint64_t worldSignature = 0;
     // Built or moved since the last trigger pass: its overlaps need testing.
     bool moved = true;
+    PlacedPrimitive placed;  // the query object's shape where it stands
     uint64_t localSignature = 0;
 };
 

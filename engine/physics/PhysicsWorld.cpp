@@ -76,6 +76,10 @@ struct PhysicsWorld::Worlds {
 
 PhysicsWorld::PhysicsWorld() : bullet(std::make_unique<Worlds>()) {
     bullet->dynamics.setGravity(btVector3(0.0f, -9.81f, 0.0f));
+    // Broadphase boxes of moving objects reach ahead along their motion, so
+    // a walking character is not re-sorted into the tree every step.
+    bullet->queryBroadphase.m_prediction = 1.0f;
+    bullet->broadphase.m_prediction = 1.0f;
     triggers = std::make_unique<TriggerTracker>(bullet->query);
     colliders.reserve(512);
     bodies.reserve(128);
@@ -165,6 +169,7 @@ void PhysicsWorld::BuildCollider(ColliderProxy& p) {
     }
     p.worldSignature = PoseSignature(c.transform());
     p.moved = true;
+    p.placed = Place(p.queryObject);
     p.built = true;
 }
 
@@ -344,6 +349,7 @@ void PhysicsWorld::SyncQueryObjects() {
         p->moved = true;
         const btTransform pose = ColliderPose(c);
         p->queryObject.setWorldTransform(pose);
+        p->placed = Place(p->queryObject);
         bullet->query.updateSingleAabb(&p->queryObject);
         if (p->staticObject) {
             p->staticObject->setWorldTransform(pose);

@@ -11,17 +11,7 @@
 namespace engine {
 namespace {
 
-// A sphere is a capsule whose segment is a point.
-struct Rounded {
-    glm::vec3 from, to;
-    float radius;
-};
-
-struct Box {
-    glm::vec3 center;
-    glm::mat3 axes;  // columns: the box's x, y, z in the world
-    glm::vec3 half;
-};
+using Kind = PlacedPrimitive::Kind;
 
 glm::mat3 Axes(const btMatrix3x3& basis) {
     return {ToGlm(basis.getColumn(0)), ToGlm(basis.getColumn(1)), ToGlm(basis.getColumn(2))};
@@ -64,7 +54,7 @@ float PointBoxDistance2(const glm::vec3& local, const glm::vec3& half) {
 
 // The distance from a point on the segment to the box is convex along the
 // segment, so a golden-section search finds its least value.
-float SegmentBoxDistance2(const Rounded& r, const Box& box) {
+float SegmentBoxDistance2(const PlacedPrimitive& r, const PlacedPrimitive& box) {
     const glm::mat3 toLocal = glm::transpose(box.axes);
     const glm::vec3 a = toLocal * (r.from - box.center);
     const glm::vec3 b = toLocal * (r.to - box.center);
@@ -93,7 +83,7 @@ float SegmentBoxDistance2(const Rounded& r, const Box& box) {
 }
 
 // Separating axes: three faces of each box and their nine edge crossings.
-bool BoxesOverlap(const Box& a, const Box& b) {
+bool BoxesOverlap(const PlacedPrimitive& a, const PlacedPrimitive& b) {
     constexpr float EPS = 1e-6f;  // keeps near-parallel edge axes from misleading
     glm::mat3 rot, absRot;
     for (int i = 0; i < 3; ++i)
@@ -123,34 +113,34 @@ bool BoxesOverlap(const Box& a, const Box& b) {
     return true;
 }
 
-struct Placed {
-    enum class Kind { Rounded, Box, Other } kind = Kind::Other;
-    Rounded rounded{};
-    Box box{};
-};
+}  // namespace
 
-Placed Place(const btCollisionObject& object) {
-    Placed p;
+PlacedPrimitive Place(const btCollisionObject& object) {
+    PlacedPrimitive p;
     const btTransform& pose = object.getWorldTransform();
     const glm::vec3 origin = ToGlm(pose.getOrigin());
     const btCollisionShape* shape = object.getCollisionShape();
     switch (shape->getShapeType()) {
         case SPHERE_SHAPE_PROXYTYPE:
-            p.kind = Placed::Kind::Rounded;
-            p.rounded = {origin, origin, static_cast<const btSphereShape*>(shape)->getRadius()};
+            p.kind = Kind::Rounded;
+            p.from = p.to = origin;
+            p.radius = static_cast<const btSphereShape*>(shape)->getRadius();
             break;
         case CAPSULE_SHAPE_PROXYTYPE: {
             const auto* capsule = static_cast<const btCapsuleShape*>(shape);
             const glm::vec3 axis = ToGlm(pose.getBasis().getColumn(capsule->getUpAxis()));
             const float half = capsule->getHalfHeight();
-            p.kind = Placed::Kind::Rounded;
-            p.rounded = {origin - axis * half, origin + axis * half, capsule->getRadius()};
+            p.kind = Kind::Rounded;
+            p.from = origin - axis * half;
+            p.to = origin + axis * half;
+            p.radius = capsule->getRadius();
             break;
         }
         case BOX_SHAPE_PROXYTYPE:
-            p.kind = Placed::Kind::Box;
-            p.box = {origin, Axes(pose.getBasis()),
-                     ToGlm(static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin())};
+            p.kind = Kind::Box;
+            p.center = origin;
+            p.axes = Axes(pose.getBasis());
+            p.half = ToGlm(static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin());
             break;
         default:
             break;
@@ -158,21 +148,16 @@ Placed Place(const btCollisionObject& object) {
     return p;
 }
 
-}  // namespace
-
-std::optional<bool> PrimitivesOverlap(const btCollisionObject& a, const btCollisionObject& b) {
-    const Placed pa = Place(a), pb = Place(b);
-    using Kind = Placed::Kind;
-    if (pa.kind == Kind::Other || pb.kind == Kind::Other) return std::nullopt;
-    if (pa.kind == Kind::Box && pb.kind == Kind::Box) return BoxesOverlap(pa.box, pb.box);
-    if (pa.kind == Kind::Rounded && pb.kind == Kind::Rounded) {
-        const float reach = pa.rounded.radius + pb.rounded.radius;
-        return SegmentSegmentDistance2(pa.rounded.from, pa.rounded.to, pb.rounded.from, pb.rounded.to) <=
-               reach * reach;
+std::optional<bool> PrimitivesOverlap(const PlacedPrimitive& a, const PlacedPrimitive& b) {
+    if (a.kind == Kind::Other || b.kind == Kind::Other) return std::nullopt;
+    if (a.kind == Kind::Box && b.kind == Kind::Box) return BoxesOverlap(a, b);
+    if (a.kind == Kind::Rounded && b.kind == Kind::Rounded) {
+        const float reach = a.radius + b.radius;
+        return SegmentSegmentDistance2(a.from, a.to, b.from, b.to) <= reach * reach;
     }
-    const Placed& r = pa.kind == Kind::Rounded ? pa : pb;
-    const Placed& box = pa.kind == Kind::Box ? pa : pb;
-    return SegmentBoxDistance2(r.rounded, box.box) <= r.rounded.radius * r.rounded.radius;
+    const PlacedPrimitive& r = a.kind == Kind::Rounded ? a : b;
+    const PlacedPrimitive& box = a.kind == Kind::Box ? a : b;
+    return SegmentBoxDistance2(r, box) <= r.radius * r.radius;
 }
 
 }  // namespace engine

@@ -55,7 +55,7 @@ bool TriggerTracker::CanTrigger(const ColliderProxy& a, const ColliderProxy& b) 
 bool TriggerTracker::Overlap(const ColliderProxy& a, const ColliderProxy& b, uint64_t low, uint64_t high) {
     // Neither moved since the last pass: the answer is the one it gave then.
     if (!a.moved && !b.moved) return std::binary_search(previous.begin(), previous.end(), Contact{low, high});
-    if (const std::optional<bool> exact = PrimitivesOverlap(a.queryObject, b.queryObject)) return *exact;
+    if (const std::optional<bool> exact = PrimitivesOverlap(a.placed, b.placed)) return *exact;
     OverlapResult result;
     world.contactPairTest(const_cast<btCollisionObject*>(&a.queryObject),
                           const_cast<btCollisionObject*>(&b.queryObject), result);

@@ -48,8 +48,9 @@ class ShapeOverlapCases : public ::testing::TestWithParam<Case> {};
 TEST_P(ShapeOverlapCases, MatchesTheGeometry) {
     const Case& c = GetParam();
     Placed a(c.a, c.sizeA, c.atA, c.turnA), b(c.b, c.sizeB, c.atB, c.turnB);
-    ASSERT_EQ(PrimitivesOverlap(a.object, b.object), std::optional<bool>(c.overlap)) << c.name;
-    ASSERT_EQ(PrimitivesOverlap(b.object, a.object), std::optional<bool>(c.overlap)) << c.name << " swapped";
+    ASSERT_EQ(PrimitivesOverlap(Place(a.object), Place(b.object)), std::optional<bool>(c.overlap)) << c.name;
+    ASSERT_EQ(PrimitivesOverlap(Place(b.object), Place(a.object)), std::optional<bool>(c.overlap))
+        << c.name << " swapped";
 }
 
 // Sizes: box half extents; sphere radius in x; capsule radius in x and the
@@ -86,11 +87,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ShapeOverlap, OtherShapesAreLeftToBullet) {
     btCylinderShape cylinder({1, 1, 1});
-    btCollisionObject a, b;
+    btCollisionObject a;
     a.setCollisionShape(&cylinder);
     Placed sphere(Kind::Sphere, {1, 0, 0}, {0, 0, 0});
-    EXPECT_FALSE(PrimitivesOverlap(a, sphere.object).has_value());
-    (void)b;
+    EXPECT_FALSE(PrimitivesOverlap(Place(a), Place(sphere.object)).has_value());
 }
 
 // Random pairs of every kind, turned every way, against Bullet's own signed
@@ -117,7 +117,8 @@ TEST(ShapeOverlap, AgreesWithBulletsConvexSolver) {
         if (std::abs(distance) < 0.03f) continue;
         ++compared;
         overlapping += distance < 0;
-        ASSERT_EQ(PrimitivesOverlap(a->object, b->object), std::optional<bool>(distance < 0)) << "pair " << i << " kinds " << i % 3 << "," << (i / 3) % 3 << " distance " << distance;
+        ASSERT_EQ(PrimitivesOverlap(Place(a->object), Place(b->object)), std::optional<bool>(distance < 0))
+            << "pair " << i << " kinds " << i % 3 << "," << (i / 3) % 3 << " distance " << distance;
     }
     EXPECT_GT(compared, 2800);
     EXPECT_GT(overlapping, 300);
