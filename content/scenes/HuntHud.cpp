@@ -204,7 +204,7 @@ game::UIManager* HuntHud::BuildScreen(int level) {
     GameObject* prompt = Group("RatingPopup", rate->transform(), false);
     Transform* ask = Panel("Box", prompt->transform(), {0.1f, 0.7f}, {0.9f, 0.8f}, PANEL)->transform();
     Label("Text", ask, "ENJOYING STOWAWAY?", 48, {0.0f, 0.5f}, {1.0f, 1.0f});
-    engine::Button* later = TextButton("ButtonLater", ask, "LATER", {0.35f, 0.08f}, {0.65f, 0.45f}, BROOM_BLUE);
+    engine::Button* later = TextButton("ButtonLater", ask, "LATER", {0.35f, 0.04f}, {0.65f, 0.46f}, BROOM_BLUE);
     later->onClick.AddListener([prompt] { prompt->SetActive(false); });
     return ui;
 }
@@ -246,7 +246,8 @@ HuntHud::CrewDisplays HuntHud::BuildCrewDisplays(Transform* anchor) {
     out.canvasTask = task->gameObject();
     out.canvasTask->SetActive(false);
 
-    engine::Canvas* scare = WorldCanvas("CanvasScare", anchor, {0.0f, 1.0f, 0.0f}, vec2(100.0f));
+    // Tall enough for one line of the alarm's font: a taller line would not be drawn at all.
+    engine::Canvas* scare = WorldCanvas("CanvasScare", anchor, {0.0f, 1.0f, 0.0f}, {100.0f, 140.0f});
     Label("Alarm", scare->transform(), "!", 110, vec2(0.0f), vec2(1.0f), ALARM);
     out.canvasScare = scare->transform();
     scare->gameObject()->SetActive(false);

@@ -1,0 +1,75 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "HuntTest.h"
+#include "content/scenes/HuntHud.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
+#include "game/screens/UIManager.h"
+
+namespace {
+
+// Every caption of the hunt interface, laid out in its own box, keeps all of
+// its characters: a line taller than its box is dropped whole, so a caption
+// whose font outgrows its box shows nothing at all.
+class HudCaptionsTest : public HuntTest {
+protected:
+    static size_t Ink(const std::string& text) {
+        return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) { return c != ' '; }));
+    }
+    // The box a caption is drawn in: its canvas's root placement, then each
+    // widget on the way down inside its parent, as the canvas draws it.
+    static glm::vec2 DrawnBox(engine::Text* text) {
+        engine::Canvas* canvas = nullptr;  // the outermost one, which draws the caption
+        for (engine::Transform* t = text->transform(); t; t = t->Parent())
+            if (auto* c = t->gameObject()->GetComponent<engine::Canvas>()) canvas = c;
+        if (!canvas) {
+            ADD_FAILURE() << "no canvas above " << text->gameObject()->name;
+            return glm::vec2(0.0f);
+        }
+        std::vector<engine::RectTransform*> chain;
+        for (engine::Transform* t = text->transform(); t && t != canvas->transform(); t = t->Parent())
+            chain.push_back(engine::RectTransform::Of(t->gameObject()));
+        engine::UiPlacement placement = canvas->RootPlacement();
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it) placement = (*it)->PlaceIn(placement);
+        return placement.size;
+    }
+    static void ExpectWhole(engine::GameObject* root) {
+        engine::Font& font = engine::Font::Default();
+        ASSERT_TRUE(font.available());
+        const std::vector<engine::Text*> texts = root->GetComponentsInChildren<engine::Text>(true);
+        ASSERT_FALSE(texts.empty());
+        for (engine::Text* text : texts) {
+            SCOPED_TRACE(text->gameObject()->name + " \"" + text->text + "\"");
+            const glm::vec2 box = DrawnBox(text);
+            const auto glyphs = engine::TextLayout::Layout(font, text->text, text->Style(), box, 1.0f, false);
+            EXPECT_EQ(glyphs.size(), Ink(text->text)) << box.x << "x" << box.y;
+        }
+    }
+};
+
+TEST_F(HudCaptionsTest, TheDisplaysOverACrewmateShowTheirWholeCaptions) {
+    engine::GameObject* figure = engine::GameObject::Create("Crewmate");
+    const content::HuntHud::CrewDisplays displays = content::HuntHud::BuildCrewDisplays(figure->transform());
+    ASSERT_NE(displays.canvasScare, nullptr);
+    ASSERT_NE(displays.canvasScare->gameObject()->GetComponentInChildren<engine::Text>(true), nullptr);
+    ExpectWhole(figure);
+}
+
+TEST_F(HudCaptionsTest, TheBroomButtonShowsItsWholeCaption) {
+    engine::GameObject* body = engine::GameObject::Create("Body");
+    content::HuntHud::BuildBroomButton(body->transform());
+    ExpectWhole(body);
+}
+
+TEST_F(HudCaptionsTest, TheScreenShowsItsWholeCaptions) {
+    // Level 1 adds the walking hint to everything the other levels show.
+    game::UIManager* ui = content::HuntHud::BuildScreen(1);
+    ExpectWhole(ui->gameObject());
+}
+
+}  // namespace
