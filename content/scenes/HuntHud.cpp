@@ -87,7 +87,9 @@ engine::Canvas* HuntHud::OverlayCanvas(const std::string& name, int sortingOrder
     GameObject* object = GameObject::Create(name);
     auto* canvas = object->AddComponent<engine::Canvas>();
     canvas->sortingOrder = sortingOrder;
-    object->AddComponent<engine::CanvasScaler>();
+    // A window may be any shape on a desktop: the layout keeps its full
+    // height in a landscape one instead of squeezing its captions away.
+    object->AddComponent<engine::CanvasScaler>()->screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
     return canvas;
 }
 

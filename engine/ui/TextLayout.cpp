@@ -143,7 +143,11 @@ std::vector<TextLayout::PlacedGlyph> TextLayout::Place(Font& font, std::string_v
     const Font::LineMetrics m = font.Metrics(size);
     const float lineHeight = m.lineSkip * style.lineSpacing;
     if (style.verticalOverflow == VerticalWrapMode::Truncate) {
-        const auto fit = static_cast<size_t>(std::max(0.0f, std::floor(boxPx.y / lineHeight + 1e-3f)));
+        // Decided at the nominal size, in canvas units: small pixel sizes
+        // round their line height up, and a caption must not vanish just
+        // because it is drawn small.
+        const float unitLine = font.Metrics(PixelSize(style, 1.0f)).lineSkip * style.lineSpacing;
+        const auto fit = static_cast<size_t>(std::max(0.0f, std::floor(box.y / unitLine + 1e-3f)));
         if (lines.size() > fit) lines.resize(fit);
     }
 

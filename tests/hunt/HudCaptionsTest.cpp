@@ -4,6 +4,7 @@
 
 #include "HuntTest.h"
 #include "content/scenes/HuntHud.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/RectTransform.h"
@@ -66,10 +67,16 @@ TEST_F(HudCaptionsTest, TheBroomButtonShowsItsWholeCaption) {
     ExpectWhole(body);
 }
 
-TEST_F(HudCaptionsTest, TheScreenShowsItsWholeCaptions) {
+TEST_F(HudCaptionsTest, TheScreenShowsItsWholeCaptionsInWindowsOfEveryShape) {
     // Level 1 adds the walking hint to everything the other levels show.
     game::UIManager* ui = content::HuntHud::BuildScreen(1);
-    ExpectWhole(ui->gameObject());
+    const glm::ivec2 screens[] = {{540, 960}, {580, 500}, {1920, 1050}, {1080, 2400}, {360, 640}};
+    for (const glm::ivec2 screen : screens) {
+        SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
+        engine::Screen::SetSize(screen.x, screen.y);
+        ExpectWhole(ui->gameObject());
+    }
+    engine::Screen::SetSize(540, 960);
 }
 
 }  // namespace

@@ -77,18 +77,25 @@ protected:
 // ---- layout ----------------------------------------------------------------
 
 TEST_F(UiLogicTest, ScalerAndAnchorsFollowTheScreen) {
+    using Mode = engine::CanvasScaler::ScreenMatchMode;
     struct Case {
         int width, height;
         float match, scale;
+        Mode mode = Mode::MatchWidthOrHeight;
     };
     const Case cases[] = {
         {540, 960, 0.0f, 0.5f},     {540, 960, 1.0f, 0.5f},      {1080, 1920, 0.5f, 1.0f},
         {1920, 1080, 0.0f, 1.7778f}, {1920, 1080, 1.0f, 0.5625f}, {1920, 1080, 0.5f, 1.0f},
+        // Expand takes the smaller ratio whatever the match says.
+        {540, 960, 0.0f, 0.5f, Mode::Expand},       {1920, 1080, 0.0f, 0.5625f, Mode::Expand},
+        {1080, 2400, 1.0f, 1.0f, Mode::Expand},     {1536, 2048, 0.0f, 1.0667f, Mode::Expand},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " match " << c.match);
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " match " << c.match << " expand "
+                                        << (c.mode == Mode::Expand));
         engine::Screen::SetSize(c.width, c.height);
         engine::Canvas* canvas = MakeCanvas(0, c.match);
+        canvas->GetComponent<engine::CanvasScaler>()->screenMatchMode = c.mode;
         EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-3f);
 
         // 200 × 100, its top-right corner 20 units in from the screen's.
@@ -380,6 +387,12 @@ TEST_F(UiLogicTest, TextStaysInItsBoxForEveryAlignment) {
     wrapped.fontSize = 30;
     EXPECT_EQ(engine::TextLayout::Layout(font, "ONE TWO", wrapped, {110, 80}, 1.0f, false).size(), 6u);
     EXPECT_EQ(engine::TextLayout::Layout(font, "ONE TWO", wrapped, {110, 40}, 1.0f, false).size(), 3u);
+    // Which lines fit does not depend on how small the text is drawn.
+    for (const float pixelsPerUnit : {0.1f, 0.25f, 0.33f, 0.5f, 2.0f}) {
+        SCOPED_TRACE(pixelsPerUnit);
+        EXPECT_EQ(engine::TextLayout::Layout(font, "KILL", wrapped, {100, 36}, pixelsPerUnit, false).size(), 4u);
+        EXPECT_EQ(engine::TextLayout::Layout(font, "ONE TWO", wrapped, {110, 40}, pixelsPerUnit, false).size(), 3u);
+    }
     EXPECT_EQ(engine::TextLayout::Decode("\xc3\xa9t\xc3\xa9"), U"\u00e9t\u00e9");
 }
 
