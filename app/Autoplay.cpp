@@ -346,9 +346,10 @@ void Autoplay::Play(game::LevelManager& level, game::Player& player) {
         Follow(plan.steps.front(), player, now);
         return;
     }
-    // No way through yet: pick up the key, else keep near the crew until one shows.
+    // No way through yet and nothing to be found: pick up the key, else keep
+    // near the crew until one shows.
     game::GameManager* gm = game::GameManager::Instance;
-    if (gm->keyObject && gm->keyObject->activeInHierarchy()) {
+    if (bodies.empty() && gm->keyObject && gm->keyObject->activeInHierarchy()) {
         SteerTo(gm->keyObject->transform()->Position(), here);
         return;
     }
