@@ -45,7 +45,7 @@ float CornerDistance(const dtCrowdAgent& ag) {
     return d;
 }
 
-dtCrowdAgentParams Params(const NavMeshAgent& a, void* user, bool avoid) {
+dtCrowdAgentParams Params(const NavMeshAgent& a, void* user) {
     dtCrowdAgentParams p{};
     p.radius = a.radius;
     p.height = a.height;
@@ -55,10 +55,8 @@ dtCrowdAgentParams Params(const NavMeshAgent& a, void* user, bool avoid) {
     p.pathOptimizationRange = a.radius * 30.0f;
     // No separation steering: two agents crossing in a doorway pushed
     // against each other for good; obstacle avoidance alone lets them pass.
-    // An agent with nobody near follows its corridor, which keeps it off the
-    // walls, and skips the avoidance sampling.
     p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                    (avoid ? DT_CROWD_OBSTACLE_AVOIDANCE : 0);
+                    DT_CROWD_OBSTACLE_AVOIDANCE;
     p.obstacleAvoidanceType = 0;
     p.queryFilterType = 0;
     p.userData = user;
@@ -202,7 +200,7 @@ bool NavMesh::Place(NavMeshAgent& a) {
         a.currentVelocity = glm::vec3(0.0f);
         return false;
     }
-    const dtCrowdAgentParams params = Params(a, &a, true);
+    const dtCrowdAgentParams params = Params(a, &a);
     a.crowdIndex = detour->crowd->addAgent(&onMesh.x, &params);
     if (a.crowdIndex < 0) return false;
     a.offMeshReported = false;
@@ -212,7 +210,6 @@ bool NavMesh::Place(NavMeshAgent& a) {
     a.appliedAcceleration = a.acceleration;
     a.appliedRadius = a.radius;
     a.appliedHeight = a.height;
-    a.appliedAvoidance = true;
     t->SetPosition(onMesh);
     a.written = t->Position();
     return true;
@@ -258,12 +255,10 @@ void NavMesh::Halt(NavMeshAgent& a) {
 void NavMesh::Sync(NavMeshAgent& a) {
     if (a.crowdIndex >= 0 && a.transform()->Position() != a.written) Leave(a);  // game code moved it
     if (a.crowdIndex < 0 && !Place(a)) return;
-    const bool avoid = detour->crowd->getAgent(a.crowdIndex)->nneis > 0;
     if (a.speed != a.appliedSpeed || a.acceleration != a.appliedAcceleration || a.radius != a.appliedRadius ||
-        a.height != a.appliedHeight || avoid != a.appliedAvoidance) {
-        const dtCrowdAgentParams params = Params(a, &a, avoid);
+        a.height != a.appliedHeight) {
+        const dtCrowdAgentParams params = Params(a, &a);
         detour->crowd->updateAgentParameters(a.crowdIndex, &params);
-        a.appliedAvoidance = avoid;
         a.appliedSpeed = a.speed;
         a.appliedAcceleration = a.acceleration;
         a.appliedRadius = a.radius;
