@@ -14,6 +14,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/Constant.h"
+#include "game/core/GameManager.h"
 #include "game/hunt/ButtonBroom.h"
 #include "game/hunt/ButtonKill.h"
 #include "game/screens/CanvasControl.h"
@@ -229,6 +230,22 @@ HuntHud::Controls HuntHud::BuildControls() {
 
 // ---- world-space displays ----
 
+namespace {
+
+// The weapon's first look from the icon atlas; a plain patch where there is
+// no game to ask (a scene built alone).
+engine::Image* WeaponIcon(const std::string& name, Transform* parent, game::TypeWeapon type) {
+    engine::Image* icon = HuntHud::Panel(name, parent, {0.2f, 0.45f}, {0.8f, 0.95f}, {0.85f, 0.88f, 0.92f, 1.0f});
+    game::GameManager* gm = game::GameManager::Instance;
+    if (auto texture = gm ? gm->GetSpriteWeapon(type, 1) : nullptr) {
+        icon->sprite = std::make_shared<engine::Sprite>(name, std::move(texture));
+        icon->color = vec4(1.0f);
+    }
+    return icon;
+}
+
+}  // namespace
+
 HuntHud::CrewDisplays HuntHud::BuildCrewDisplays(Transform* anchor) {
     CrewDisplays out{};
     engine::Canvas* hud = WorldCanvas("CanvasHUD", anchor, {0.0f, 0.15f, 0.0f}, vec2(100.0f));
@@ -238,8 +255,8 @@ HuntHud::CrewDisplays HuntHud::BuildCrewDisplays(Transform* anchor) {
     Label("Label", face->transform(), "KILL", 30, {0.0f, 0.05f}, {1.0f, 0.45f});
     auto* button = face->gameObject()->AddComponent<game::ButtonKill>();
     button->layer = engine::LayerMask::Bit(BUTTON_LAYER);
-    button->iconKnife = Panel("IconKnife", face->transform(), {0.3f, 0.5f}, {0.7f, 0.9f}, {0.85f, 0.88f, 0.92f, 1.0f});
-    button->iconGun = Panel("IconGun", face->transform(), {0.25f, 0.55f}, {0.75f, 0.85f}, {0.15f, 0.15f, 0.18f, 1.0f});
+    button->iconKnife = WeaponIcon("IconKnife", face->transform(), game::TypeWeapon::Knife);
+    button->iconGun = WeaponIcon("IconGun", face->transform(), game::TypeWeapon::Gun);
     out.buttonKill = button;
     hud->gameObject()->SetActive(false);
 

@@ -10,6 +10,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Image.h"
+#include "game/hunt/ButtonKill.h"
 #include "game/screens/UIManager.h"
 
 namespace {
@@ -77,6 +80,26 @@ TEST_F(HudCaptionsTest, TheScreenShowsItsWholeCaptionsInWindowsOfEveryShape) {
         ExpectWhole(ui->gameObject());
     }
     engine::Screen::SetSize(540, 960);
+}
+
+// The kill button carries the knife and the gun from the icon atlas, and
+// shows the one equipped.
+TEST_F(HudCaptionsTest, TheKillButtonShowsTheEquippedWeaponsIcon) {
+    const auto knife = std::make_shared<engine::Texture>(1, 1, "Knife_1");
+    const auto gun = std::make_shared<engine::Texture>(1, 1, "Gun_1");
+    manager->knifeSpriteAtlas.sprites = {knife};
+    manager->gunSpriteAtlas.sprites = {gun};
+    manager->currentWeapon = static_cast<int32_t>(game::TypeWeapon::Gun);
+    engine::GameObject* figure = engine::GameObject::Create("Crewmate");
+    const content::HuntHud::CrewDisplays displays = content::HuntHud::BuildCrewDisplays(figure->transform());
+    game::ButtonKill* button = displays.buttonKill;
+    ASSERT_TRUE(button->iconKnife && button->iconKnife->sprite && button->iconGun && button->iconGun->sprite);
+    EXPECT_EQ(button->iconKnife->sprite->texture, knife);
+    EXPECT_EQ(button->iconGun->sprite->texture, gun);
+    displays.canvasHUD->gameObject()->SetActive(true);
+    Step();
+    EXPECT_TRUE(button->iconGun->enabled());
+    EXPECT_FALSE(button->iconKnife->enabled());
 }
 
 }  // namespace
