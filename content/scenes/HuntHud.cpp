@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "content/textures/DiscTexture.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
@@ -218,10 +219,12 @@ HuntHud::Controls HuntHud::BuildControls() {
     GameObject* area = Group("Joystick", canvas->transform(), true);
     auto* joystick = area->AddComponent<engine::Joystick>();
     joystick->radius = 120.0f;
-    engine::Image* ring = Panel("Background", area->transform(), vec2(0.5f), vec2(0.5f), {1.0f, 1.0f, 1.0f, 0.25f});
+    engine::Image* ring = Panel("Background", area->transform(), vec2(0.5f), vec2(0.5f), {1.0f, 1.0f, 1.0f, 0.55f});
     ring->rectTransform()->sizeDelta = vec2(320.0f);
-    engine::Image* knob = Panel("Handle", ring->transform(), vec2(0.5f), vec2(0.5f), {1.0f, 1.0f, 1.0f, 0.7f});
+    ring->sprite = std::make_shared<engine::Sprite>("Ring", DiscTexture::Build(128, 0.08f));
+    engine::Image* knob = Panel("Handle", ring->transform(), vec2(0.5f), vec2(0.5f), {1.0f, 1.0f, 1.0f, 0.85f});
     knob->rectTransform()->sizeDelta = vec2(130.0f);
+    knob->sprite = std::make_shared<engine::Sprite>("Disc", DiscTexture::Build(64));
     joystick->background = ring->rectTransform();
     joystick->handle = knob->rectTransform();
     ring->gameObject()->SetActive(false);
