@@ -164,8 +164,9 @@ game::UIManager* HuntHud::BuildScreen(int level) {
     goal->gameObject()->SetActive(false);
     ui->gameStartText = goal->gameObject();
     if (level == 1) {
-        engine::Text* tut = Label("TextTut", root, "DRAG TO WALK - TAP KILL OVER A CREWMATE", 36, {0.05f, 0.18f},
-                                  {0.95f, 0.26f});
+        // On a dark band: the lightest floors would swallow white text.
+        engine::Image* tut = Panel("TextTut", root, {0.04f, 0.18f}, {0.96f, 0.25f}, SHADE);
+        Label("Text", tut->transform(), "DRAG TO WALK - TAP KILL OVER A CREWMATE", 36, vec2(0.0f), vec2(1.0f));
         tut->gameObject()->SetActive(false);
         ui->textTut = tut->gameObject();
     }
@@ -263,7 +264,7 @@ HuntHud::CrewDisplays HuntHud::BuildCrewDisplays(Transform* anchor) {
     out.buttonKill = button;
     hud->gameObject()->SetActive(false);
 
-    engine::Canvas* task = WorldCanvas("CanvasTask", anchor, {0.0f, -0.25f, 0.0f}, {110.0f, 16.0f});
+    engine::Canvas* task = WorldCanvas("CanvasTask", anchor, {0.0f, -0.25f, 0.0f}, {84.0f, 14.0f});
     out.sliderTask = Bar("SliderTask", task->transform(), vec2(0.0f), vec2(1.0f), TASK_GREEN);
     out.canvasTask = task->gameObject();
     out.canvasTask->SetActive(false);
