@@ -45,7 +45,7 @@ float CornerDistance(const dtCrowdAgent& ag) {
     return d;
 }
 
-dtCrowdAgentParams Params(const NavMeshAgent& a, void* user) {
+dtCrowdAgentParams Params(const NavMeshAgent& a, void* user, bool avoid) {
     dtCrowdAgentParams p{};
     p.radius = a.radius;
     p.height = a.height;
@@ -56,7 +56,7 @@ dtCrowdAgentParams Params(const NavMeshAgent& a, void* user) {
     // No separation steering: two agents crossing in a doorway pushed
     // against each other for good; obstacle avoidance alone lets them pass.
     p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                    DT_CROWD_OBSTACLE_AVOIDANCE;
+                    (avoid ? DT_CROWD_OBSTACLE_AVOIDANCE : 0);
     p.obstacleAvoidanceType = 0;
     p.queryFilterType = 0;
     p.userData = user;
@@ -200,7 +200,7 @@ bool NavMesh::Place(NavMeshAgent& a) {
         a.currentVelocity = glm::vec3(0.0f);
         return false;
     }
-    const dtCrowdAgentParams params = Params(a, &a);
+    const dtCrowdAgentParams params = Params(a, &a, true);
     a.crowdIndex = detour->crowd->addAgent(&onMesh.x, &params);
     if (a.crowdIndex < 0) return false;
     a.offMeshReported = false;
@@ -210,6 +210,7 @@ bool NavMesh::Place(NavMeshAgent& a) {
     a.appliedAcceleration = a.acceleration;
     a.appliedRadius = a.radius;
     a.appliedHeight = a.height;
+    a.appliedAvoidance = true;
     t->SetPosition(onMesh);
     a.written = t->Position();
     return true;
@@ -255,20 +256,24 @@ void NavMesh::Halt(NavMeshAgent& a) {
 void NavMesh::Sync(NavMeshAgent& a) {
     if (a.crowdIndex >= 0 && a.transform()->Position() != a.written) Leave(a);  // game code moved it
     if (a.crowdIndex < 0 && !Place(a)) return;
-    if (a.speed != a.appliedSpeed || a.acceleration != a.appliedAcceleration || a.radius != a.appliedRadius ||
-        a.height != a.appliedHeight) {
-        const dtCrowdAgentParams params = Params(a, &a);
-        detour->crowd->updateAgentParameters(a.crowdIndex, &params);
-        a.appliedSpeed = a.speed;
-        a.appliedAcceleration = a.acceleration;
-        a.appliedRadius = a.radius;
-        a.appliedHeight = a.height;
-    }
     const bool walk = a.hasDestination && !a.arrived && !a.isStopped;
     if (walk && !a.requestSent)
         Request(a);
     else if (!walk && !a.halted)
         Halt(a);
+    // A halted agent is held where it stands after each update, so steering
+    // it round the others would be thrown away: it only stands in their way.
+    const bool avoid = !a.halted;
+    if (a.speed != a.appliedSpeed || a.acceleration != a.appliedAcceleration || a.radius != a.appliedRadius ||
+        a.height != a.appliedHeight || avoid != a.appliedAvoidance) {
+        const dtCrowdAgentParams params = Params(a, &a, avoid);
+        detour->crowd->updateAgentParameters(a.crowdIndex, &params);
+        a.appliedSpeed = a.speed;
+        a.appliedAcceleration = a.acceleration;
+        a.appliedRadius = a.radius;
+        a.appliedHeight = a.height;
+        a.appliedAvoidance = avoid;
+    }
 }
 
 void NavMesh::Read(NavMeshAgent& a, float dt) {

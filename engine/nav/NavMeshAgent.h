@@ -61,6 +61,7 @@ private:
     float appliedAcceleration = 0.0f;
     float appliedRadius = 0.0f;
     float appliedHeight = 0.0f;
+    bool appliedAvoidance = true;
 };
 
 }  // namespace engine
