@@ -80,6 +80,9 @@ PhysicsWorld::PhysicsWorld() : bullet(std::make_unique<Worlds>()) {
     // a walking character is not re-sorted into the tree every step.
     bullet->queryBroadphase.m_prediction = 1.0f;
     bullet->broadphase.m_prediction = 1.0f;
+    // Only what moves has its box refreshed each step; static parts are
+    // refreshed when game code moves them.
+    bullet->dynamics.setForceUpdateAllAabbs(false);
     triggers = std::make_unique<TriggerTracker>(bullet->query);
     colliders.reserve(512);
     bodies.reserve(128);
@@ -164,6 +167,7 @@ void PhysicsWorld::BuildCollider(ColliderProxy& p) {
         p.staticObject->setCollisionShape(p.shape.get());
         p.staticObject->setWorldTransform(pose);
         p.staticObject->setUserPointer(&p);
+        p.staticObject->setActivationState(ISLAND_SLEEPING);
         bullet->dynamics.addCollisionObject(p.staticObject.get(), btBroadphaseProxy::StaticFilter,
                                             btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
     }

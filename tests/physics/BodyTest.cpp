@@ -62,6 +62,19 @@ TEST_P(WallStop, StaticWallStopsABodyDrivenIntoIt) {
 INSTANTIATE_TEST_SUITE_P(Physics, WallStop, testing::Values(5.0f, 60.0f),
                          [](const auto& info) { return "Speed" + std::to_string(static_cast<int>(info.param)); });
 
+// A wall that game code moved (a door swinging shut, say) stops a body
+// where it now stands, not where it stood.
+TEST_F(Bodies, AMovedStaticWallStopsABodyWhereItNowStands) {
+    Rigidbody* walker = Walker({0, 0, 0});
+    walker->gameObject()->AddComponent<Push>()->speed = 4.0f;
+    GameObject* wall = Box("Wall", {30, 0, 0}, {0.1f, 3, 3});
+    world.RunSeconds(0.1f);
+    wall->transform()->SetPosition({2, 0, 0});  // near face at x 1.95
+    world.RunSeconds(2.0f);
+    EXPECT_LT(walker->transform()->Position().x, 1.95f - 0.3f + 0.05f);
+    EXPECT_GT(walker->transform()->Position().x, 1.0f);
+}
+
 TEST_F(Bodies, DynamicBodyDrivesItsTransform) {
     Box("Floor", {0, -0.5f, 0}, {10, 1, 10});
     GameObject* ball = GameObject::Create("Ball");
