@@ -294,7 +294,7 @@ void Autoplay::Replan(game::LevelManager& level, game::Player& player, float now
     AutoplayPlanner::Situation s;
     s.now = now;
     s.player = player.transform()->Position();
-    s.broom = level.level >= 20;
+    s.broom = level.level >= game::Constant::LEVEL_UNLOCK_BROOM;
     s.progress = level.currentPercentTask;
     for (const auto& ref : crew) {
         Memory& m = memory[ref.Get()];

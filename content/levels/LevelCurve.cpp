@@ -12,8 +12,6 @@ namespace {
 // Last level of each room count; later levels use five rooms.
 constexpr int LAST_LEVEL_OF_ROOMS[] = {2, 10, 22, 37};
 constexpr int MAX_CREWMATES = 9;
-// From this level a body can lie in wait, once the broom can sweep it.
-constexpr int FIRST_BODY_LEVEL = 20;
 
 }  // namespace
 
@@ -38,7 +36,8 @@ LevelCurve LevelCurve::For(int level) {
     // A few late levels go without the switch, so darkness stays a treat.
     curve.hasLightOff = !(level >= game::Constant::LEVEL_UNLOCK_LIGHT_OFF && level % 13 == 0);
     curve.offersLightSwitch = level >= game::Constant::LEVEL_UNLOCK_LIGHT_OFF && curve.hasLightOff;
-    curve.body = level >= FIRST_BODY_LEVEL && level % 6 == 2;
+    // A body lies in wait only where the broom can sweep it.
+    curve.body = level >= game::Constant::LEVEL_UNLOCK_BROOM && level % 6 == 2;
     return curve;
 }
 

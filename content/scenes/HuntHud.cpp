@@ -151,7 +151,7 @@ game::UIManager* HuntHud::BuildScreen(int level) {
     ui->txtNumVremate = Label("TxtNumCrewmate", inGame->transform(), "00", 56, {0.15f, 0.89f}, {0.25f, 0.935f});
     Label("TaskCaption", inGame->transform(), "TASKS", 34, {0.26f, 0.895f}, {0.4f, 0.93f});
     ui->taskProcess = Bar("TaskProcess", inGame->transform(), {0.4f, 0.9f}, {0.77f, 0.925f}, TASK_GREEN);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < game::Constant::MAX_KEY; ++i) {
         const float x = 0.8f + 0.06f * static_cast<float>(i);
         Panel("KeySlot" + std::to_string(i), inGame->transform(), {x, 0.895f}, {x + 0.045f, 0.93f}, SHADE);
         engine::Image* key = Panel("Key" + std::to_string(i), inGame->transform(), {x + 0.005f, 0.9f},

@@ -49,19 +49,25 @@ struct Constant {
     static constexpr std::string_view KEY_CURRENT_WEAPON = "Weapon";
     static constexpr std::string_view KEY_KNIFE = "Knife";
     static constexpr std::string_view KEY_GUN = "Gun";
+    // 1 once the bonus level of the current bonus turn has been played.
+    static constexpr std::string_view KEY_IS_PLAYED_BONUS = "IsPlayedBonus";
 
     static constexpr int32_t MAX_LEVEL = 90;
     static constexpr int32_t NUM_SHOW_RATE = 3;
     static constexpr int32_t LEVEL_UNLOCK_WEAPON = 10;
+    static constexpr int32_t LEVEL_UNLOCK_BROOM = 20;
     static constexpr int32_t LEVEL_UNLOCK_GHOST = 30;
     static constexpr int32_t LEVEL_UNLOCK_LIGHT_OFF = 50;
+    static constexpr int32_t LEVELS_PER_BONUS = 8;  // see IsBonusTurn
     static constexpr float TIME_LEVEL_BONUS = 20.0f;
+    static constexpr int32_t MAX_KEY = 3;  // keys held at most; the HUD has a slot for each
     static constexpr int32_t MONEY_PER_FRUIT = 10;
 
     // Indexed by weapon level; index 0 is never used, and the last entry is
     // out of reach so a level-10 weapon stays at 10.
     static constexpr std::array<int32_t, 11> EXP_WEAPON{0,    800,  1600,  3200,  4800,    6000,
                                                         7200, 9000, 12000, 15000, 99999999};
+    static constexpr int32_t MAX_EXP_NEW_WEAPON = EXP_WEAPON[1];  // a level-1 weapon's next level
     static constexpr int32_t MAX_LEVEL_WEAPON = 10;
     static constexpr int32_t EXP_PER_ADS = 800;
 
@@ -80,5 +86,9 @@ struct Constant {
     static constexpr float RADIUS_RADAR_LIGHT_ON = 4.0f;
     static constexpr float TIME_CHECK_REWARD = 1.0f;
 };
+
+// A bonus level comes once before every hunt level whose number is a
+// multiple of LEVELS_PER_BONUS; KEY_IS_PLAYED_BONUS marks it played.
+constexpr bool IsBonusTurn(int32_t level) { return level % Constant::LEVELS_PER_BONUS == 0; }
 
 }  // namespace game

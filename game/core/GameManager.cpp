@@ -2,19 +2,6 @@
 
 namespace game {
 
-void GameManager::Awake() {
-    if (Instance && Instance != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    Instance = this;
-}
-
 void GameManager::Start() { StartCoroutine(StartRoutine()); }
-
-void GameManager::OnDestroy() {
-    // A second copy destroying itself must leave the live instance alone.
-    if (Instance == this) Instance = nullptr;
-}
 
 }  // namespace game

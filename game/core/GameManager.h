@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Random.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -24,6 +23,7 @@
 #include "game/core/ItemData.h"
 #include "game/core/Link.h"
 #include "game/core/ListItemData.h"
+#include "game/core/Singleton.h"
 #include "game/core/SpriteAtlas.h"
 #include "game/core/Weapon.h"
 
@@ -36,10 +36,8 @@ class PlayerBonus;
 // the game and the scene flow, the pooled equipment, the lists through which
 // level objects find each other, the lights and slow-crew effects, and the
 // reward draws. Its operations are split by concern over GameManager*.cpp.
-class GameManager : public engine::Component {
+class GameManager : public Singleton<GameManager> {
 public:
-    static inline GameManager* Instance = nullptr;
-
     Link<IPlayer> mPlayer;
     engine::Ref<EjectedPlayer> mEjectPlayer;
     engine::Ref<PlayerBonus> mplayerBonus;
@@ -100,9 +98,7 @@ public:
         return engine::Random::Range(min, max);
     };
 
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
     // ---- profile (GameManagerProfile.cpp) ----
     void LoadData();

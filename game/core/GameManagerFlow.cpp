@@ -23,7 +23,6 @@ namespace {
 
 using engine::PlayerPrefs;
 
-constexpr std::string_view KEY_IS_PLAYED_BONUS = "IsPlayedBonus";
 constexpr std::string_view KEY_MUTE = "Mute";
 
 void LoadNamedScene(const std::string& name) {
@@ -82,12 +81,12 @@ engine::Routine GameManager::StartRoutine() {
 void GameManager::StartGame() { gameState = GameState::Running; }
 
 void GameManager::LoadScenenAsync() {
-    if ((currentLevel & 7) == 0) {
-        isPlayedBonus = PlayerPrefs::GetInt(KEY_IS_PLAYED_BONUS, 0);
+    if (IsBonusTurn(currentLevel)) {
+        isPlayedBonus = PlayerPrefs::GetInt(Constant::KEY_IS_PLAYED_BONUS, 0);
         if (isPlayedBonus == 0) {
             LoadNamedScene("Bonus");
             isPlayedBonus = 1;
-            PlayerPrefs::SetInt(KEY_IS_PLAYED_BONUS, 1);
+            PlayerPrefs::SetInt(Constant::KEY_IS_PLAYED_BONUS, 1);
             return;
         }
     }

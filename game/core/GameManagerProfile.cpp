@@ -65,13 +65,13 @@ void GameManager::LoadData() {
     if (auto knife = ReadSaved<Weapon>(Constant::KEY_KNIFE)) {
         currentKnife = *knife;
     } else {
-        currentKnife = Weapon{TypeWeapon::Knife, 1, 0, 800};
+        currentKnife = Weapon{TypeWeapon::Knife};
         SaveKnife();
     }
     if (auto gun = ReadSaved<Weapon>(Constant::KEY_GUN)) {
         currentGun = *gun;
     } else {
-        currentGun = Weapon{TypeWeapon::Gun, 1, 0, 800};
+        currentGun = Weapon{TypeWeapon::Gun};
         SaveGun();
     }
 

@@ -16,19 +16,6 @@ ListItemData ParseShipped(const std::string& text, const char* kind) {
 
 }  // namespace
 
-void ItemDataManager::Awake() {
-    if (Instance && Instance != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    Instance = this;
-}
-
-void ItemDataManager::OnDestroy() {
-    // A duplicate going away must not unset the live instance.
-    if (Instance == this) Instance = nullptr;
-}
-
 void ItemDataManager::LoadData() {
     listHat = ParseShipped(hatData, "hat");
     listSkin = ParseShipped(skinData, "skin");

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "engine/services/Json.h"
+#include "game/core/Constant.h"
 #include "game/core/Enums.h"
 
 namespace game {
@@ -12,7 +13,7 @@ struct Weapon {
     TypeWeapon type = TypeWeapon::Knife;
     int32_t level = 1;
     int32_t currentExp = 0;
-    int32_t maxExp = 800;
+    int32_t maxExp = Constant::MAX_EXP_NEW_WEAPON;
 };
 
 STOWAWAY_JSON_RECORD(Weapon, type, level, currentExp, maxExp)

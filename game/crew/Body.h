@@ -8,8 +8,8 @@ class ButtonBroom;
 class Player;
 
 // The findable part of a body (tagged "Body", with a trigger volume):
-// crewmates report it, and from level 20 the player can sweep it away with
-// the broom button shown here.
+// crewmates report it, and from LEVEL_UNLOCK_BROOM the player can sweep it
+// away with the broom button shown here.
 class Body : public engine::Component {
 public:
     engine::Ref<engine::Transform> canvasHUD;  // holds buttonBroom

@@ -28,7 +28,7 @@ class TaskObject;
 // One crew member of a hunt level: walks its task stations on the
 // navigation mesh and works each for the station's time, reports a body that
 // enters its sight sphere `radar`, and shows the kill button while the player
-// is in reach. Killed, it leaves its death object and, from level 30 on
+// is in reach. Killed, it leaves its death object and, from LEVEL_UNLOCK_GHOST on
 // (except the last one), its ghost.
 class Crewmate : public engine::Component, public ICrewmate {
 public:

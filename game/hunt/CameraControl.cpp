@@ -6,18 +6,6 @@
 
 namespace game {
 
-void CameraControl::Awake() {
-    if (Instance && Instance != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    Instance = this;
-}
-
-void CameraControl::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
-
 void CameraControl::Start() {
     if (!target)
         if (engine::GameObject* player = engine::GameObject::Find("Player")) target = player->transform();

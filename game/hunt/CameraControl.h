@@ -1,16 +1,15 @@
 #pragma once
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/core/Singleton.h"
 
 namespace game {
 
 // On the hunt level's main camera: a fixed offset above and behind the
 // player, looking down along +z, no smoothing. From the level's end it stays
 // put, except for the glide to a reporting crewmate.
-class CameraControl : public engine::Component {
+class CameraControl : public Singleton<CameraControl> {
 public:
-    static inline CameraControl* Instance = nullptr;
     static constexpr float TIME_MOVE_TO_REPORTER = 0.3f;
 
     engine::Ref<engine::Transform> target;
@@ -25,10 +24,8 @@ public:
     void MoveCamToReporter(engine::Transform* _reporter);
     void ShowFireWorkMoney();
 
-    void Awake() override;
     void Start() override;
     void LateUpdate() override;
-    void OnDestroy() override;
 
 private:
     void Place(float h, float d, float a);

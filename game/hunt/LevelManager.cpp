@@ -21,7 +21,6 @@ namespace {
 
 using engine::PlayerPrefs;
 
-constexpr std::string_view KEY_IS_PLAYED_BONUS = "IsPlayedBonus";
 constexpr std::string_view KEY_RATED = "Rated";
 
 // Task shares are floats that a designer makes add up to 1; their float sum
@@ -35,15 +34,9 @@ void HideControlCanvas() {
 }  // namespace
 
 void LevelManager::Awake() {
-    if (Instance && Instance != this)
-        engine::Destroy(gameObject());
-    else
-        Instance = this;
+    // Copy or not, the scene's camera gets the level's view.
+    ClaimInstance();
     if (engine::Camera* camera = engine::Camera::main()) camera->fieldOfView = FIELD_OF_VIEW;
-}
-
-void LevelManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
 }
 
 void LevelManager::Start() {
@@ -117,8 +110,8 @@ void LevelManager::EndLevel(bool _win) {
         PlayerPrefs::Save();
     }
     gm->SaveInfo();
-    // The bonus level is offered again before every eighth level.
-    if ((gm->currentLevel & 7) == 0) PlayerPrefs::SetInt(KEY_IS_PLAYED_BONUS, 0);
+    // A bonus turn offers its bonus level afresh.
+    if (IsBonusTurn(gm->currentLevel)) PlayerPrefs::SetInt(Constant::KEY_IS_PLAYED_BONUS, 0);
     Invoke("ShowWin", TIME_SHOW_RESULT, [this] { ShowWin(); });
     HideControlCanvas();
 }
@@ -126,7 +119,7 @@ void LevelManager::EndLevel(bool _win) {
 void LevelManager::ShowWin() {
     GameManager* gm = GameManager::Instance;
     // The key-chest screen arrives with the treasure screens; until then
-    // three keys lead to the plain win popup as well.
+    // a full set of keys leads to the plain win popup as well.
     if (UIManager::Instance) UIManager::Instance->ShowWinPopup();
 
     if (!PlayerPrefs::HasKey(KEY_RATED) && level % Constant::NUM_SHOW_RATE == 0)

@@ -4,8 +4,8 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/core/Component.h"
 #include "game/core/ILevel.h"
+#include "game/core/Singleton.h"
 #include "game/hunt/RoomInfo.h"
 
 namespace game {
@@ -13,9 +13,8 @@ namespace game {
 // The one controller of a hunt level: places the ship's rooms the level
 // uses, hands out crewmate colours, counts the crew still alive and the
 // crew's task progress, and ends the level once, in a win or a loss.
-class LevelManager : public engine::Component, public ILevel {
+class LevelManager : public Singleton<LevelManager>, public ILevel {
 public:
-    static inline LevelManager* Instance = nullptr;
     static constexpr float FIELD_OF_VIEW = 65.0f;
     static constexpr float TIME_SHOW_RESULT = 1.0f;
     static constexpr int32_t MONEY_MULTIPLIER = 5;
@@ -40,7 +39,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 };
 
 }  // namespace game

@@ -28,9 +28,6 @@
 namespace game {
 namespace {
 
-constexpr int32_t LEVEL_UNLOCK_BROOM = 20;
-constexpr int32_t MAX_KEY = 3;
-
 int32_t LevelNumber() { return LevelManager::Instance ? LevelManager::Instance->level : 0; }
 
 void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
@@ -364,12 +361,12 @@ void Player::OnTriggerEnter(engine::Collider* other) {
         GameManager* gm = GameManager::Instance;
         object->SetActive(false);
         SetActive(effectKey, true);
-        gm->numKey = std::min(gm->numKey + 1, MAX_KEY);
+        gm->numKey = std::min(gm->numKey + 1, Constant::MAX_KEY);
         gm->SaveInfo();
         if (UIManager::Instance) UIManager::Instance->UpdateNumberKey();
         gm->currentLevelTakeKey = LevelNumber();
     }
-    if (LevelNumber() >= LEVEL_UNLOCK_BROOM && object->CompareTag(Constant::TAG_BODY))
+    if (LevelNumber() >= Constant::LEVEL_UNLOCK_BROOM && object->CompareTag(Constant::TAG_BODY))
         if (auto* body = object->GetComponent<Body>()) body->ShowButtonBroom(this);
 }
 
@@ -377,7 +374,7 @@ void Player::OnTriggerExit(engine::Collider* other) {
     engine::GameObject* object = other->gameObject();
     if (object->CompareTag(Constant::TAG_CREWMATE))
         if (auto* crewmate = object->GetComponentInParent<Crewmate>()) crewmate->HideButtonKill();
-    if (LevelNumber() >= LEVEL_UNLOCK_BROOM && object->CompareTag(Constant::TAG_BODY))
+    if (LevelNumber() >= Constant::LEVEL_UNLOCK_BROOM && object->CompareTag(Constant::TAG_BODY))
         if (auto* body = object->GetComponent<Body>()) body->HideButtonBroom();
 }
 

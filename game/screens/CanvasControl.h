@@ -1,19 +1,14 @@
 #pragma once
-#include "engine/core/Component.h"
 #include "game/core/IControlCanvas.h"
+#include "game/core/Singleton.h"
 
 namespace game {
 
 // The level's on-screen control canvas (the joystick's).
-class CanvasControl : public engine::Component, public IControlCanvas {
+class CanvasControl : public Singleton<CanvasControl>, public IControlCanvas {
 public:
-    static inline CanvasControl* Instance = nullptr;
-
     void Show();
     void Hide() override;
-
-    void Awake() override;
-    void OnDestroy() override;
 };
 
 }  // namespace game

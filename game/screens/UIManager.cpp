@@ -15,7 +15,6 @@ namespace game {
 namespace {
 
 constexpr std::string_view KEY_BROOM = "Broom";
-constexpr int32_t LEVEL_BROOM_POPUP = 20;
 
 void SetText(const engine::Ref<engine::Text>& label, std::string value) {
     if (label) label->text = std::move(value);
@@ -27,25 +26,13 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
 
 }  // namespace
 
-void UIManager::Awake() {
-    if (Instance && Instance != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    Instance = this;
-}
-
-void UIManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
-
 void UIManager::Start() {
     const LevelManager* level = LevelManager::Instance;
     if (!level) return;
     SetText(txtLevel, "LEVEL " + std::to_string(level->level));
     UpdateUIInGame(level->currentPercentTask, level->numCrewmate);
     UpdateNumberKey();
-    if (level->level == LEVEL_BROOM_POPUP) ShowPopupBroomSkill();
+    if (level->level == Constant::LEVEL_UNLOCK_BROOM) ShowPopupBroomSkill();
 }
 
 void UIManager::UpdateUIInGame(float _percent, int _numCrew) {

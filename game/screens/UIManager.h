@@ -2,10 +2,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "game/core/IHud.h"
+#include "game/core/Singleton.h"
 
 namespace engine {
 class Button;
@@ -19,10 +19,8 @@ namespace game {
 // The hunt level's heads-up display and its win popup: level label, crew
 // left, task bar, keys, the start-of-play texts, and the popup that leads to
 // the next scene.
-class UIManager : public engine::Component, public IHud {
+class UIManager : public Singleton<UIManager>, public IHud {
 public:
-    static inline UIManager* Instance = nullptr;
-
     engine::Ref<engine::Slider> taskProcess;
     engine::Ref<engine::Text> txtNumVremate;
     engine::Ref<engine::GameObject> winPopup;
@@ -65,9 +63,7 @@ public:
     void OnFullBonus() override;
     void SetLightElec(bool active) override;
 
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 };
 
 }  // namespace game

@@ -98,7 +98,7 @@ TEST(LevelCurve, SwitchFromFiftyExceptAFewAndBodiesOnlyOnceTheyCanBeSwept) {
             EXPECT_EQ(switches, level.hasLightOff ? 1 : 0);
             withoutSwitch += !level.hasLightOff;
         }
-        if (n < 20) {
+        if (n < game::Constant::LEVEL_UNLOCK_BROOM) {
             EXPECT_TRUE(level.bodies.empty());
         }
         withBody += !level.bodies.empty();

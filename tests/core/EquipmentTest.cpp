@@ -3,6 +3,7 @@
 #include "CoreTest.h"
 #include "Fakes.h"
 #include "engine/services/Json.h"
+#include "game/core/Constant.h"
 
 namespace {
 
@@ -10,6 +11,9 @@ using engine::PlayerPrefs;
 using game::TypeItem;
 using game::TypeWeapon;
 using game::Weapon;
+
+constexpr int NEW = game::Constant::MAX_EXP_NEW_WEAPON;
+constexpr int AD = game::Constant::EXP_PER_ADS;
 
 struct ExpCase {
     const char* name;
@@ -42,14 +46,16 @@ TEST_P(ExperienceTest, GainsAtMostOneLevelAndKeepsTheRest) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ExperienceTest,
-    ::testing::Values(ExpCase{"Short", {TypeWeapon::Knife, 1, 0, 800}, 799, {TypeWeapon::Knife, 1, 799, 800}, 0},
-                      ExpCase{"Exact", {TypeWeapon::Knife, 1, 0, 800}, 800, {TypeWeapon::Knife, 2, 0, 1600}, 1},
-                      ExpCase{"Carry", {TypeWeapon::Knife, 1, 700, 800}, 800, {TypeWeapon::Knife, 2, 700, 1600}, 1},
-                      ExpCase{"OneLevelOnly", {TypeWeapon::Knife, 1, 0, 800}, 5000, {TypeWeapon::Knife, 2, 4200, 1600}, 1},
-                      ExpCase{"NineToTen", {TypeWeapon::Knife, 9, 14500, 15000}, 800,
-                              {TypeWeapon::Knife, 10, 300, 99999999}, 1},
-                      ExpCase{"TenIsTheTop", {TypeWeapon::Knife, 10, 99999900, 99999999}, 800,
-                              {TypeWeapon::Knife, 10, 100000700, 99999999}, 0}),
+    ::testing::Values(ExpCase{"Short", {TypeWeapon::Knife, 1, 0, NEW}, NEW - 1,
+                              {TypeWeapon::Knife, 1, NEW - 1, NEW}, 0},
+                      ExpCase{"Exact", {TypeWeapon::Knife, 1, 0, NEW}, NEW, {TypeWeapon::Knife, 2, 0, 1600}, 1},
+                      ExpCase{"Carry", {TypeWeapon::Knife, 1, 700, NEW}, NEW, {TypeWeapon::Knife, 2, 700, 1600}, 1},
+                      ExpCase{"OneLevelOnly", {TypeWeapon::Knife, 1, 0, NEW}, 5000,
+                              {TypeWeapon::Knife, 2, 5000 - NEW, 1600}, 1},
+                      ExpCase{"NineToTen", {TypeWeapon::Knife, 9, 14500, 15000}, AD,
+                              {TypeWeapon::Knife, 10, 14500 + AD - 15000, 99999999}, 1},
+                      ExpCase{"TenIsTheTop", {TypeWeapon::Knife, 10, 99999900, 99999999}, AD,
+                              {TypeWeapon::Knife, 10, 99999900 + AD, 99999999}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CoreTest, BuyingALevelDropsTheGatheredExperienceUpToLevelTen) {

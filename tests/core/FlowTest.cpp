@@ -80,19 +80,22 @@ INSTANTIATE_TEST_SUITE_P(
                       StartCase{"PastTheLastLevelWrapsUnsaved", 91, -1, 2, "Level_1", 91, 0.0f}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(FlowTest, TheBonusLevelPlaysOnceBeforeEveryEighthLevel) {
-    manager->currentLevel = 8;
+TEST_F(FlowTest, TheBonusLevelPlaysOnceBeforeEveryBonusTurn) {
+    using game::Constant;
+    const int first = Constant::LEVELS_PER_BONUS, second = 2 * Constant::LEVELS_PER_BONUS;
+    const std::string firstLevel = "Level_" + std::to_string(first);
+    manager->currentLevel = first;
     EXPECT_EQ(LoadNext(), "Bonus");
-    EXPECT_EQ(PlayerPrefs::GetInt("IsPlayedBonus", -1), 1);
-    EXPECT_EQ(LoadNext(), "Level_8");
-    EXPECT_EQ(LoadNext(), "Level_8");
+    EXPECT_EQ(PlayerPrefs::GetInt(Constant::KEY_IS_PLAYED_BONUS, -1), 1);
+    EXPECT_EQ(LoadNext(), firstLevel);
+    EXPECT_EQ(LoadNext(), firstLevel);
 
-    manager->currentLevel = 9;
-    EXPECT_EQ(LoadNext(), "Level_9");
-    PlayerPrefs::SetInt("IsPlayedBonus", 0);  // as a win onto level 16 writes it
-    manager->currentLevel = 16;
+    manager->currentLevel = first + 1;
+    EXPECT_EQ(LoadNext(), "Level_" + std::to_string(first + 1));
+    PlayerPrefs::SetInt(Constant::KEY_IS_PLAYED_BONUS, 0);  // as a win onto the next turn writes it
+    manager->currentLevel = second;
     EXPECT_EQ(LoadNext(), "Bonus");
-    EXPECT_EQ(LoadNext(), "Level_16");
+    EXPECT_EQ(LoadNext(), "Level_" + std::to_string(second));
 }
 
 class LightsTest : public FlowTest {

@@ -36,7 +36,8 @@ TEST_F(ProfileTest, RecordsUseTheCompactFormInDeclarationOrder) {
     hats.data[0]->price = 500;
     EXPECT_EQ(engine::ToJson(hats),
               R"({"data":[{"id":1,"name":"Cap","unlocked":false,"price":500,"numAds":1,"numAdsWatched":0}]})");
-    EXPECT_EQ(engine::ToJson(Weapon{}), R"({"type":0,"level":1,"currentExp":0,"maxExp":800})");
+    EXPECT_EQ(engine::ToJson(Weapon{}), R"({"type":0,"level":1,"currentExp":0,"maxExp":)" +
+                                            std::to_string(game::Constant::MAX_EXP_NEW_WEAPON) + "}");
 
     const auto read = engine::FromJson<ListItemData>(R"({"data":[{"name":"Owl","extra":[1,2],"numAds":4}],"v":2})");
     ASSERT_TRUE(read);
@@ -65,8 +66,8 @@ TEST_F(ProfileTest, FirstStartWithAnEmptyStoreSavesEveryDefault) {
     EXPECT_EQ(PlayerPrefs::GetString("ListPets"), engine::ToJson(catalogue->listPet));
     EXPECT_EQ(manager->listHat.data.size(), catalogue->listHat.data.size());
     EXPECT_GE(catalogue->listHat.data.size(), 20u);
-    EXPECT_EQ(PlayerPrefs::GetString("Knife"), R"({"type":0,"level":1,"currentExp":0,"maxExp":800})");
-    EXPECT_EQ(PlayerPrefs::GetString("Gun"), R"({"type":1,"level":1,"currentExp":0,"maxExp":800})");
+    EXPECT_EQ(PlayerPrefs::GetString("Knife"), engine::ToJson(Weapon{TypeWeapon::Knife}));
+    EXPECT_EQ(PlayerPrefs::GetString("Gun"), engine::ToJson(Weapon{TypeWeapon::Gun}));
 
     // The bonus item is drawn and saved: a locked item with one ad, of the
     // kind saved beside it.
@@ -134,7 +135,7 @@ TEST_F(ProfileTest, UnreadableSavedTextsCountAsAbsent) {
 
     EXPECT_EQ(PlayerPrefs::GetString("ListSkins"), engine::ToJson(shipped));
     EXPECT_EQ(PlayerPrefs::GetString("ListPets"), engine::ToJson(shipped));
-    EXPECT_EQ(PlayerPrefs::GetString("Knife"), R"({"type":0,"level":1,"currentExp":0,"maxExp":800})");
+    EXPECT_EQ(PlayerPrefs::GetString("Knife"), engine::ToJson(Weapon{TypeWeapon::Knife}));
     // Missing members keep their defaults, unknown ones are dropped.
     EXPECT_EQ(engine::ToJson(manager->currentGun), R"({"type":0,"level":4,"currentExp":0,"maxExp":4800})");
     EXPECT_EQ(PlayerPrefs::GetString("Gun"), R"({"level":4,"maxExp":4800,"skin":"gold"})");

@@ -173,7 +173,7 @@ TEST_F(CrewmateTest, KillLeavesTheBodyInTheVictimsColourWhereItStood) {
     EXPECT_EQ(level->numCrewmate, 1);
     EXPECT_EQ(manager->listCrewmate.size(), 1u);
     EXPECT_EQ(manager->listCrewmate[0].Get(), static_cast<game::ICrewmate*>(other));
-    EXPECT_FALSE(victim->mGhost->gameObject()->activeInHierarchy()) << "no ghosts below level 30";
+    EXPECT_FALSE(victim->mGhost->gameObject()->activeInHierarchy()) << "no ghosts below LEVEL_UNLOCK_GHOST";
 
     // A second landing of the same kill changes nothing.
     victim->Die();
@@ -337,14 +337,14 @@ TEST_F(CrewmateTest, KilledInsideARoomLowersItsCount) {
     EXPECT_EQ(room->numCremates, 0);
 }
 
-// From level 30 every kill but the last releases the victim's ghost, which
+// From LEVEL_UNLOCK_GHOST every kill but the last releases the victim's ghost, which
 // takes over its stations from the one it was walking to or working at.
 class GhostReleaseTest : public CrewLevelTest, public ::testing::WithParamInterface<int> {
 protected:
     void SetUp() override { MakeLevel(GetParam(), {RED, BLUE}); }
 };
 
-TEST_P(GhostReleaseTest, EveryKillButTheLastFromLevelThirty) {
+TEST_P(GhostReleaseTest, EveryKillButTheLastFromTheGhostsFirstLevel) {
     const bool ghosts = GetParam() >= game::Constant::LEVEL_UNLOCK_GHOST;
     game::TaskObject* near = Station({0.3f, 0.0f, 0.0f}, 0.2f, 0.1f);
     game::TaskObject* next = Station({0.3f, 0.0f, 1.0f}, 5.0f, 0.1f);
@@ -374,6 +374,7 @@ TEST_P(GhostReleaseTest, EveryKillButTheLastFromLevelThirty) {
     EXPECT_EQ(last->mGhost->transform()->Parent(), last->transform());
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, GhostReleaseTest, ::testing::Values(29, 30));
+INSTANTIATE_TEST_SUITE_P(Levels, GhostReleaseTest,
+                         ::testing::Values(game::Constant::LEVEL_UNLOCK_GHOST - 1, game::Constant::LEVEL_UNLOCK_GHOST));
 
 }  // namespace

@@ -28,7 +28,7 @@ protected:
         ui->txtLevel = Widget<engine::Text>("TxtLevel", hud);
         ui->txtNumVremate = Widget<engine::Text>("TxtNumCrewmate", hud);
         ui->taskProcess = Widget<engine::Slider>("TaskProcess", hud);
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < game::Constant::MAX_KEY; ++i) {
             engine::GameObject* icon = engine::GameObject::Create("Key" + std::to_string(i), hud->transform());
             icon->SetActive(i == 2);  // the scene may show one already
             ui->keysActive.push_back(icon);
@@ -57,8 +57,8 @@ TEST_F(HudTest, ShowsTheLevelTheCrewLeftTheTasksAndTheKeys) {
     EXPECT_FLOAT_EQ(ui->taskProcess->value(), 0.25f);
 }
 
-TEST_F(HudTest, TheBroomPopupShowsOnceOnLevelTwenty) {
-    Build(20, 3, 0);
+TEST_F(HudTest, TheBroomPopupShowsOnceOnTheBroomsFirstLevel) {
+    Build(game::Constant::LEVEL_UNLOCK_BROOM, 3, 0);
     EXPECT_TRUE(ui->popUpBroomSkill->activeSelf());
     EXPECT_EQ(engine::PlayerPrefs::GetString("Broom"), "Broom");
 

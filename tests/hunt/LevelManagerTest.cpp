@@ -124,17 +124,18 @@ class WinTest : public LevelManagerTest, public ::testing::WithParamInterface<Wi
 
 TEST_P(WinTest, MarkersStoredByAWin) {
     const WinCase& c = GetParam();
-    PlayerPrefs::SetInt("IsPlayedBonus", 1);
-    if (c.isPlayedBonus < 0) PlayerPrefs::DeleteKey("IsPlayedBonus");
+    PlayerPrefs::SetInt(game::Constant::KEY_IS_PLAYED_BONUS, 1);
+    if (c.isPlayedBonus < 0) PlayerPrefs::DeleteKey(game::Constant::KEY_IS_PLAYED_BONUS);
     Build(c.level, /*crew=*/1);
     level->CrewmateDie();
     EXPECT_EQ(manager->currentLevel, c.level + 1);
-    EXPECT_EQ(PlayerPrefs::GetInt("IsPlayedBonus", -1), c.isPlayedBonus);
+    EXPECT_EQ(PlayerPrefs::GetInt(game::Constant::KEY_IS_PLAYED_BONUS, -1), c.isPlayedBonus);
     EXPECT_EQ(PlayerPrefs::GetInt("MaxLevel", -1), c.maxLevel);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, WinTest,
-                         ::testing::Values(WinCase{7, 0, -1}, WinCase{8, -1, -1}, WinCase{89, -1, -1},
+                         ::testing::Values(WinCase{game::Constant::LEVELS_PER_BONUS - 1, 0, -1},
+                                           WinCase{game::Constant::LEVELS_PER_BONUS, -1, -1}, WinCase{89, -1, -1},
                                            WinCase{90, -1, 90}),
                          [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 

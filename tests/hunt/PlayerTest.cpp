@@ -123,7 +123,7 @@ TEST_F(PlayerTest, TheJoystickWalksThePlayerAtItsSpeedAndReleasingItStops) {
 
 class KeyTest : public PlayerTest, public ::testing::WithParamInterface<int> {};
 
-TEST_P(KeyTest, AKeyIsTakenAndTheCountStopsAtThree) {
+TEST_P(KeyTest, AKeyIsTakenAndTheCountStopsAtTheCap) {
     const int before = GetParam();
     manager->numKey = before;
     Build(12);
@@ -132,12 +132,12 @@ TEST_P(KeyTest, AKeyIsTakenAndTheCountStopsAtThree) {
     Step(4);
 
     EXPECT_FALSE(key->activeSelf());
-    EXPECT_EQ(manager->numKey, std::min(before + 1, 3));
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("Key", -1), std::min(before + 1, 3));
+    EXPECT_EQ(manager->numKey, std::min(before + 1, game::Constant::MAX_KEY));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("Key", -1), std::min(before + 1, game::Constant::MAX_KEY));
     EXPECT_EQ(manager->currentLevelTakeKey, 12);
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, KeyTest, ::testing::Values(0, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Counts, KeyTest, ::testing::Values(0, game::Constant::MAX_KEY - 1, game::Constant::MAX_KEY));
 
 class SweepTest : public PlayerTest {
 protected:
@@ -152,7 +152,7 @@ protected:
 };
 
 TEST_F(SweepTest, AnInterruptedSweepLeavesTheBodySunkAndCanStartAfresh) {
-    Build(20);
+    Build(game::Constant::LEVEL_UNLOCK_BROOM);
     body = Thing("Body", {0, 0, 0.5f}, "Body");
     StartSweep();
     EXPECT_TRUE(player->canvasBroomProcess->gameObject()->activeSelf());
@@ -176,7 +176,7 @@ TEST_F(SweepTest, AnInterruptedSweepLeavesTheBodySunkAndCanStartAfresh) {
 }
 
 TEST_F(SweepTest, AFullSweepFillsTheBarInFiveSecondsAndRemovesTheBody) {
-    Build(20);
+    Build(game::Constant::LEVEL_UNLOCK_BROOM);
     body = Thing("Body", {0, 0, 0.5f}, "Body");
     const engine::Ref<engine::GameObject> handle = body;
     StartSweep();
@@ -199,8 +199,9 @@ namespace {
 
 class BroomButtonTest : public PlayerTest, public ::testing::WithParamInterface<int> {};
 
-TEST_P(BroomButtonTest, TouchingABodyShowsTheBroomButtonFromLevelTwenty) {
+TEST_P(BroomButtonTest, TouchingABodyShowsTheBroomButtonFromTheBroomsFirstLevel) {
     const int number = GetParam();
+    const bool broom = number >= game::Constant::LEVEL_UNLOCK_BROOM;
     Build(number);
     engine::GameObject* body = Thing("Body", {5, 0, 0}, "Body");
     body->AddComponent<engine::SphereCollider>()->isTrigger = true;
@@ -214,9 +215,9 @@ TEST_P(BroomButtonTest, TouchingABodyShowsTheBroomButtonFromLevelTwenty) {
 
     body->transform()->SetPosition({1, 0, 0});
     Step(3);
-    EXPECT_EQ(hud->activeSelf(), number >= 20);
+    EXPECT_EQ(hud->activeSelf(), broom);
     button->ClickKill();
-    EXPECT_EQ(player->targetBroom == body->transform(), number >= 20);
+    EXPECT_EQ(player->targetBroom == body->transform(), broom);
 
     player->targetBroom = nullptr;
     body->transform()->SetPosition({6, 0, 0});
@@ -225,7 +226,8 @@ TEST_P(BroomButtonTest, TouchingABodyShowsTheBroomButtonFromLevelTwenty) {
     EXPECT_FALSE(button->OnClick);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, BroomButtonTest, ::testing::Values(19, 20));
+INSTANTIATE_TEST_SUITE_P(Levels, BroomButtonTest,
+                         ::testing::Values(game::Constant::LEVEL_UNLOCK_BROOM - 1, game::Constant::LEVEL_UNLOCK_BROOM));
 
 TEST_F(PlayerTest, TheKnifeAttackEventKillsTheCrewmateInReach) {
     Build();
