@@ -8,11 +8,11 @@
 #include <epoxy/gl.h>
 
 #include "content/scenes/RenderTestScene.h"
+#include "content/ui/Palette.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/Palette.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 
@@ -25,10 +25,10 @@ void BuildScene() {
     // A ship of five rooms: a middle one, two beside it, two beyond.
     const glm::vec3 rooms[] = {{0, 0, 0}, {-12, 0, 0}, {12, 0, 0}, {0, 0, 16}, {-12, 0, 16}};
     for (const glm::vec3& r : rooms) content::BuildTestRoom(r, {11.0f, 15.0f});
-    const glm::vec4 colours[] = {engine::Palette::RED,   engine::Palette::BLUE,  engine::Palette::GREEN,
-                                 engine::Palette::PINK,  engine::Palette::ORANGE, engine::Palette::YELLOW,
-                                 engine::Palette::BLACK, engine::Palette::WHITE, engine::Palette::PURPLE,
-                                 engine::Palette::CYAN};
+    using content::ui::Palette;
+    const glm::vec4 colours[] = {Palette::RED,    Palette::BLUE,   Palette::GREEN, Palette::PINK,
+                                 Palette::ORANGE, Palette::YELLOW, Palette::BLACK, Palette::WHITE,
+                                 Palette::PURPLE, Palette::CYAN};
     for (int i = 0; i < 10; ++i)
         content::BuildTestFigure(colours[i], {-4.0f + 2.0f * static_cast<float>(i % 5), 0, -3.0f + 4.0f * (i / 5)});
     engine::GameObject* camera = engine::GameObject::Create("Main Camera");

@@ -6,12 +6,12 @@
 #include "content/models/ModelKit.h"
 #include "content/models/Recipe.h"
 #include "content/ship/RoomBuilder.h"
+#include "content/ui/Palette.h"
 #include "engine/core/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/Palette.h"
 #include "game/core/Constant.h"
 
 namespace content {
@@ -19,7 +19,7 @@ namespace content {
 namespace {
 
 using engine::MeshBuilder;
-using engine::Palette;
+using ui::Palette;
 
 constexpr glm::vec4 BLOOD{0.55f, 0.04f, 0.06f, 1.0f};
 constexpr glm::vec4 FLESH{0.85f, 0.25f, 0.28f, 1.0f};

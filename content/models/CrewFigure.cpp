@@ -8,6 +8,7 @@
 #include "content/models/ModelKit.h"
 #include "content/models/Recipe.h"
 #include "content/ship/RoomBuilder.h"
+#include "content/ui/Palette.h"
 #include "engine/core/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -16,7 +17,6 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/Palette.h"
 #include "game/core/Constant.h"
 
 namespace content {
@@ -24,7 +24,7 @@ namespace content {
 namespace {
 
 using engine::MeshBuilder;
-using engine::Palette;
+using ui::Palette;
 
 constexpr float BODY_CENTRE = 0.66f;
 constexpr glm::vec3 HAND_AT{0.36f, 0.55f, 0.14f};

@@ -9,9 +9,9 @@
 #include "content/models/Pets.h"
 #include "content/models/Weapons.h"
 #include "content/textures/SkinTextures.h"
+#include "content/ui/Palette.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/Palette.h"
 #include "game/core/GameManager.h"
 #include "game/core/ListItemData.h"
 #include "game/hunt/Gun.h"
@@ -44,7 +44,7 @@ engine::GameObject* SkinnedFigure(const std::shared_ptr<engine::Texture>& skin, 
     const FigureParts figure = CrewFigure::Build(FigureRole::Display, glm::vec4(1.0f), parent);
     auto& materials = figure.bodyRender->materials();
     materials[0]->SetMainTexture(skin);
-    materials[1]->SetColor(engine::Palette::RED);
+    materials[1]->SetColor(ui::Palette::RED);
     return figure.root;
 }
 

@@ -18,12 +18,12 @@
 #include "content/ship/RoomBuilder.h"
 #include "content/ship/ShipData.h"
 #include "content/textures/SkinTextures.h"
+#include "content/ui/Palette.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
-#include "engine/render/Texture.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/Palette.h"
+#include "engine/render/Texture.h"
 #include "engine/services/Json.h"
 #include "game/core/DataFolder.h"
 #include "game/core/ListItemData.h"
@@ -74,7 +74,7 @@ void Gallery::Build() {
         figure.root->transform()->SetLocalEulerAngles({0, 180, 0});  // visor to the camera
         auto& materials = figure.bodyRender->materials();
         materials[0]->SetMainTexture(SkinTextures::Build(skin->id, skin->name));
-        materials[1]->SetColor(engine::Palette::RED);
+        materials[1]->SetColor(ui::Palette::RED);
     }
     shelf.NewRow();
     for (const auto& hat : Catalogue("hats.json").data) Hats::Build(hat->name, std::to_string(hat->id), shelf.Next(0.85f, 0.2f));
@@ -90,13 +90,13 @@ void Gallery::Build() {
     shelf.NewRow();
 
     // Aftermath: the first and final looks of a body, the ghost.
-    const DeathParts falling = Bodies::BuildDeath(engine::Palette::BLUE, shelf.Next(0.8f));
+    const DeathParts falling = Bodies::BuildDeath(ui::Palette::BLUE, shelf.Next(0.8f));
     falling.bodyRender_1->gameObject()->SetActive(false);
     falling.backPack->gameObject()->SetActive(false);
-    const DeathParts lying = Bodies::BuildDeath(engine::Palette::GREEN, shelf.Next(0.8f));
+    const DeathParts lying = Bodies::BuildDeath(ui::Palette::GREEN, shelf.Next(0.8f));
     lying.bodyRender->gameObject()->SetActive(false);
     lying.backPack_1->gameObject()->SetActive(false);
-    Bodies::BuildGhost(engine::Palette::PURPLE, shelf.Next(0.7f));
+    Bodies::BuildGhost(ui::Palette::PURPLE, shelf.Next(0.7f));
     Loot::BuildKey(shelf.Next(1.0f, 0.4f));
     Loot::BuildChest(shelf.Next(1.0f));
     const Loot::Chest open = Loot::BuildChest(shelf.Next(1.0f));
@@ -124,7 +124,7 @@ void Gallery::Build() {
     }
     const float depth = shelf.Depth() + 10.0f;
     ModelKit::Part("Floor", nullptr, engine::MeshBuilder::Plane(COLUMNS * COLUMN + 2.0f, depth + 2.0f),
-                   ModelKit::Lit(engine::Palette::FLOOR), {0, -0.01f, depth * 0.5f - 1.0f});
+                   ModelKit::Lit(ui::Palette::FLOOR), {0, -0.01f, depth * 0.5f - 1.0f});
     ViewRig::Build({-COLUMNS * COLUMN * 0.5f, 0, -1.0f}, {COLUMNS * COLUMN * 0.5f, 1.0f, depth}, 52.0f);
 }
 
@@ -149,7 +149,7 @@ void Gallery::BuildIcons() {
         ModelKit::Part(icons[i]->name, nullptr, card, material, {x, y, 0.0f});
     }
     ModelKit::Part("Board", nullptr, engine::MeshBuilder::Quad(ACROSS + 0.4f, rows + 0.4f),
-                   ModelKit::Glow(engine::Palette::DARK_GREY), {0, 0, 0.05f});
+                   ModelKit::Glow(ui::Palette::DARK_GREY), {0, 0, 0.05f});
     ViewRig::Build({-ACROSS * 0.5f, -rows * 0.5f, 0}, {ACROSS * 0.5f, rows * 0.5f, 0}, 0.0f, false);
 }
 

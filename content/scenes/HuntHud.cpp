@@ -3,12 +3,19 @@
 #include <vector>
 
 #include "content/textures/DiscTexture.h"
+#include "content/ui/Bar.h"
+#include "content/ui/Icon.h"
+#include "content/ui/Label.h"
+#include "content/ui/Layout.h"
+#include "content/ui/OverlayCanvas.h"
+#include "content/ui/Palette.h"
+#include "content/ui/Panel.h"
+#include "content/ui/TextButton.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
@@ -29,37 +36,17 @@ using engine::GameObject;
 using engine::RectTransform;
 using engine::Transform;
 using glm::vec2;
-using glm::vec4;
-
-const vec4 WHITE{1.0f};
-const vec4 SHADE{0.05f, 0.06f, 0.1f, 0.55f};
-const vec4 PANEL{0.12f, 0.14f, 0.22f, 0.92f};
-const vec4 GO_GREEN{0.22f, 0.75f, 0.35f, 1.0f};
-const vec4 TASK_GREEN{0.35f, 0.85f, 0.3f, 1.0f};
-const vec4 KILL_RED{0.9f, 0.18f, 0.2f, 1.0f};
-const vec4 BROOM_BLUE{0.2f, 0.55f, 0.95f, 1.0f};
-const vec4 KEY_GOLD{1.0f, 0.8f, 0.2f, 1.0f};
-const vec4 ALARM{1.0f, 0.25f, 0.2f, 1.0f};
+using ui::Bar;
+using ui::Group;
+using ui::Icon;
+using ui::Label;
+using ui::OverlayCanvas;
+using ui::Palette;
+using ui::Panel;
+using ui::TextButton;
 
 // World-space canvases are laid out in hundredths of a unit.
 constexpr float WORLD_UNITS = 0.01f;
-
-RectTransform* Place(GameObject* object, vec2 anchorMin, vec2 anchorMax) {
-    RectTransform* rt = RectTransform::Of(object);
-    rt->anchorMin = anchorMin;
-    rt->anchorMax = anchorMax;
-    rt->sizeDelta = vec2(0.0f);
-    rt->SetAnchoredPosition(vec2(0.0f));
-    return rt;
-}
-
-GameObject* Group(const std::string& name, Transform* parent, bool active) {
-    GameObject* group = GameObject::Create(name, parent);
-    Place(group, vec2(0.0f), vec2(1.0f));
-    group->SetActive(active);
-    return group;
-}
-
 
 // A world-space canvas over a figure, `size` hundredths of a unit wide and tall.
 engine::Canvas* WorldCanvas(const std::string& name, Transform* parent, const glm::vec3& at, vec2 size) {
@@ -83,58 +70,6 @@ void Tappable(GameObject* button, std::string_view tag, vec2 size) {
 
 }  // namespace
 
-// ---- widgets ----
-
-engine::Canvas* HuntHud::OverlayCanvas(const std::string& name, int sortingOrder) {
-    GameObject* object = GameObject::Create(name);
-    auto* canvas = object->AddComponent<engine::Canvas>();
-    canvas->sortingOrder = sortingOrder;
-    // A window may be any shape on a desktop: the layout keeps its full
-    // height in a landscape one instead of squeezing its captions away.
-    object->AddComponent<engine::CanvasScaler>()->screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
-    return canvas;
-}
-
-engine::Image* HuntHud::Panel(const std::string& name, Transform* parent, vec2 anchorMin, vec2 anchorMax,
-                              const vec4& colour) {
-    GameObject* object = GameObject::Create(name, parent);
-    Place(object, anchorMin, anchorMax);
-    auto* image = object->AddComponent<engine::Image>();
-    image->color = colour;
-    image->raycastTarget = false;  // decoration lets presses through to the joystick
-    return image;
-}
-
-engine::Slider* HuntHud::Bar(const std::string& name, Transform* parent, vec2 anchorMin, vec2 anchorMax,
-                             const vec4& fill) {
-    engine::Image* back = HuntHud::Panel(name, parent, anchorMin, anchorMax, SHADE);
-    engine::Image* bar = HuntHud::Panel("Fill", back->transform(), vec2(0.0f), vec2(0.0f, 1.0f), fill);
-    auto* slider = back->gameObject()->AddComponent<engine::Slider>();
-    slider->fillRect = bar->rectTransform();
-    return slider;
-}
-
-engine::Text* HuntHud::Label(const std::string& name, Transform* parent, const std::string& text, int fontSize,
-                             vec2 anchorMin, vec2 anchorMax, const vec4& colour) {
-    GameObject* object = GameObject::Create(name, parent);
-    Place(object, anchorMin, anchorMax);
-    auto* label = object->AddComponent<engine::Text>();
-    label->text = text;
-    label->fontSize = fontSize;
-    label->color = colour;
-    label->alignment = engine::TextAnchor::MiddleCenter;
-    label->raycastTarget = false;
-    return label;
-}
-
-engine::Button* HuntHud::TextButton(const std::string& name, Transform* parent, const std::string& text,
-                                    vec2 anchorMin, vec2 anchorMax, const vec4& colour) {
-    engine::Image* face = Panel(name, parent, anchorMin, anchorMax, colour);
-    face->raycastTarget = true;
-    Label("Label", face->transform(), text, 64, vec2(0.0f), vec2(1.0f));
-    return face->gameObject()->AddComponent<engine::Button>();
-}
-
 // ---- the HUD ----
 
 game::UIManager* HuntHud::BuildScreen(int level) {
@@ -146,16 +81,16 @@ game::UIManager* HuntHud::BuildScreen(int level) {
 
     GameObject* inGame = Group("InGameUI", root, false);
     ui->inGameUI = inGame;
-    Panel("CrewBack", inGame->transform(), {0.03f, 0.89f}, {0.25f, 0.935f}, SHADE);
+    Panel("CrewBack", inGame->transform(), {0.03f, 0.89f}, {0.25f, 0.935f}, Palette::SHADE);
     Label("CrewCaption", inGame->transform(), "CREW", 34, {0.03f, 0.89f}, {0.15f, 0.935f});
     ui->txtNumVremate = Label("TxtNumCrewmate", inGame->transform(), "00", 56, {0.15f, 0.89f}, {0.25f, 0.935f});
     Label("TaskCaption", inGame->transform(), "TASKS", 34, {0.26f, 0.895f}, {0.4f, 0.93f});
-    ui->taskProcess = Bar("TaskProcess", inGame->transform(), {0.4f, 0.9f}, {0.77f, 0.925f}, TASK_GREEN);
+    ui->taskProcess = Bar("TaskProcess", inGame->transform(), {0.4f, 0.9f}, {0.77f, 0.925f}, Palette::PROGRESS_GREEN);
     for (int i = 0; i < game::Constant::MAX_KEY; ++i) {
         const float x = 0.8f + 0.06f * static_cast<float>(i);
-        Panel("KeySlot" + std::to_string(i), inGame->transform(), {x, 0.895f}, {x + 0.045f, 0.93f}, SHADE);
+        Panel("KeySlot" + std::to_string(i), inGame->transform(), {x, 0.895f}, {x + 0.045f, 0.93f}, Palette::SHADE);
         engine::Image* key = Panel("Key" + std::to_string(i), inGame->transform(), {x + 0.005f, 0.9f},
-                                   {x + 0.04f, 0.925f}, KEY_GOLD);
+                                   {x + 0.04f, 0.925f}, Palette::KEY_GOLD);
         key->gameObject()->SetActive(false);
         ui->keysActive.push_back(key->gameObject());
     }
@@ -165,7 +100,7 @@ game::UIManager* HuntHud::BuildScreen(int level) {
     ui->gameStartText = goal->gameObject();
     if (level == 1) {
         // On a dark band: the lightest floors would swallow white text.
-        engine::Image* tut = Panel("TextTut", root, {0.04f, 0.18f}, {0.96f, 0.25f}, SHADE);
+        engine::Image* tut = Panel("TextTut", root, {0.04f, 0.18f}, {0.96f, 0.25f}, Palette::SHADE);
         Label("Text", tut->transform(), "DRAG TO WALK - TAP KILL OVER A CREWMATE", 36, vec2(0.0f), vec2(1.0f));
         tut->gameObject()->SetActive(false);
         ui->textTut = tut->gameObject();
@@ -173,43 +108,44 @@ game::UIManager* HuntHud::BuildScreen(int level) {
 
     GameObject* start = Group("StartScreen", root, true);
     engine::Button* play = TextButton("ButtonStart", start->transform(), "TAP TO PLAY", {0.2f, 0.1f},
-                                      {0.8f, 0.16f}, GO_GREEN);
+                                      {0.8f, 0.16f}, Palette::GO_GREEN);
     auto* starter = play->gameObject()->AddComponent<game::StartGameButton>();
     play->onClick.AddListener([starter, start] {
         start->SetActive(false);
         starter->OnClick();
     });
 
-    engine::Image* dark = Panel("LightElec", root, vec2(0.0f), vec2(1.0f), {0.0f, 0.0f, 0.08f, 0.35f});
+    engine::Image* dark = Panel("LightElec", root, vec2(0.0f), vec2(1.0f), Palette::LIGHTS_OUT);
     dark->gameObject()->SetActive(false);
     ui->lightElec = dark->gameObject();
 
     // The plain win popup: the total, the level's money, and the way on.
     GameObject* win = Group("WinPopup", root, false);
     ui->winPopup = win;
-    Panel("Shade", win->transform(), vec2(0.0f), vec2(1.0f), SHADE);
-    Transform* box = Panel("Box", win->transform(), {0.1f, 0.35f}, {0.9f, 0.68f}, PANEL)->transform();
-    Label("Title", box, "VICTORY!", 110, {0.0f, 0.72f}, {1.0f, 0.95f}, KEY_GOLD);
+    Panel("Shade", win->transform(), vec2(0.0f), vec2(1.0f), Palette::SHADE);
+    Transform* box = Panel("Box", win->transform(), {0.1f, 0.35f}, {0.9f, 0.68f}, Palette::PANEL)->transform();
+    Label("Title", box, "VICTORY!", 110, {0.0f, 0.72f}, {1.0f, 0.95f}, Palette::KEY_GOLD);
     Label("MoneyCaption", box, "MONEY", 44, {0.0f, 0.6f}, {1.0f, 0.7f});
     ui->curentMoney = Label("CurentMoney", box, "0", 80, {0.0f, 0.45f}, {1.0f, 0.6f});
-    engine::Button* next = TextButton("ButtonRewardClaim", box, "NEXT", {0.2f, 0.08f}, {0.8f, 0.3f}, GO_GREEN);
+    engine::Button* next = TextButton("ButtonRewardClaim", box, "NEXT", {0.2f, 0.08f}, {0.8f, 0.3f}, Palette::GO_GREEN);
     ui->buttonRewardClaim = next;
-    ui->moneyRewardClaim = Label("MoneyRewardClaim", box, "+0", 56, {0.0f, 0.32f}, {1.0f, 0.44f}, KEY_GOLD);
+    ui->moneyRewardClaim = Label("MoneyRewardClaim", box, "+0", 56, {0.0f, 0.32f}, {1.0f, 0.44f}, Palette::KEY_GOLD);
     next->onClick.AddListener([ui] { ui->OnClickNextLevel(); });
 
     GameObject* broom = Group("PopUpBroomSkill", root, false);
     ui->popUpBroomSkill = broom;
-    Transform* note = Panel("Box", broom->transform(), {0.1f, 0.4f}, {0.9f, 0.6f}, PANEL)->transform();
+    Transform* note = Panel("Box", broom->transform(), {0.1f, 0.4f}, {0.9f, 0.6f}, Palette::PANEL)->transform();
     Label("Text", note, "NEW: TAP THE BROOM OVER A BODY TO SWEEP IT AWAY", 44, {0.05f, 0.45f}, {0.95f, 0.9f});
-    engine::Button* ok = TextButton("ButtonOk", note, "OK", {0.35f, 0.1f}, {0.65f, 0.38f}, BROOM_BLUE);
+    engine::Button* ok = TextButton("ButtonOk", note, "OK", {0.35f, 0.1f}, {0.65f, 0.38f}, Palette::BROOM_BLUE);
     ok->onClick.AddListener([broom] { broom->SetActive(false); });
 
     // Found by name after a win; its first child is the rating prompt.
     GameObject* rate = Group("Rate", root, true);
     GameObject* prompt = Group("RatingPopup", rate->transform(), false);
-    Transform* ask = Panel("Box", prompt->transform(), {0.1f, 0.7f}, {0.9f, 0.8f}, PANEL)->transform();
+    Transform* ask = Panel("Box", prompt->transform(), {0.1f, 0.7f}, {0.9f, 0.8f}, Palette::PANEL)->transform();
     Label("Text", ask, "ENJOYING STOWAWAY?", 48, {0.0f, 0.5f}, {1.0f, 1.0f});
-    engine::Button* later = TextButton("ButtonLater", ask, "LATER", {0.35f, 0.04f}, {0.65f, 0.46f}, BROOM_BLUE);
+    engine::Button* later =
+        TextButton("ButtonLater", ask, "LATER", {0.35f, 0.04f}, {0.65f, 0.46f}, Palette::BROOM_BLUE);
     later->onClick.AddListener([prompt] { prompt->SetActive(false); });
     return ui;
 }
@@ -220,12 +156,12 @@ HuntHud::Controls HuntHud::BuildControls() {
     GameObject* area = Group("Joystick", canvas->transform(), true);
     auto* joystick = area->AddComponent<engine::Joystick>();
     joystick->radius = 120.0f;
-    engine::Image* ring = Panel("Background", area->transform(), vec2(0.5f), vec2(0.5f), {1.0f, 1.0f, 1.0f, 0.55f});
+    engine::Image* ring = Icon("Background", area->transform(), vec2(0.5f), vec2(0.5f), DiscTexture::Build(128, 0.08f),
+                               Palette::STICK_RING);
     ring->rectTransform()->sizeDelta = vec2(320.0f);
-    ring->sprite = std::make_shared<engine::Sprite>("Ring", DiscTexture::Build(128, 0.08f));
-    engine::Image* knob = Panel("Handle", ring->transform(), vec2(0.5f), vec2(0.5f), {1.0f, 1.0f, 1.0f, 0.85f});
+    engine::Image* knob =
+        Icon("Handle", ring->transform(), vec2(0.5f), vec2(0.5f), DiscTexture::Build(64), Palette::STICK_KNOB);
     knob->rectTransform()->sizeDelta = vec2(130.0f);
-    knob->sprite = std::make_shared<engine::Sprite>("Disc", DiscTexture::Build(64));
     joystick->background = ring->rectTransform();
     joystick->handle = knob->rectTransform();
     ring->gameObject()->SetActive(false);
@@ -239,13 +175,11 @@ namespace {
 // The weapon's first look from the icon atlas; a plain patch where there is
 // no game to ask (a scene built alone).
 engine::Image* WeaponIcon(const std::string& name, Transform* parent, game::TypeWeapon type) {
-    engine::Image* icon = HuntHud::Panel(name, parent, {0.2f, 0.45f}, {0.8f, 0.95f}, {0.85f, 0.88f, 0.92f, 1.0f});
+    const vec2 low{0.2f, 0.45f}, high{0.8f, 0.95f};
     game::GameManager* gm = game::GameManager::Instance;
-    if (auto texture = gm ? gm->GetSpriteWeapon(type, 1) : nullptr) {
-        icon->sprite = std::make_shared<engine::Sprite>(name, std::move(texture));
-        icon->color = vec4(1.0f);
-    }
-    return icon;
+    if (auto texture = gm ? gm->GetSpriteWeapon(type, 1) : nullptr)
+        return Icon(name, parent, low, high, std::move(texture));
+    return Panel(name, parent, low, high, Palette::NO_ICON);
 }
 
 }  // namespace
@@ -254,7 +188,7 @@ HuntHud::CrewDisplays HuntHud::BuildCrewDisplays(Transform* anchor) {
     CrewDisplays out{};
     engine::Canvas* hud = WorldCanvas("CanvasHUD", anchor, {0.0f, 0.15f, 0.0f}, vec2(100.0f));
     out.canvasHUD = hud->transform();
-    engine::Image* face = Panel("ButtonKill", hud->transform(), vec2(0.05f), vec2(0.95f), KILL_RED);
+    engine::Image* face = Panel("ButtonKill", hud->transform(), vec2(0.05f), vec2(0.95f), Palette::KILL_RED);
     Tappable(face->gameObject(), game::Constant::TAG_BUTTON_KILL, vec2(90.0f));
     Label("Label", face->transform(), "KILL", 30, {0.0f, 0.05f}, {1.0f, 0.45f});
     auto* button = face->gameObject()->AddComponent<game::ButtonKill>();
@@ -265,13 +199,13 @@ HuntHud::CrewDisplays HuntHud::BuildCrewDisplays(Transform* anchor) {
     hud->gameObject()->SetActive(false);
 
     engine::Canvas* task = WorldCanvas("CanvasTask", anchor, {0.0f, -0.25f, 0.0f}, {84.0f, 14.0f});
-    out.sliderTask = Bar("SliderTask", task->transform(), vec2(0.0f), vec2(1.0f), TASK_GREEN);
+    out.sliderTask = Bar("SliderTask", task->transform(), vec2(0.0f), vec2(1.0f), Palette::PROGRESS_GREEN);
     out.canvasTask = task->gameObject();
     out.canvasTask->SetActive(false);
 
     // Tall enough for one line of the alarm's font: a taller line would not be drawn at all.
     engine::Canvas* scare = WorldCanvas("CanvasScare", anchor, {0.0f, 1.0f, 0.0f}, {100.0f, 140.0f});
-    Label("Alarm", scare->transform(), "!", 110, vec2(0.0f), vec2(1.0f), ALARM);
+    Label("Alarm", scare->transform(), "!", 110, vec2(0.0f), vec2(1.0f), Palette::ALARM);
     out.canvasScare = scare->transform();
     scare->gameObject()->SetActive(false);
     return out;
@@ -280,7 +214,7 @@ HuntHud::CrewDisplays HuntHud::BuildCrewDisplays(Transform* anchor) {
 HuntHud::BodyDisplays HuntHud::BuildBroomButton(Transform* anchor) {
     GameObject* holder = GameObject::Create("CanvasHUD", anchor);
     engine::Canvas* canvas = WorldCanvas("ButtonBroom", holder->transform(), glm::vec3(0.0f), vec2(90.0f));
-    engine::Image* face = Panel("Face", canvas->transform(), vec2(0.0f), vec2(1.0f), BROOM_BLUE);
+    engine::Image* face = Panel("Face", canvas->transform(), vec2(0.0f), vec2(1.0f), Palette::BROOM_BLUE);
     Label("Label", face->transform(), "SWEEP", 20, vec2(0.0f), vec2(1.0f));
     Tappable(canvas->gameObject(), game::Constant::TAG_BUTTON_BROOM, vec2(90.0f));
     auto* button = canvas->gameObject()->AddComponent<game::ButtonBroom>();
@@ -291,7 +225,7 @@ HuntHud::BodyDisplays HuntHud::BuildBroomButton(Transform* anchor) {
 
 HuntHud::BroomBar HuntHud::BuildBroomBar(Transform* anchor) {
     engine::Canvas* canvas = WorldCanvas("CanvasBroomProcess", anchor, glm::vec3(0.0f), {120.0f, 18.0f});
-    engine::Slider* slider = Bar("SliderBroom", canvas->transform(), vec2(0.0f), vec2(1.0f), BROOM_BLUE);
+    engine::Slider* slider = Bar("SliderBroom", canvas->transform(), vec2(0.0f), vec2(1.0f), Palette::BROOM_BLUE);
     canvas->gameObject()->SetActive(false);
     return {canvas->transform(), slider};
 }

@@ -1,17 +1,9 @@
 #pragma once
-#include <string>
-
-#include <glm/glm.hpp>
 
 namespace engine {
-class Button;
-class Canvas;
 class GameObject;
-class Image;
 class Joystick;
-class RectTransform;
 class Slider;
-class Text;
 class Transform;
 }  // namespace engine
 
@@ -26,8 +18,7 @@ namespace content {
 
 // The hunt level's interface: the HUD with its start button and the plain
 // win popup, the control canvas with the joystick, and the world-space
-// displays that float over figures. Overlay canvases are laid out at
-// 1080 × 1920, portrait.
+// displays that float over figures.
 class HuntHud {
 public:
     // Taps cast only against this layer, so sight spheres and room volumes
@@ -60,20 +51,6 @@ public:
     static CrewDisplays BuildCrewDisplays(engine::Transform* anchor);
     static BodyDisplays BuildBroomButton(engine::Transform* anchor);
     static BroomBar BuildBroomBar(engine::Transform* anchor);
-
-    // ---- widgets, shared with the lose scenes ----
-    static engine::Canvas* OverlayCanvas(const std::string& name, int sortingOrder);
-    // A rectangle between two anchor points of its parent, filled with a colour.
-    static engine::Image* Panel(const std::string& name, engine::Transform* parent, glm::vec2 anchorMin,
-                                glm::vec2 anchorMax, const glm::vec4& colour);
-    // A bar that fills from the left, as a slider without a handle.
-    static engine::Slider* Bar(const std::string& name, engine::Transform* parent, glm::vec2 anchorMin,
-                               glm::vec2 anchorMax, const glm::vec4& fill);
-    static engine::Text* Label(const std::string& name, engine::Transform* parent, const std::string& text,
-                               int fontSize, glm::vec2 anchorMin, glm::vec2 anchorMax,
-                               const glm::vec4& colour = glm::vec4(1.0f));
-    static engine::Button* TextButton(const std::string& name, engine::Transform* parent, const std::string& text,
-                                      glm::vec2 anchorMin, glm::vec2 anchorMax, const glm::vec4& colour);
 };
 
 }  // namespace content

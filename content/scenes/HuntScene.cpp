@@ -8,6 +8,7 @@
 #include "content/models/CrewFigure.h"
 #include "content/scenes/HuntHud.h"
 #include "content/sounds/SoundBank.h"
+#include "content/ui/Palette.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Animator.h"
 #include "engine/core/Debug.h"
@@ -39,8 +40,6 @@ namespace {
 using engine::GameObject;
 using engine::Transform;
 
-// The killer's suit, whatever skin it wears.
-const glm::vec4 PLAYER_COLOUR{0.85f, 0.1f, 0.12f, 1.0f};
 // Move sets the speed from this times the physics step: 5 units per second.
 constexpr float PLAYER_SPEED = 250.0f;
 
@@ -98,7 +97,7 @@ std::vector<engine::Ref<game::TaskObject>> Stations(const LevelData& data) {
 }
 
 void BuildPlayer(const LevelData& data, engine::Joystick* joystick) {
-    FigureParts parts = CrewFigure::Build(FigureRole::Player, PLAYER_COLOUR);
+    FigureParts parts = CrewFigure::Build(FigureRole::Player, ui::Palette::KILLER);
     GameObject* root = parts.root;
     root->name = "Player";
     Pose(root->transform(), data.player.pos, data.player.rotate);
@@ -107,7 +106,7 @@ void BuildPlayer(const LevelData& data, engine::Joystick* joystick) {
     player->mBody = parts.body;
     player->joystick = joystick;
     player->speed = PLAYER_SPEED;
-    player->color = PLAYER_COLOUR;
+    player->color = ui::Palette::KILLER;
     player->bodyRender = parts.bodyRender;
     player->backPack = parts.backPack;
     player->handAnim = parts.handAnim;

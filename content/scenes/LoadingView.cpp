@@ -1,27 +1,22 @@
 #include "content/scenes/LoadingView.h"
 
-#include "content/scenes/HuntHud.h"
+#include "content/ui/Bar.h"
+#include "content/ui/Label.h"
+#include "content/ui/OverlayCanvas.h"
+#include "content/ui/Palette.h"
+#include "content/ui/ScreenCamera.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
 #include "game/core/LoadingBar.h"
 
 namespace content {
 
 void LoadingView::Build(game::LoadingBar& bar) {
-    engine::GameObject* eye = engine::GameObject::Create("Main Camera");
-    eye->tag = "MainCamera";
-    auto* camera = eye->AddComponent<engine::Camera>();
-    camera->clearFlags = engine::CameraClearFlags::SolidColor;
-    camera->backgroundColor = {0.07f, 0.09f, 0.17f, 1.0f};
-
-    engine::Canvas* canvas = HuntHud::OverlayCanvas("LoadingCanvas", 0);
-    HuntHud::Label("Title", canvas->transform(), "STOWAWAY", 120, {0.05f, 0.55f}, {0.95f, 0.7f},
-                   {1.0f, 1.0f, 1.0f, 1.0f});
-    bar.slider = HuntHud::Bar("Loading", canvas->transform(), {0.2f, 0.3f}, {0.8f, 0.32f},
-                              {0.35f, 0.85f, 0.3f, 1.0f});
+    ui::ScreenCamera(ui::Palette::LOADING_SKY);
+    engine::Transform* root = ui::OverlayCanvas("LoadingCanvas", 0)->transform();
+    ui::Label("Title", root, "STOWAWAY", 120, {0.05f, 0.55f}, {0.95f, 0.7f});
+    bar.slider = ui::Bar("Loading", root, {0.2f, 0.3f}, {0.8f, 0.32f}, ui::Palette::PROGRESS_GREEN);
 }
 
 }  // namespace content

@@ -4,12 +4,12 @@
 
 #include "content/scenes/HuntHud.h"
 #include "content/scenes/TestWalker.h"
+#include "content/ui/Palette.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/Palette.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Sky.h"
 
@@ -17,7 +17,7 @@ namespace content {
 namespace {
 
 using engine::MeshBuilder;
-using engine::Palette;
+using ui::Palette;
 
 std::shared_ptr<engine::Material> Lit(const glm::vec4& colour) {
     auto m = std::make_shared<engine::Material>(engine::MaterialKind::Opaque);

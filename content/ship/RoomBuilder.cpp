@@ -9,6 +9,7 @@
 #include "content/ship/RoomFrame.h"
 #include "content/ship/ShipAnimations.h"
 #include "content/sounds/SoundBank.h"
+#include "content/ui/Palette.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Animator.h"
 #include "engine/core/GameObject.h"
@@ -16,7 +17,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/Palette.h"
 #include "game/core/Constant.h"
 
 namespace content {
@@ -128,7 +128,7 @@ RoomParts::Vent BuildVent(const VentData& data, int index, engine::Transform* pa
     vent.objectRender = ModelKit::Empty("Model", t);
     static const auto frame = Recipe::Bake(
         {{Shape::RoundBox, {0, 0.02f, 0}, {VENT_SIZE + 0.12f, 0.05f, VENT_SIZE + 0.12f}, {}, 0}},
-        {engine::Palette::DARK_GREY});
+        {ui::Palette::DARK_GREY});
     ModelKit::Part("Frame", vent.objectRender->transform(), frame, ModelKit::Lit());
     // The lid hinges at its back edge, so it swings up away from the camera.
     engine::GameObject* hatch = ModelKit::Empty("Hatch", vent.objectRender->transform(), {0, 0.05f, VENT_SIZE * 0.45f});
@@ -136,7 +136,7 @@ RoomParts::Vent BuildVent(const VentData& data, int index, engine::Transform* pa
         std::vector<Ingredient> parts{{Shape::Box, {0, 0.01f, -VENT_SIZE * 0.45f}, {VENT_SIZE * 0.9f, 0.03f, VENT_SIZE * 0.9f}, {}, 0}};
         for (int i = 0; i < 5; ++i)
             parts.push_back({Shape::Box, {0, 0.035f, -VENT_SIZE * (0.09f + i * 0.18f)}, {VENT_SIZE * 0.8f, 0.03f, 0.06f}, {}, 1});
-        return Recipe::Bake(parts, {engine::Palette::GREY, engine::Palette::DARK_GREY});
+        return Recipe::Bake(parts, {ui::Palette::GREY, ui::Palette::DARK_GREY});
     }();
     ModelKit::Part("Lid", hatch->transform(), lid, ModelKit::Lit());
     vent.planeInside = ModelKit::Part("Inside", t, MeshBuilder::Plane(VENT_SIZE * 0.9f, VENT_SIZE * 0.9f),
@@ -177,7 +177,7 @@ RoomParts::Door BuildDoor(const ShipData& ship, const RoomData& room, int side, 
     const float h = ship.wallHeight - 0.05f;
     const auto panel = Recipe::Bake({{Shape::RoundBox, {0, h * 0.5f, 0}, {w - 0.04f, h, 0.12f}, {}, 0},
                                      {Shape::Box, {0, h * 0.55f, 0}, {w * 0.7f, 0.12f, 0.14f}, {}, 1}},
-                                    {Shade(room.wallColor, 0.85f), engine::Palette::YELLOW});
+                                    {Shade(room.wallColor, 0.85f), ui::Palette::YELLOW});
     ModelKit::Part("PanelL", t, panel, ModelKit::Lit(), {-w * 1.5f - 0.1f, 0, 0});
     ModelKit::Part("PanelR", t, panel, ModelKit::Lit(), {w * 1.5f + 0.1f, 0, 0});
     // Posts either side, and the switch plate beside the doorway inside the room.
@@ -186,7 +186,7 @@ RoomParts::Door BuildDoor(const ShipData& ship, const RoomData& room, int side, 
                                      {Shape::RoundBox, {post, ship.wallHeight * 0.5f + 0.02f, 0}, {0.16f, ship.wallHeight + 0.04f, 0.3f}, {}, 0},
                                      {Shape::RoundBox, {post + 0.45f, 0.95f, -0.13f}, {0.34f, 0.42f, 0.08f}, {}, 1},
                                      {Shape::Sphere, {post + 0.45f, 0.95f, -0.18f}, {0.14f, 0.14f, 0.06f}, {}, 2}},
-                                    {engine::Palette::DARK_GREY, engine::Palette::GREY, engine::Palette::LIME});
+                                    {ui::Palette::DARK_GREY, ui::Palette::GREY, ui::Palette::LIME});
     ModelKit::Part("Frame", t, frame, ModelKit::Lit());
 
     engine::GameObject* blocker = SolidBox("Blocker", t, {0, ship.wallHeight * 0.5f, 0},
@@ -212,16 +212,16 @@ RoomParts::LightSwitch BuildLightSwitch(const LightSwitchData& data, engine::Tra
     const float y = data.pos.y;
     static const auto plate = Recipe::Bake({{Shape::RoundBox, {0, 0, 0}, {0.55f, 0.7f, 0.1f}, {}, 0},
                                             {Shape::Box, {0, 0, -0.05f}, {0.2f, 0.4f, 0.04f}, {}, 1}},
-                                           {engine::Palette::WHITE, engine::Palette::DARK_GREY});
+                                           {ui::Palette::WHITE, ui::Palette::DARK_GREY});
     ModelKit::Part("Plate", t, plate, ModelKit::Lit(), {0, y, 0});
     engine::GameObject* lever = ModelKit::Empty("Lever", t, {0, y, -0.07f});
     static const auto stick = Recipe::Bake({{Shape::Capsule, {0, 0.12f, 0}, {0.07f, 0.26f, 0.07f}, {}, 0},
                                             {Shape::Sphere, {0, 0.26f, 0}, {0.12f, 0.12f, 0.12f}, {}, 1}},
-                                           {engine::Palette::GREY, engine::Palette::RED});
+                                           {ui::Palette::GREY, ui::Palette::RED});
     ModelKit::Part("Stick", lever->transform(), stick, ModelKit::Lit());
     static const auto bulb = MeshBuilder::Sphere(0.08f, 10, 6);
-    ModelKit::Part("LampOn", t, bulb, ModelKit::Glow(engine::Palette::LIME), {0, y + 0.45f, -0.05f});
-    ModelKit::Part("LampOff", t, bulb, ModelKit::Glow(engine::Palette::RED), {0, y + 0.45f, -0.05f})
+    ModelKit::Part("LampOn", t, bulb, ModelKit::Glow(ui::Palette::LIME), {0, y + 0.45f, -0.05f});
+    ModelKit::Part("LampOff", t, bulb, ModelKit::Glow(ui::Palette::RED), {0, y + 0.45f, -0.05f})
         ->gameObject()->SetActive(false);
     sw.anim = sw.root->AddComponent<engine::Animator>();
     sw.anim->SetController(ShipAnimations::LightSwitch());

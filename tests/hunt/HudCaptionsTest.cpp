@@ -4,6 +4,8 @@
 
 #include "HuntTest.h"
 #include "content/scenes/HuntHud.h"
+#include "content/scenes/LoadingView.h"
+#include "content/scenes/LoseScenes.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Font.h"
@@ -12,6 +14,7 @@
 #include "engine/ui/TextLayout.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
+#include "game/core/LoadingBar.h"
 #include "game/hunt/ButtonKill.h"
 #include "game/screens/UIManager.h"
 
@@ -42,6 +45,9 @@ protected:
         for (auto it = chain.rbegin(); it != chain.rend(); ++it) placement = (*it)->PlaceIn(placement);
         return placement.size;
     }
+    // Portrait phones, a squat and a wide desktop window, a tall notched phone.
+    static constexpr glm::ivec2 SCREENS[] = {{540, 960}, {580, 500}, {1920, 1050}, {1080, 2400}, {360, 640}};
+
     static void ExpectWhole(engine::GameObject* root) {
         engine::Font& font = engine::Font::Default();
         ASSERT_TRUE(font.available());
@@ -73,13 +79,39 @@ TEST_F(HudCaptionsTest, TheBroomButtonShowsItsWholeCaption) {
 TEST_F(HudCaptionsTest, TheScreenShowsItsWholeCaptionsInWindowsOfEveryShape) {
     // Level 1 adds the walking hint to everything the other levels show.
     game::UIManager* ui = content::HuntHud::BuildScreen(1);
-    const glm::ivec2 screens[] = {{540, 960}, {580, 500}, {1920, 1050}, {1080, 2400}, {360, 640}};
-    for (const glm::ivec2 screen : screens) {
+    for (const glm::ivec2 screen : SCREENS) {
         SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
         engine::Screen::SetSize(screen.x, screen.y);
         ExpectWhole(ui->gameObject());
     }
     engine::Screen::SetSize(540, 960);
+}
+
+// The screens outside a level: the loading view and the two lose scenes.
+TEST_F(HudCaptionsTest, TheLoadingAndLoseScreensShowTheirWholeCaptionsInWindowsOfEveryShape) {
+    content::LoseScenes::Register(world);
+    struct Case {
+        const char* scene;
+        const char* canvas;
+    };
+    for (const Case c : {Case{"EjectScene", "Canvas"}, Case{"ReportScene", "Canvas"}, Case{nullptr, "LoadingCanvas"}}) {
+        SCOPED_TRACE(c.canvas + std::string(" of ") + (c.scene ? c.scene : "the loading view"));
+        if (c.scene) {
+            world.LoadScene(c.scene);
+        } else {
+            engine::GameObject* holder = engine::GameObject::Create("Slider");
+            content::LoadingView::Build(*holder->AddComponent<game::LoadingBar>());
+        }
+        Step();
+        engine::GameObject* canvas = engine::GameObject::Find(c.canvas);
+        ASSERT_NE(canvas, nullptr);
+        for (const glm::ivec2 screen : SCREENS) {
+            SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
+            engine::Screen::SetSize(screen.x, screen.y);
+            ExpectWhole(canvas);
+        }
+        engine::Screen::SetSize(540, 960);
+    }
 }
 
 // The kill button carries the knife and the gun from the icon atlas, and

@@ -8,7 +8,6 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Overlay2D.h"
-#include "engine/render/Palette.h"
 #include "engine/render/Sky.h"
 #include "engine/render/Texture.h"
 
@@ -27,6 +26,9 @@ using engine::Texture;
 using rendertest::HEIGHT;
 using rendertest::Luminance;
 using rendertest::WIDTH;
+
+const glm::vec4 RED{0.93f, 0.22f, 0.24f, 1.0f};
+const glm::vec4 WHITE{0.96f, 0.96f, 0.94f, 1.0f};
 
 std::shared_ptr<Material> Make(MaterialKind kind, const glm::vec4& colour) {
     auto m = std::make_shared<Material>(kind);
@@ -60,7 +62,7 @@ protected:
 TEST_F(RenderPixelTest, LitRedBoxIsRedInTheMiddleWithSkyInTheCorner) {
     MakeCamera({0, 0, -4});
     AddSun();
-    AddShape(MeshBuilder::Box(), Make(MaterialKind::Opaque, engine::Palette::RED), {0, 0, 0});
+    AddShape(MeshBuilder::Box(), Make(MaterialKind::Opaque, RED), {0, 0, 0});
     const auto image = Frame();
     const glm::u8vec4 middle = Centre(*image);
     EXPECT_GT(middle.r, 180);
@@ -148,7 +150,7 @@ class LightOffTest : public RenderPixelTest, public ::testing::WithParamInterfac
 TEST_P(LightOffTest, SwitchingOffTheDirectionalLightDarkensALitBox) {
     MakeCamera({0, 0, -4});
     Light* sun = AddSun();
-    AddShape(MeshBuilder::Box(), Make(MaterialKind::Opaque, engine::Palette::WHITE), {0, 0, 0});
+    AddShape(MeshBuilder::Box(), Make(MaterialKind::Opaque, WHITE), {0, 0, 0});
     const float lit = Luminance(Centre(*Frame()));
     if (GetParam().deactivateObject)
         GameObject::Find("Directional Light")->SetActive(false);
@@ -166,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LightOffTest,
 TEST_F(RenderPixelTest, PointLightLightsOnlyWithinItsRange) {
     engine::RenderSettings::ambientLight = {0, 0, 0, 1};
     MakeCamera({0, 0, -4});
-    AddShape(MeshBuilder::Box(), Make(MaterialKind::Opaque, engine::Palette::WHITE), {0, 0, 0});
+    AddShape(MeshBuilder::Box(), Make(MaterialKind::Opaque, WHITE), {0, 0, 0});
     GameObject* lamp = GameObject::Create("Lamp");
     lamp->transform()->SetPosition({0, 0, -1.5f});
     Light* point = lamp->AddComponent<Light>(LightType::Point);
@@ -286,7 +288,7 @@ TEST_F(RenderPixelTest, RenderToTextureKeepsUnclearedBackgroundTransparent) {
     camera->clearFlags = CameraClearFlags::SolidColor;
     camera->backgroundColor = {0, 0, 0, 0};
     AddSun();
-    AddShape(MeshBuilder::Sphere(), Make(MaterialKind::Opaque, engine::Palette::RED), {0, 0, 0});
+    AddShape(MeshBuilder::Sphere(), Make(MaterialKind::Opaque, RED), {0, 0, 0});
     const auto icon = render->RenderToTexture(*camera, 40, 30);
     ASSERT_EQ(icon->width(), 40);
     ASSERT_EQ(icon->height(), 30);

@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+
+namespace engine {
+class Canvas;
+}
+
+namespace content::ui {
+
+// A canvas over the whole screen, laid out at 1080 × 1920 (portrait);
+// a higher sortingOrder draws on top.
+engine::Canvas* OverlayCanvas(const std::string& name, int sortingOrder);
+
+}  // namespace content::ui

@@ -1,0 +1,51 @@
+#pragma once
+#include <glm/glm.hpp>
+
+namespace content::ui {
+
+// Every colour of the game, so models and screens stay consistent.
+struct Palette {
+    // Bright, friendly hues for figures, furniture and the ship.
+    static constexpr glm::vec4 WHITE{0.96f, 0.96f, 0.94f, 1.0f};
+    static constexpr glm::vec4 BLACK{0.10f, 0.10f, 0.13f, 1.0f};
+    static constexpr glm::vec4 GREY{0.62f, 0.65f, 0.70f, 1.0f};
+    static constexpr glm::vec4 DARK_GREY{0.33f, 0.36f, 0.42f, 1.0f};
+    static constexpr glm::vec4 RED{0.93f, 0.22f, 0.24f, 1.0f};
+    static constexpr glm::vec4 ORANGE{0.98f, 0.55f, 0.15f, 1.0f};
+    static constexpr glm::vec4 YELLOW{0.99f, 0.84f, 0.20f, 1.0f};
+    static constexpr glm::vec4 GREEN{0.30f, 0.78f, 0.35f, 1.0f};
+    static constexpr glm::vec4 LIME{0.62f, 0.90f, 0.25f, 1.0f};
+    static constexpr glm::vec4 CYAN{0.25f, 0.82f, 0.88f, 1.0f};
+    static constexpr glm::vec4 BLUE{0.20f, 0.45f, 0.92f, 1.0f};
+    static constexpr glm::vec4 PURPLE{0.58f, 0.32f, 0.86f, 1.0f};
+    static constexpr glm::vec4 PINK{0.97f, 0.45f, 0.70f, 1.0f};
+    static constexpr glm::vec4 BROWN{0.55f, 0.36f, 0.22f, 1.0f};
+    static constexpr glm::vec4 VISOR{0.55f, 0.85f, 0.95f, 1.0f};
+    static constexpr glm::vec4 FLOOR{0.72f, 0.76f, 0.83f, 1.0f};
+    static constexpr glm::vec4 WALL{0.56f, 0.64f, 0.76f, 1.0f};
+    // The killer's suit, whatever skin it wears.
+    static constexpr glm::vec4 KILLER{0.85f, 0.1f, 0.12f, 1.0f};
+
+    // Screens.
+    static constexpr glm::vec4 TEXT{1.0f, 1.0f, 1.0f, 1.0f};
+    static constexpr glm::vec4 SHADE{0.05f, 0.06f, 0.1f, 0.55f};   // behind captions and bars, and popups
+    static constexpr glm::vec4 PANEL{0.12f, 0.14f, 0.22f, 0.92f};  // a popup's box
+    static constexpr glm::vec4 GO_GREEN{0.22f, 0.75f, 0.35f, 1.0f};
+    static constexpr glm::vec4 PROGRESS_GREEN{0.35f, 0.85f, 0.3f, 1.0f};
+    static constexpr glm::vec4 KILL_RED{0.9f, 0.18f, 0.2f, 1.0f};
+    static constexpr glm::vec4 BROOM_BLUE{0.2f, 0.55f, 0.95f, 1.0f};
+    static constexpr glm::vec4 KEY_GOLD{1.0f, 0.8f, 0.2f, 1.0f};
+    static constexpr glm::vec4 ALARM{1.0f, 0.25f, 0.2f, 1.0f};
+    static constexpr glm::vec4 LOST{1.0f, 0.35f, 0.3f, 1.0f};          // a lost level's title
+    static constexpr glm::vec4 LIGHTS_OUT{0.0f, 0.0f, 0.08f, 0.35f};   // over everything while the lights are off
+    static constexpr glm::vec4 NO_ICON{0.85f, 0.88f, 0.92f, 1.0f};     // where an icon has no picture
+    static constexpr glm::vec4 STICK_RING{1.0f, 1.0f, 1.0f, 0.55f};
+    static constexpr glm::vec4 STICK_KNOB{1.0f, 1.0f, 1.0f, 0.85f};
+
+    // Skies of the screens that show no world.
+    static constexpr glm::vec4 LOADING_SKY{0.07f, 0.09f, 0.17f, 1.0f};
+    static constexpr glm::vec4 EJECT_SKY{0.03f, 0.03f, 0.08f, 1.0f};
+    static constexpr glm::vec4 REPORT_SKY{0.08f, 0.05f, 0.1f, 1.0f};
+};
+
+}  // namespace content::ui

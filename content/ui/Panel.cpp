@@ -1,0 +1,19 @@
+#include "content/ui/Panel.h"
+
+#include "content/ui/Layout.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+
+namespace content::ui {
+
+engine::Image* Panel(const std::string& name, engine::Transform* parent, glm::vec2 anchorMin, glm::vec2 anchorMax,
+                     const glm::vec4& colour) {
+    engine::GameObject* object = engine::GameObject::Create(name, parent);
+    Place(object, anchorMin, anchorMax);
+    auto* image = object->AddComponent<engine::Image>();
+    image->color = colour;
+    image->raycastTarget = false;  // decoration lets presses through to the joystick
+    return image;
+}
+
+}  // namespace content::ui

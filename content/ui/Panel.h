@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+#include <glm/glm.hpp>
+
+namespace engine {
+class Image;
+class Transform;
+}  // namespace engine
+
+namespace content::ui {
+
+// A rectangle between two anchor points of its parent, filled with a colour.
+// It lets presses through to what lies under it.
+engine::Image* Panel(const std::string& name, engine::Transform* parent, glm::vec2 anchorMin, glm::vec2 anchorMax,
+                     const glm::vec4& colour);
+
+}  // namespace content::ui
