@@ -26,6 +26,7 @@
 #include "game/crew/Body.h"
 #include "game/crew/Crewmate.h"
 #include "game/crew/DieObj.h"
+#include "game/crew/Ghost.h"
 #include "game/hunt/ButtonBroom.h"
 #include "game/hunt/ButtonKill.h"
 #include "game/hunt/CameraControl.h"
@@ -38,6 +39,9 @@ namespace {
 
 using engine::GameObject;
 using engine::Transform;
+
+// Ghosts rise pale: nothing tints them in their crewmate's colour.
+const glm::vec4 GHOST_COLOUR{0.9f, 0.95f, 1.0f, 1.0f};
 
 // The killer's suit, whatever skin it wears.
 const glm::vec4 PLAYER_COLOUR{0.85f, 0.1f, 0.12f, 1.0f};
@@ -198,6 +202,10 @@ game::Crewmate* HuntScene::BuildCrewmate(const CrewmateInfo& info, const std::st
     GameObject* death = BuildDeath(root->name + "_Die", glm::vec4(1.0f));
     death->SetActive(false);
     crewmate->dieObj = death;
+
+    const GhostParts ghost = Bodies::BuildGhost(GHOST_COLOUR, root->transform());
+    ghost.root->SetActive(false);
+    crewmate->mGhost = ghost.root->AddComponent<game::Ghost>();
     return crewmate;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "game/core/IHud.h"
+#include "game/core/IRequiredRefs.h"
 
 namespace engine {
 class Button;
@@ -19,7 +20,7 @@ namespace game {
 // The hunt level's heads-up display and its win popup: level label, crew
 // left, task bar, keys, the start-of-play texts, and the popup that leads to
 // the next scene.
-class UIManager : public engine::Component, public IHud {
+class UIManager : public engine::Component, public IHud, public IRequiredRefs {
 public:
     static inline UIManager* Instance = nullptr;
 
@@ -64,6 +65,10 @@ public:
     // IHud
     void OnFullBonus() override;
     void SetLightElec(bool active) override;
+
+    // The counters, the key icons and the win popup; the start-of-play texts,
+    // the broom popup and the dark overlay are extras it can go without.
+    void ListRequired(RequiredRefs& refs) const override;
 
     void Awake() override;
     void Start() override;

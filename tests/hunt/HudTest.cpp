@@ -28,6 +28,9 @@ protected:
         ui->txtLevel = Widget<engine::Text>("TxtLevel", hud);
         ui->txtNumVremate = Widget<engine::Text>("TxtNumCrewmate", hud);
         ui->taskProcess = Widget<engine::Slider>("TaskProcess", hud);
+        ui->inGameUI = engine::GameObject::Create("InGameUI", hud->transform());
+        ui->winPopup = engine::GameObject::Create("WinPopup", hud->transform());
+        ui->winPopup->SetActive(false);
         for (int i = 0; i < 3; ++i) {
             engine::GameObject* icon = engine::GameObject::Create("Key" + std::to_string(i), hud->transform());
             icon->SetActive(i == 2);  // the scene may show one already

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "HuntTest.h"
+#include "engine/core/Animator.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -48,6 +49,8 @@ protected:
         player->radar = radar;
         player->speed = 250.0f;
         player->joystick = engine::GameObject::Create("Joystick")->AddComponent<engine::Joystick>();
+        // Its attack events are called by hand here, so the hand plays nothing.
+        player->handAnim = engine::GameObject::Create("Hand", object->transform())->AddComponent<engine::Animator>();
         engine::GameObject* bar = engine::GameObject::Create("BroomBar", object->transform());
         bar->SetActive(false);
         player->canvasBroomProcess = bar->transform();
