@@ -1,5 +1,6 @@
 #include <string>
 
+#include "DebugLines.h"
 #include "HuntTest.h"
 #include "engine/core/Animator.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -256,6 +257,16 @@ TEST_F(PlayerTest, TheKnifeAttackEventKillsTheCrewmateInReach) {
     EXPECT_TRUE(crewmate->dieObj->activeSelf());
     EXPECT_EQ(level->numCrewmate, 1);
     EXPECT_FALSE(player->isAttack);
+}
+
+TEST_F(PlayerTest, APlayerBuiltWithoutItsPartsIsTurnedOffAndSaysWhichOnes) {
+    auto* bare = engine::GameObject::Create("Player")->AddComponent<Player>();
+    DebugLines lines;
+    Step();
+    EXPECT_EQ(lines.Text(),
+              "[debug] game::Player on \"Player\" is turned off: mBody, joystick, radar, handAnim not set\n");
+    EXPECT_FALSE(bare->enabled());
+    EXPECT_FALSE(manager->mPlayer) << "the game flow never sees it";
 }
 
 }  // namespace
