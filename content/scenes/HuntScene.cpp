@@ -27,6 +27,7 @@
 #include "game/crew/Body.h"
 #include "game/crew/Crewmate.h"
 #include "game/crew/DieObj.h"
+#include "game/crew/Ghost.h"
 #include "game/hunt/ButtonBroom.h"
 #include "game/hunt/ButtonKill.h"
 #include "game/hunt/CameraControl.h"
@@ -197,6 +198,10 @@ game::Crewmate* HuntScene::BuildCrewmate(const CrewmateInfo& info, const std::st
     GameObject* death = BuildDeath(root->name + "_Die", glm::vec4(1.0f));
     death->SetActive(false);
     crewmate->dieObj = death;
+
+    const GhostParts ghost = Bodies::BuildGhost(ui::Palette::GHOST, root->transform());
+    ghost.root->SetActive(false);
+    crewmate->mGhost = ghost.root->AddComponent<game::Ghost>();
     return crewmate;
 }
 

@@ -19,13 +19,13 @@ struct LevelData;
 
 // The hunt levels "Level_1" to "Level_90", each built from its level file:
 // the level manager with the rooms it places, the dressed player, the crew
-// with their stations, displays and death objects, bodies lying from the
+// with their stations, displays, death objects and ghosts, bodies lying from the
 // start, the HUD, the control canvas and the camera rig.
 class HuntScene {
 public:
     static void Register(engine::World& world);
     static void Build(const LevelData& data);
-    // One crewmate with its displays and death object, walking `route`.
+    // One crewmate with its displays, death object and ghost, walking `route`.
     static game::Crewmate* BuildCrewmate(const CrewmateInfo& info, const std::string& name,
                                          const std::vector<engine::Ref<game::TaskObject>>& route);
 };

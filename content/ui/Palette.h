@@ -25,6 +25,8 @@ struct Palette {
     static constexpr glm::vec4 WALL{0.56f, 0.64f, 0.76f, 1.0f};
     // The killer's suit, whatever skin it wears.
     static constexpr glm::vec4 KILLER{0.85f, 0.1f, 0.12f, 1.0f};
+    // Ghosts rise pale: nothing tints them in their crewmate's colour.
+    static constexpr glm::vec4 GHOST{0.9f, 0.95f, 1.0f, 1.0f};
 
     // Screens.
     static constexpr glm::vec4 TEXT{1.0f, 1.0f, 1.0f, 1.0f};

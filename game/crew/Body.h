@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/core/IRequiredRefs.h"
 
 namespace game {
 
@@ -10,15 +11,18 @@ class Player;
 // The findable part of a body (tagged "Body", with a trigger volume):
 // crewmates report it, and from LEVEL_UNLOCK_BROOM the player can sweep it
 // away with the broom button shown here.
-class Body : public engine::Component {
+class Body : public engine::Component, public IRequiredRefs {
 public:
     engine::Ref<engine::Transform> canvasHUD;  // holds buttonBroom
     engine::Ref<ButtonBroom> buttonBroom;
 
+    void Start() override;
     void Update() override;
 
     void ShowButtonBroom(Player* _player);
     void HideButtonBroom();
+
+    void ListRequired(RequiredRefs& refs) const override;
 };
 
 }  // namespace game

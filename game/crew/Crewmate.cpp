@@ -12,6 +12,7 @@
 #include "game/core/Constant.h"
 #include "game/core/FindByName.h"
 #include "game/core/GameManager.h"
+#include "game/core/RequiredRefs.h"
 #include "game/crew/Billboard.h"
 #include "game/crew/DieObj.h"
 #include "game/crew/Ghost.h"
@@ -36,10 +37,25 @@ void SetActive(const engine::Ref<engine::Transform>& holder, bool active) {
 }  // namespace
 
 void Crewmate::Start() {
+    if (!RequiredRefs::Check(*this)) return;
     meshAgent->speed = moveSpeed;
     SetColor();
     MoveToTask();
     GameManager::Instance->listCrewmate.push_back(this);
+}
+
+void Crewmate::ListRequired(RequiredRefs& refs) const {
+    refs.Require(mAnim, "mAnim");
+    refs.Require(meshAgent, "meshAgent");
+    refs.Require(canvasTask, "canvasTask");
+    refs.Require(sliderTask, "sliderTask");
+    refs.Require(canvasHUD, "canvasHUD");
+    refs.Require(buttonKill, "buttonKill");
+    refs.Require(bodyRender, "bodyRender");
+    refs.Require(backPack, "backPack");
+    refs.Require(radar, "radar");
+    refs.RequireComponent<DieObj>(dieObj, "dieObj");
+    refs.Require(mGhost, "mGhost");
 }
 
 void Crewmate::SetColor() {
@@ -132,7 +148,9 @@ void Crewmate::DoTask() {
 
 void Crewmate::CompleteAllTask() { SetActive(canvasTask, false); }
 
+// A crewmate turned off by its check takes no part: no button, no report.
 void Crewmate::ShowButtonKill(Player* _player) {
+    if (!enabled()) return;
     SetActive(canvasHUD, true);
     SetActive(canvasScare, false);
     engine::Ref<Player> player = _player;
@@ -143,11 +161,13 @@ void Crewmate::ShowButtonKill(Player* _player) {
 }
 
 void Crewmate::HideButtonKill() {
+    if (!enabled()) return;
     SetActive(canvasHUD, false);
     buttonKill->OnClick = nullptr;
 }
 
 void Crewmate::OnTriggerEnter(engine::Collider* other) {
+    if (!enabled()) return;
     if (other && other->gameObject()->CompareTag(Constant::TAG_BODY)) Suprise(other->transform());
 }
 
@@ -183,7 +203,6 @@ void Crewmate::Die() {
 
 void Crewmate::InitGhost() {
     Ghost* ghost = mGhost.Get();
-    if (!ghost) return;  // a crewmate made without one
     ghost->SetTask(listTask, currentTask);
     ghost->transform()->SetParent(nullptr);
     ghost->gameObject()->SetActive(true);

@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Tween.h"
 #include "game/core/ICrewmate.h"
+#include "game/core/IRequiredRefs.h"
 
 namespace engine {
 class Animator;
@@ -30,7 +31,7 @@ class TaskObject;
 // enters its sight sphere `radar`, and shows the kill button while the player
 // is in reach. Killed, it leaves its death object and, from LEVEL_UNLOCK_GHOST on
 // (except the last one), its ghost.
-class Crewmate : public engine::Component, public ICrewmate {
+class Crewmate : public engine::Component, public ICrewmate, public IRequiredRefs {
 public:
     static constexpr int32_t NUM_HATS = 19;
 
@@ -80,6 +81,10 @@ public:
     void SetRadarRadius(float radius) override;
     void SetLightPoint(bool active) override;
     void SetPace(float factor) override;
+
+    // Hats, the alarm, the sweat, the trail and its light in the dark are
+    // looks it can go without.
+    void ListRequired(RequiredRefs& refs) const override;
 
 private:
     float DistanceToStation(const TaskObject& station) const;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Tween.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/core/RequiredRefs.h"
 
 namespace game {
 namespace {
@@ -16,7 +17,16 @@ void DieObj::Start() {
     if (isActive) Active(color);
 }
 
+void DieObj::ListRequired(RequiredRefs& refs) const {
+    refs.Require(bodyRender, "bodyRender");
+    refs.Require(bodyRender_1, "bodyRender_1");
+    refs.Require(backPack, "backPack");
+    refs.Require(backPack_1, "backPack_1");
+    refs.Require(blood, "blood");
+}
+
 void DieObj::Active(const glm::vec4& _color) {
+    if (!RequiredRefs::Check(*this)) return;
     color = _color;
     Tint(*bodyRender, color);
     Tint(*backPack, color);

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/core/IRequiredRefs.h"
 
 namespace engine {
 class MeshRenderer;
@@ -15,7 +16,7 @@ namespace game {
 // A crewmate's death object: the body in the victim's colour with a growing
 // pool of blood. Inactive until its crewmate dies, or placed active with
 // isActive set as a body lying there from the start.
-class DieObj : public engine::Component {
+class DieObj : public engine::Component, public IRequiredRefs {
 public:
     static constexpr float TIME_HIDE_BODY = 0.2f;
     static constexpr float BLOOD_GROWTH = 1.3f;
@@ -32,9 +33,12 @@ public:
 
     void Start() override;
 
-    // Shows the body tinted in _color, at once.
+    // Shows the body tinted in _color, at once. A crewmate's death object
+    // starts here, before its first frame, so its check runs here too.
     void Active(const glm::vec4& _color);
     void HideBodyObject();
+
+    void ListRequired(RequiredRefs& refs) const override;
 };
 
 }  // namespace game

@@ -18,6 +18,7 @@
 #include "engine/ui/Slider.h"
 #include "game/core/Constant.h"
 #include "game/core/GameManager.h"
+#include "game/core/RequiredRefs.h"
 #include "game/crew/Billboard.h"
 #include "game/crew/Body.h"
 #include "game/crew/Crewmate.h"
@@ -56,6 +57,7 @@ glm::quat Nlerp(const glm::quat& from, glm::quat to, float t) {
 }  // namespace
 
 void Player::Start() {
+    if (!RequiredRefs::Check(*this)) return;
     GameManager::Instance->mPlayer = this;
     TintColourCopies();
     SetActive(handAnim.Get(), false);
@@ -66,6 +68,13 @@ void Player::Start() {
     }
     LoadLayout();
     LoadWeapon();
+}
+
+void Player::ListRequired(RequiredRefs& refs) const {
+    refs.Require(mBody, "mBody");
+    refs.Require(joystick, "joystick");
+    refs.Require(radar, "radar");
+    refs.Require(handAnim, "handAnim");
 }
 
 void Player::TintColourCopies() {

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "game/core/IPlayer.h"
+#include "game/core/IRequiredRefs.h"
 #include "game/hunt/Character.h"
 
 namespace engine {
@@ -28,7 +29,7 @@ class Gun;
 // skin, hat, pet and weapon, and carries out what the world-space buttons
 // start (knife or gun kill, broom sweep). Its trigger contacts tell what it
 // touches to show or hide their buttons.
-class Player : public Character, public IPlayer {
+class Player : public Character, public IPlayer, public IRequiredRefs {
 public:
     static constexpr float APPROACH_SPEED = 10.0f;
     static constexpr float REACH = 1.0f;
@@ -94,6 +95,10 @@ public:
     // IPlayer
     void SetLightPoint(bool active) override;
     void HideHat() override;
+
+    // Walking, touching and the attack events that kill; the rest are looks
+    // (skin, hat, pet, weapon, brooms, effects) it can go without.
+    void ListRequired(RequiredRefs& refs) const override;
 
     void Start() override;
     void Update() override;

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/Constant.h"
 #include "game/core/GameManager.h"
+#include "game/core/RequiredRefs.h"
 #include "game/hunt/LevelManager.h"
 
 namespace game {
@@ -27,12 +28,22 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
 }  // namespace
 
 void UIManager::Start() {
+    if (!RequiredRefs::Check(*this)) return;
     const LevelManager* level = LevelManager::Instance;
     if (!level) return;
     SetText(txtLevel, "LEVEL " + std::to_string(level->level));
     UpdateUIInGame(level->currentPercentTask, level->numCrewmate);
     UpdateNumberKey();
     if (level->level == Constant::LEVEL_UNLOCK_BROOM) ShowPopupBroomSkill();
+}
+
+void UIManager::ListRequired(RequiredRefs& refs) const {
+    refs.Require(txtLevel, "txtLevel");
+    refs.Require(txtNumVremate, "txtNumVremate");
+    refs.Require(taskProcess, "taskProcess");
+    refs.Require(keysActive, "keysActive");
+    refs.Require(inGameUI, "inGameUI");
+    refs.Require(winPopup, "winPopup");
 }
 
 void UIManager::UpdateUIInGame(float _percent, int _numCrew) {

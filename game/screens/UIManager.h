@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "game/core/IHud.h"
 #include "game/core/Singleton.h"
+#include "game/core/IRequiredRefs.h"
 
 namespace engine {
 class Button;
@@ -19,7 +20,7 @@ namespace game {
 // The hunt level's heads-up display and its win popup: level label, crew
 // left, task bar, keys, the start-of-play texts, and the popup that leads to
 // the next scene.
-class UIManager : public Singleton<UIManager>, public IHud {
+class UIManager : public Singleton<UIManager>, public IHud, public IRequiredRefs {
 public:
     engine::Ref<engine::Slider> taskProcess;
     engine::Ref<engine::Text> txtNumVremate;
@@ -62,6 +63,10 @@ public:
     // IHud
     void OnFullBonus() override;
     void SetLightElec(bool active) override;
+
+    // The counters, the key icons and the win popup; the start-of-play texts,
+    // the broom popup and the dark overlay are extras it can go without.
+    void ListRequired(RequiredRefs& refs) const override;
 
     void Start() override;
 };

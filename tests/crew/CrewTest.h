@@ -32,6 +32,7 @@
 #include "game/crew/Crewmate.h"
 #include "game/crew/DieObj.h"
 #include "game/crew/Ghost.h"
+#include "game/hunt/ButtonBroom.h"
 #include "game/hunt/ButtonKill.h"
 #include "game/hunt/CameraControl.h"
 #include "game/hunt/LevelManager.h"
@@ -173,7 +174,10 @@ protected:
         auto* volume = found->AddComponent<engine::SphereCollider>();
         volume->isTrigger = true;
         volume->radius = 0.1f;
-        found->AddComponent<game::Body>();
+        auto* body = found->AddComponent<game::Body>();
+        body->canvasHUD = Hidden("CanvasHUD", found->transform())->transform();
+        body->buttonBroom =
+            engine::GameObject::Create("ButtonBroom", body->canvasHUD.Get())->AddComponent<game::ButtonBroom>();
         return root;
     }
 

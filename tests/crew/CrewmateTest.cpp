@@ -1,4 +1,5 @@
 #include "CrewTest.h"
+#include "DebugLines.h"
 
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
@@ -376,5 +377,76 @@ TEST_P(GhostReleaseTest, EveryKillButTheLastFromTheGhostsFirstLevel) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, GhostReleaseTest,
                          ::testing::Values(game::Constant::LEVEL_UNLOCK_GHOST - 1, game::Constant::LEVEL_UNLOCK_GHOST));
+
+// A crewmate its scene forgot to wire stays out of play and says why in a
+// debug line; nothing it meets breaks on the missing part.
+struct Unwired {
+    const char* field;
+    void (*clear)(game::Crewmate&);
+};
+
+void PrintTo(const Unwired& u, std::ostream* out) { *out << u.field; }
+
+class UnwiredCrewmateTest : public CrewLevelTest, public ::testing::WithParamInterface<Unwired> {
+protected:
+    void SetUp() override { MakeLevel(game::Constant::LEVEL_UNLOCK_GHOST, {RED, BLUE}); }
+};
+
+TEST_P(UnwiredCrewmateTest, IsTurnedOffWithADebugLineAndBreaksNothing) {
+    game::Crewmate* crewmate = MakeCrewmate({0.0f, 0.0f, 0.0f}, {Station({3.0f, 0.0f, 0.0f}, 0.2f, 0.5f)});
+    crewmate->gameObject()->name = "Crewmate7";
+    GetParam().clear(*crewmate);
+    auto* killer = player->AddComponent<game::Player>();
+    killer->SetEnabled(false);  // only its targeting is used
+    DebugLines lines;
+    Run();
+    const std::string text = lines.Text();
+    EXPECT_FALSE(crewmate->enabled());
+    EXPECT_NE(text.find("game::Crewmate on \"Crewmate7\" is turned off:"), std::string::npos) << text;
+    EXPECT_NE(text.find(GetParam().field), std::string::npos) << text;
+
+    // The player's touch, a body in its sight, a kill.
+    crewmate->ShowButtonKill(killer);
+    EXPECT_FALSE(crewmate->canvasHUD && crewmate->canvasHUD->gameObject()->activeSelf());
+    crewmate->HideButtonKill();
+    engine::GameObject* corpse = MakeDeathObject();
+    corpse->transform()->SetPosition({1.0f, 0.0f, 0.0f});
+    corpse->SetActive(true);
+    Seconds(1.0f);
+    crewmate->Die();
+
+    EXPECT_EQ(manager->gameState, game::GameState::Running) << "it reports nothing";
+    EXPECT_EQ(level->currentPercentTask, 0.0f) << "it works nothing";
+    EXPECT_LT(glm::length(crewmate->transform()->Position()), 1e-4f) << "it walks nowhere";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, UnwiredCrewmateTest,
+    ::testing::Values(Unwired{"mGhost", [](game::Crewmate& c) { c.mGhost = nullptr; }},
+                      Unwired{"dieObj", [](game::Crewmate& c) { c.dieObj = nullptr; }},
+                      Unwired{"dieObj", [](game::Crewmate& c) { c.dieObj = engine::GameObject::Create("NoDieObj"); }},
+                      Unwired{"buttonKill", [](game::Crewmate& c) { c.buttonKill = nullptr; }},
+                      Unwired{"meshAgent", [](game::Crewmate& c) { c.meshAgent = nullptr; }},
+                      Unwired{"radar", [](game::Crewmate& c) { c.radar = nullptr; }},
+                      Unwired{"mAnim", [](game::Crewmate& c) { c.mAnim = nullptr; }}));
+
+TEST_F(CrewmateTest, WithoutItsLooksACrewmatePlaysOnQuietly) {
+    game::Crewmate* crewmate = MakeCrewmate({0.0f, 0.0f, 0.0f}, {Station({0.3f, 0.0f, 0.0f}, 0.2f, 0.25f)});
+    MakeCrewmate({-8.0f, 0.0f, -8.0f}, {});
+    crewmate->listHats.clear();
+    crewmate->canvasScare = nullptr;
+    crewmate->waterEffect = nullptr;
+    crewmate->trail = nullptr;
+    crewmate->lightPoint = nullptr;
+    DebugLines lines;
+    Run();
+    Seconds(1.0f);
+    manager->TurnOffElec(/*autoOn=*/false);
+    EXPECT_EQ(lines.Text().find("turned off"), std::string::npos);
+    EXPECT_TRUE(crewmate->enabled());
+    EXPECT_FLOAT_EQ(level->currentPercentTask, 0.25f);
+    crewmate->Die();
+    EXPECT_TRUE(crewmate->dieObj->activeSelf());
+}
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "CrewTest.h"
+#include "DebugLines.h"
 
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
@@ -111,6 +112,38 @@ TEST_F(DeathTest, BroomButtonTargetsTheBodyOnlyWhileShown) {
     EXPECT_FALSE(body->buttonBroom->OnClick);
     body->buttonBroom->ClickKill();
     EXPECT_EQ(player->targetBroom.Get(), nullptr);
+}
+
+// Death objects and bodies the scene left half-built do nothing, and say so.
+TEST_F(DeathTest, AnUnwiredDeathObjectStaysHiddenAndSaysWhy) {
+    game::DieObj* death = MakeDeathObject(false);
+    death->blood = nullptr;
+    Step();
+    DebugLines lines;
+    death->Active(RED);
+    const std::string text = lines.Text();
+    EXPECT_FALSE(death->enabled());
+    EXPECT_FALSE(death->gameObject()->activeSelf());
+    EXPECT_NE(text.find("game::DieObj on \"DieObj\" is turned off: blood not set"), std::string::npos) << text;
+}
+
+TEST_F(DeathTest, AnUnwiredBodyOffersNoBroom) {
+    engine::GameObject* object = engine::GameObject::Create("Body");
+    auto* body = object->AddComponent<game::Body>();
+    engine::GameObject* hud = engine::GameObject::Create("CanvasHUD", object->transform());
+    hud->SetActive(false);
+    body->canvasHUD = hud->transform();
+    auto* player = engine::GameObject::Create("Player")->AddComponent<game::Player>();
+    player->SetEnabled(false);
+    DebugLines lines;
+    Step();
+    const std::string text = lines.Text();
+    EXPECT_FALSE(body->enabled());
+    EXPECT_NE(text.find("buttonBroom not set"), std::string::npos) << text;
+
+    body->ShowButtonBroom(player);
+    EXPECT_FALSE(hud->activeSelf());
+    body->HideButtonBroom();
 }
 
 }  // namespace

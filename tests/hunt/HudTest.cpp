@@ -1,5 +1,6 @@
 #include <string>
 
+#include "DebugLines.h"
 #include "HuntTest.h"
 #include "engine/services/PrefStore.h"
 #include "engine/ui/Slider.h"
@@ -18,6 +19,10 @@ protected:
 
     // A level with the HUD's counters, key icons and broom popup.
     void Build(int number, int crew, int keys) {
+        Make(number, crew, keys);
+        Step();
+    }
+    void Make(int number, int crew, int keys) {
         manager->numKey = keys;
         manager->currentLevelTakeKey = number;
         level = engine::GameObject::Create("LevelManager")->AddComponent<game::LevelManager>();
@@ -28,6 +33,9 @@ protected:
         ui->txtLevel = Widget<engine::Text>("TxtLevel", hud);
         ui->txtNumVremate = Widget<engine::Text>("TxtNumCrewmate", hud);
         ui->taskProcess = Widget<engine::Slider>("TaskProcess", hud);
+        ui->inGameUI = engine::GameObject::Create("InGameUI", hud->transform());
+        ui->winPopup = engine::GameObject::Create("WinPopup", hud->transform());
+        ui->winPopup->SetActive(false);
         for (int i = 0; i < game::Constant::MAX_KEY; ++i) {
             engine::GameObject* icon = engine::GameObject::Create("Key" + std::to_string(i), hud->transform());
             icon->SetActive(i == 2);  // the scene may show one already
@@ -35,7 +43,6 @@ protected:
         }
         ui->popUpBroomSkill = engine::GameObject::Create("PopUpBroomSkill", hud->transform());
         ui->popUpBroomSkill->SetActive(false);
-        Step();
     }
     template <class W>
     W* Widget(const char* name, engine::GameObject* parent) {
@@ -65,6 +72,17 @@ TEST_F(HudTest, TheBroomPopupShowsOnceOnTheBroomsFirstLevel) {
     ui->popUpBroomSkill->SetActive(false);
     ui->ShowPopupBroomSkill();
     EXPECT_FALSE(ui->popUpBroomSkill->activeSelf());
+}
+
+TEST_F(HudTest, AHudWithoutItsWinPopupIsTurnedOffAndAWinStillBreaksNothing) {
+    Make(3, 1, 0);
+    ui->winPopup = nullptr;
+    DebugLines lines;
+    Step();
+    EXPECT_EQ(lines.Text(), "[debug] game::UIManager on \"UIManager\" is turned off: winPopup not set\n");
+    EXPECT_FALSE(ui->enabled());
+    level->CrewmateDie();
+    Seconds(1.5f);
 }
 
 }  // namespace

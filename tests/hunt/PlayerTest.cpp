@@ -1,6 +1,8 @@
 #include <string>
 
+#include "DebugLines.h"
 #include "HuntTest.h"
+#include "engine/core/Animator.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -48,6 +50,8 @@ protected:
         player->radar = radar;
         player->speed = 250.0f;
         player->joystick = engine::GameObject::Create("Joystick")->AddComponent<engine::Joystick>();
+        // Its attack events are called by hand here, so the hand plays nothing.
+        player->handAnim = engine::GameObject::Create("Hand", object->transform())->AddComponent<engine::Animator>();
         engine::GameObject* bar = engine::GameObject::Create("BroomBar", object->transform());
         bar->SetActive(false);
         player->canvasBroomProcess = bar->transform();
@@ -255,6 +259,16 @@ TEST_F(PlayerTest, TheKnifeAttackEventKillsTheCrewmateInReach) {
     EXPECT_TRUE(crewmate->dieObj->activeSelf());
     EXPECT_EQ(level->numCrewmate, 1);
     EXPECT_FALSE(player->isAttack);
+}
+
+TEST_F(PlayerTest, APlayerBuiltWithoutItsPartsIsTurnedOffAndSaysWhichOnes) {
+    auto* bare = engine::GameObject::Create("Player")->AddComponent<Player>();
+    DebugLines lines;
+    Step();
+    EXPECT_EQ(lines.Text(),
+              "[debug] game::Player on \"Player\" is turned off: mBody, joystick, radar, handAnim not set\n");
+    EXPECT_FALSE(bare->enabled());
+    EXPECT_FALSE(manager->mPlayer) << "the game flow never sees it";
 }
 
 }  // namespace
