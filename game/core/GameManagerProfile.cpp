@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -35,6 +36,18 @@ void Merge(const ListItemData& shipped, ListItemData& saved) {
     }
 }
 
+// The level indexes the experience table, so a damaged or hand-edited save
+// is brought back within it; a moved level takes that level's maxExp.
+Weapon WithinTable(Weapon weapon) {
+    const int32_t level = std::clamp(weapon.level, 1, Constant::MAX_LEVEL_WEAPON);
+    if (level != weapon.level) {
+        weapon.level = level;
+        weapon.maxExp = Constant::EXP_WEAPON[static_cast<size_t>(level)];
+    }
+    weapon.currentExp = std::max(weapon.currentExp, 0);
+    return weapon;
+}
+
 template <class T>
 void Write(std::string_view key, const T& record) {
     PlayerPrefs::SetString(key, engine::ToJson(record));
@@ -63,13 +76,13 @@ void GameManager::LoadData() {
     LoadDataFromMainData();
 
     if (auto knife = ReadSaved<Weapon>(Constant::KEY_KNIFE)) {
-        currentKnife = *knife;
+        currentKnife = WithinTable(*knife);
     } else {
         currentKnife = Weapon{TypeWeapon::Knife, 1, 0, 800};
         SaveKnife();
     }
     if (auto gun = ReadSaved<Weapon>(Constant::KEY_GUN)) {
-        currentGun = *gun;
+        currentGun = WithinTable(*gun);
     } else {
         currentGun = Weapon{TypeWeapon::Gun, 1, 0, 800};
         SaveGun();

@@ -140,6 +140,51 @@ TEST_F(ProfileTest, UnreadableSavedTextsCountAsAbsent) {
     EXPECT_EQ(PlayerPrefs::GetString("Gun"), R"({"level":4,"maxExp":4800,"skin":"gold"})");
 }
 
+// A damaged or hand-edited save may hold any level or experience; the level
+// indexes the experience table, so loading brings both back within it and
+// keeps everything else saved.
+TEST_F(ProfileTest, SavedWeaponsOutsideTheLevelTableAreBroughtBackOnLoad) {
+    struct Case {
+        const char* saved;
+        const char* loaded;
+    };
+    const Case cases[] = {
+        {R"({"type":0,"level":0,"currentExp":100,"maxExp":800})",
+         R"({"type":0,"level":1,"currentExp":100,"maxExp":800})"},
+        {R"({"type":0,"level":-7,"currentExp":0,"maxExp":0})", R"({"type":0,"level":1,"currentExp":0,"maxExp":800})"},
+        {R"({"type":1,"level":11,"currentExp":50,"maxExp":5})",
+         R"({"type":1,"level":10,"currentExp":50,"maxExp":99999999})"},
+        {R"({"type":1,"level":2147483647,"currentExp":0,"maxExp":1})",
+         R"({"type":1,"level":10,"currentExp":0,"maxExp":99999999})"},
+        {R"({"type":0,"level":4,"currentExp":-300,"maxExp":4800})",
+         R"({"type":0,"level":4,"currentExp":0,"maxExp":4800})"},
+        {R"({"type":0,"level":3,"currentExp":-2147483648,"maxExp":3200})",
+         R"({"type":0,"level":3,"currentExp":0,"maxExp":3200})"},
+        // Within the table: as saved, even an unusual maxExp.
+        {R"({"type":0,"level":5,"currentExp":20,"maxExp":1234})",
+         R"({"type":0,"level":5,"currentExp":20,"maxExp":1234})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.saved);
+        PlayerPrefs::SetInt("Money", 4321);
+        PlayerPrefs::SetString("CurrentItemBonus", "Cap");
+        PlayerPrefs::SetString("Knife", c.saved);
+        PlayerPrefs::SetString("Gun", c.saved);
+        manager->LoadData();
+        EXPECT_EQ(engine::ToJson(manager->currentKnife), c.loaded);
+        EXPECT_EQ(engine::ToJson(manager->currentGun), c.loaded);
+        EXPECT_EQ(manager->currentMoney, 4321);
+        EXPECT_EQ(manager->currentItemBonus, "Cap");
+
+        // Experience and level-ups then stay within the table.
+        manager->UpLevelWeapon(TypeWeapon::Knife);
+        manager->UpdateGun(100000000);
+        EXPECT_GE(manager->currentKnife.level, 1);
+        EXPECT_LE(manager->currentKnife.level, game::Constant::MAX_LEVEL_WEAPON);
+        EXPECT_LE(manager->currentGun.level, game::Constant::MAX_LEVEL_WEAPON);
+    }
+}
+
 TEST_F(ProfileTest, TheSecondLoadReadsBackWhatTheFirstWrote) {
     Catalogue(*game::DataFolder::ReadText("items/hats.json"), "{}", "{}")->LoadData();
     manager->listHat.data[3]->unlocked = true;
