@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/core/Debug.h"
@@ -14,13 +15,19 @@ namespace {
 
 using engine::PlayerPrefs;
 
-// A saved text that does not parse counts as absent, so the game starts.
+// A saved text that does not parse counts as absent, so the game starts. The
+// default soon overwrites it, so the text is first kept under a side key:
+// it may hold the player's purchases.
 template <class T>
 std::optional<T> ReadSaved(std::string_view key) {
     if (!PlayerPrefs::HasKey(key)) return std::nullopt;
-    auto value = engine::FromJson<T>(PlayerPrefs::GetString(key));
-    if (!value) engine::Debug::Log("saved \"%.*s\" does not parse; treated as absent",
-                                   static_cast<int>(key.size()), key.data());
+    const std::string text = PlayerPrefs::GetString(key);
+    auto value = engine::FromJson<T>(text);
+    if (value) return value;
+    const std::string aside = std::string(key) + ".damaged";
+    PlayerPrefs::SetString(aside, text);
+    engine::Debug::Log("saved \"%.*s\" does not parse; treated as absent, its text kept as \"%s\"",
+                       static_cast<int>(key.size()), key.data(), aside.c_str());
     return value;
 }
 

@@ -1,6 +1,11 @@
+#include <stdlib.h>
+
+#include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "CoreTest.h"
+#include "engine/core/Debug.h"
 #include "engine/services/Json.h"
 #include "game/core/Constant.h"
 #include "game/core/DataFolder.h"
@@ -138,6 +143,43 @@ TEST_F(ProfileTest, UnreadableSavedTextsCountAsAbsent) {
     // Missing members keep their defaults, unknown ones are dropped.
     EXPECT_EQ(engine::ToJson(manager->currentGun), R"({"type":0,"level":4,"currentExp":0,"maxExp":4800})");
     EXPECT_EQ(PlayerPrefs::GetString("Gun"), R"({"level":4,"maxExp":4800,"skin":"gold"})");
+}
+
+// An unreadable saved list gives way to the shipped one, but its text is
+// kept aside on disk first, so the player's purchases can still be recovered.
+TEST_F(ProfileTest, AnUnreadableSavedListIsKeptAsideOnDiskBeforeTheShippedOneReplacesIt) {
+    char folder[] = "/tmp/stowaway-profile-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string damaged = R"({"data":[{"id":3,"name":"Crown","unlocked":true)";
+    const ListItemData shipped = Items({{0, "Plain", true, 0}, {1, "Mint", false, 1}});
+    const std::string savedSkins = engine::ToJson(Items({{0, "Plain", true, 0}, {1, "Mint", true, 1}}));
+    {
+        const auto store = engine::PrefStore::Open(folder);
+        store->SetString("ListHats", damaged);
+        store->SetString("ListSkins", savedSkins);
+    }
+    std::string log;
+    {
+        const engine::ScopedPlayerPrefs disk(engine::PrefStore::Open(folder));
+        engine::Debug::enabled = true;
+        testing::internal::CaptureStderr();
+        Catalogue(engine::ToJson(shipped), engine::ToJson(shipped), "{}")->LoadData();
+        manager->LoadData();  // the start routine loads twice
+        log = testing::internal::GetCapturedStderr();
+        engine::Debug::enabled = false;
+    }
+
+    const auto reopened = engine::PrefStore::Open(folder);
+    EXPECT_EQ(reopened->GetString("ListHats.damaged"), damaged);
+    EXPECT_EQ(reopened->GetString("ListHats"), engine::ToJson(shipped));
+    EXPECT_EQ(reopened->GetString("ListSkins"), savedSkins);
+    EXPECT_FALSE(reopened->HasKey("ListSkins.damaged"));
+    EXPECT_FALSE(reopened->HasKey("ListPets.damaged"));
+    std::istringstream lines(log);
+    int mentions = 0;
+    for (std::string line; std::getline(lines, line);) mentions += line.find("ListHats") != std::string::npos;
+    EXPECT_EQ(mentions, 1) << log;
+    std::filesystem::remove_all(folder);
 }
 
 // A damaged or hand-edited save may hold any level or experience; the level
