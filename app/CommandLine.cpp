@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <string>
 
 namespace app {
 namespace {
@@ -90,6 +91,13 @@ std::string CommandLine::Parse(const std::vector<std::string>& args) {
     if (level && !scene.empty()) return "--level and --scene do not go together";
     if (frames && seconds) return "--frames and --seconds do not go together";
     if (levelsFrom && !autoplay) return "--levels goes with --autoplay";
+    // A hunt level stands on what the boot builds, so it is reached the way
+    // --level reaches it.
+    if (int n = 0; scene.rfind("Level_", 0) == 0 && ParseNumber(scene.substr(6), n) &&
+                   scene == "Level_" + std::to_string(n) && n >= 1 && n <= 90) {
+        level = n;
+        scene.clear();
+    }
     return {};
 }
 

@@ -37,7 +37,7 @@ namespace {
 constexpr const char* FIRST_SCENE = "Boot";
 
 std::string FirstScene(const CommandLine& options) {
-    return options.scene.empty() ? FIRST_SCENE : options.scene;
+    return options.scene.empty() || content::NeedsBoot(options.scene) ? FIRST_SCENE : options.scene;
 }
 
 // A window for play, an offscreen one for a screenshot, none headless (or
@@ -77,6 +77,12 @@ int Game::Run() {
     // The bot's hands; they outlive the world that reads them.
     engine::ScriptedInput botInput;
     engine::World world;
+    content::RegisterScenes(world);
+    content::RegisterRenderTestScene(world);
+    if (!options.scene.empty() && !world.HasScene(options.scene)) {
+        std::fprintf(stderr, "stowaway: no scene named \"%s\"\n", options.scene.c_str());
+        return 2;
+    }
     if (options.seed) engine::Random::InitState(*options.seed);
     auto& input = world.AddSystem<engine::InputSystem>();
     if (events) input.AddSource(events.get());
@@ -90,7 +96,10 @@ int Game::Run() {
         input.AddSource(&botInput);
         bot = &world.AddSystem<Autoplay>(botInput, options);
     }
-    if (options.level) world.AddSystem<LevelJump>(*options.level);
+    if (options.level)
+        world.AddSystem<LevelJump>(*options.level);
+    else if (content::NeedsBoot(options.scene))
+        world.AddSystem<LevelJump>(options.scene);
     world.AddSystem<engine::PhysicsWorld>();
     world.AddSystem<engine::NavMesh>();
     world.AddSystem<engine::TweenManager>();
@@ -104,8 +113,6 @@ int Game::Run() {
     // Drawn last: the systems above fill the overlay in their own Render hooks.
     auto& render = world.AddSystem<engine::RenderSystem>(window != nullptr);
 
-    content::RegisterScenes(world);
-    content::RegisterRenderTestScene(world);
     world.LoadScene(FirstScene(options));
 
     FrameLoop loop(world, options);

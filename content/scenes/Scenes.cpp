@@ -36,4 +36,8 @@ void RegisterScenes(engine::World& world) {
     LevelView::Register(world);
 }
 
+bool NeedsBoot(std::string_view scene) {
+    return scene.starts_with("Level_") || scene == "Bonus" || scene == "EjectScene" || scene == "ReportScene";
+}
+
 }  // namespace content

@@ -198,7 +198,10 @@ void Crewmate::Die() {
     LevelManager* level = LevelManager::Instance;
     level->CrewmateDie();
     if (level->numCrewmate >= 1 && level->level >= Constant::LEVEL_UNLOCK_GHOST) InitGhost();
-    if (currentRoom) currentRoom->numCremates -= 1;
+    for (const engine::Ref<Room>& room : rooms)
+        if (room) room->numCremates -= 1;
+    rooms.clear();
+    currentRoom = nullptr;
 }
 
 void Crewmate::InitGhost() {

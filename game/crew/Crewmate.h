@@ -58,7 +58,10 @@ public:
     std::vector<engine::Ref<engine::GameObject>> listHats;  // named "0" to "18"
     engine::Ref<engine::SphereCollider> radar;
     engine::Ref<engine::GameObject> lightPoint;
-    engine::Ref<Room> currentRoom;
+    engine::Ref<Room> currentRoom;  // the last entered of `rooms`
+    // Every room whose volume holds it, in the order entered: two where
+    // volumes overlap at a doorway. Each counts it.
+    std::vector<engine::Ref<Room>> rooms;
     engine::Ref<Ghost> mGhost;  // an inactive child until the crewmate dies
 
     void Start() override;

@@ -1,5 +1,7 @@
 #include "game/hunt/Room.h"
 
+#include <vector>
+
 #include "engine/physics/Collider.h"
 #include "game/core/Constant.h"
 #include "game/crew/Crewmate.h"
@@ -19,6 +21,7 @@ void Room::OnEnable() { numCremates = 0; }
 void Room::OnTriggerEnter(engine::Collider* other) {
     Crewmate* crewmate = CrewmateOf(other);
     if (!crewmate) return;
+    crewmate->rooms.push_back(this);
     crewmate->currentRoom = this;
     numCremates += 1;
 }
@@ -27,10 +30,10 @@ void Room::OnTriggerExit(engine::Collider* other) {
     Crewmate* crewmate = CrewmateOf(other);
     if (!crewmate) return;
     numCremates -= 1;
-    // Where room volumes overlap at a doorway the crewmate may already stand
-    // in the next room; forgetting that one would leave it counted there
-    // after a death.
-    if (crewmate->currentRoom == this) crewmate->currentRoom = nullptr;
+    // Where room volumes overlap at a doorway the crewmate may still stand in
+    // the other room, which counts it too.
+    std::erase(crewmate->rooms, engine::Ref<Room>(this));
+    crewmate->currentRoom = crewmate->rooms.empty() ? engine::Ref<Room>() : crewmate->rooms.back();
 }
 
 }  // namespace game
