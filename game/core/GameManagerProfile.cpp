@@ -23,7 +23,7 @@ std::optional<T> ReadSaved(std::string_view key) {
     if (!PlayerPrefs::HasKey(key)) return std::nullopt;
     const std::string text = PlayerPrefs::GetString(key);
     auto value = engine::FromJson<T>(text);
-    if (value) return value;
+    if (value || text.empty()) return value;
     const std::string aside = std::string(key) + ".damaged";
     PlayerPrefs::SetString(aside, text);
     engine::Debug::Log("saved \"%.*s\" does not parse; treated as absent, its text kept as \"%s\"",
