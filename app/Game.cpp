@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -77,7 +78,11 @@ int Game::Run() {
     // The bot's hands; they outlive the world that reads them.
     engine::ScriptedInput botInput;
     engine::World world;
-    if (options.seed) engine::Random::InitState(*options.seed);
+    // Every launch draws its own items and keys; the seed in the verbose log
+    // repeats a run with --seed.
+    const uint32_t seed = options.seed.value_or(engine::Random::EntropySeed());
+    engine::Debug::Log("random seed %u", seed);
+    engine::Random::InitState(seed);
     auto& input = world.AddSystem<engine::InputSystem>();
     if (events) input.AddSource(events.get());
     auto& ui = world.AddSystem<engine::UiSystem>();
