@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -83,7 +84,11 @@ int Game::Run() {
         std::fprintf(stderr, "stowaway: no scene named \"%s\"\n", options.scene.c_str());
         return 2;
     }
-    if (options.seed) engine::Random::InitState(*options.seed);
+    // Every launch draws its own items and keys; the seed in the verbose log
+    // repeats a run with --seed.
+    const uint32_t seed = options.seed.value_or(engine::Random::EntropySeed());
+    engine::Debug::Log("random seed %u", seed);
+    engine::Random::InitState(seed);
     auto& input = world.AddSystem<engine::InputSystem>();
     if (events) input.AddSource(events.get());
     auto& ui = world.AddSystem<engine::UiSystem>();

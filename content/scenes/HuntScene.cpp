@@ -112,6 +112,9 @@ void BuildPlayer(const LevelData& data, engine::Joystick* joystick) {
     player->backPack = parts.backPack;
     player->handAnim = parts.handAnim;
     player->bodyAnim = parts.bodyAnim;
+    // Off until play starts: a physics step can come before the player's
+    // first Update, and would take a key lying within reach of the start.
+    parts.radar->SetEnabled(false);
     player->radar = parts.radar;
     player->trail = parts.trail;
     player->clipSteps = {SoundBank::Clip(SoundId::Step1), SoundBank::Clip(SoundId::Step2)};

@@ -14,6 +14,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/ItemDataManager.h"
 #include "game/core/LoadingBar.h"
+#include "game/core/Splash_1.h"
 
 namespace content {
 namespace {
@@ -33,7 +34,9 @@ game::ListItemData Parsed(const std::string& text) {
 
 void BuildSplashScene() {
     engine::GameObject* canvas = engine::GameObject::Create("SplashScreen");
-    LoadingView::Build(*engine::GameObject::Create("SliderLoading", canvas->transform())->AddComponent<game::LoadingBar>());
+    auto* bar = engine::GameObject::Create("SliderLoading", canvas->transform())->AddComponent<game::LoadingBar>();
+    bar->value = game::Splash_1::BAR_SHARE;  // on from where the boot splash's bar ends
+    LoadingView::Build(*bar);
 
     auto* items = engine::GameObject::Create("ItemDataManager")->AddComponent<game::ItemDataManager>();
     items->hatData = ShippedList("hats.json");

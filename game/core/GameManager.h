@@ -58,7 +58,7 @@ public:
     int32_t currentWeapon = 0;
     std::string currentItemBonus;
     TypeItem currentTypeItem = TypeItem::Skin;
-    TypeTreasure typeTreasure = TypeTreasure::TinyMoney;
+    TypeTreasure typeTreasure = TypeTreasure::None;
     std::vector<std::shared_ptr<engine::Texture>> listTextureSkin;
     std::vector<engine::Ref<engine::GameObject>> listGun;
     engine::Ref<engine::Transform> rootGun;
