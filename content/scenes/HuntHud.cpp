@@ -241,8 +241,8 @@ namespace {
 engine::Image* WeaponIcon(const std::string& name, Transform* parent, game::TypeWeapon type) {
     engine::Image* icon = HuntHud::Panel(name, parent, {0.2f, 0.45f}, {0.8f, 0.95f}, {0.85f, 0.88f, 0.92f, 1.0f});
     game::GameManager* gm = game::GameManager::Instance;
-    if (auto texture = gm ? gm->GetSpriteWeapon(type, 1) : nullptr) {
-        icon->sprite = std::make_shared<engine::Sprite>(name, std::move(texture));
+    if (auto sprite = gm ? gm->GetSpriteWeapon(type, 1) : nullptr) {
+        icon->sprite = std::move(sprite);
         icon->color = vec4(1.0f);
     }
     return icon;
