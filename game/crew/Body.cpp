@@ -1,6 +1,6 @@
 #include "game/crew/Body.h"
 
-#include "game/crew/Billboard.h"
+#include "game/hunt/Billboard.h"
 #include "game/hunt/ButtonBroom.h"
 #include "game/hunt/Player.h"
 

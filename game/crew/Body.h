@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/hunt/IBroomTarget.h"
 
 namespace game {
 
@@ -10,15 +11,16 @@ class Player;
 // The findable part of a body (tagged "Body", with a trigger volume):
 // crewmates report it, and from level 20 the player can sweep it away with
 // the broom button shown here.
-class Body : public engine::Component {
+class Body : public engine::Component, public IBroomTarget {
 public:
     engine::Ref<engine::Transform> canvasHUD;  // holds buttonBroom
     engine::Ref<ButtonBroom> buttonBroom;
 
     void Update() override;
 
-    void ShowButtonBroom(Player* _player);
-    void HideButtonBroom();
+    // IBroomTarget
+    void ShowButtonBroom(Player* _player) override;
+    void HideButtonBroom() override;
 };
 
 }  // namespace game

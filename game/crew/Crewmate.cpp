@@ -12,9 +12,9 @@
 #include "game/core/Constant.h"
 #include "game/core/FindByName.h"
 #include "game/core/GameManager.h"
-#include "game/crew/Billboard.h"
 #include "game/crew/DieObj.h"
 #include "game/crew/Ghost.h"
+#include "game/hunt/Billboard.h"
 #include "game/hunt/ButtonKill.h"
 #include "game/hunt/CameraControl.h"
 #include "game/hunt/LevelManager.h"
@@ -180,6 +180,9 @@ void Crewmate::Die() {
     if (level->numCrewmate >= 1 && level->level >= Constant::LEVEL_UNLOCK_GHOST) InitGhost();
     if (currentRoom) currentRoom->numCremates -= 1;
 }
+
+Room* Crewmate::CurrentRoom() const { return currentRoom.Get(); }
+void Crewmate::SetCurrentRoom(Room* room) { currentRoom = room; }
 
 void Crewmate::InitGhost() {
     Ghost* ghost = mGhost.Get();

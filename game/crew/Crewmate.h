@@ -8,6 +8,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Tween.h"
 #include "game/core/ICrewmate.h"
+#include "game/hunt/IKillTarget.h"
+#include "game/hunt/IRoomOccupant.h"
 
 namespace engine {
 class Animator;
@@ -30,7 +32,7 @@ class TaskObject;
 // enters its sight sphere `radar`, and shows the kill button while the player
 // is in reach. Killed, it leaves its death object and, from level 30 on
 // (except the last one), its ghost.
-class Crewmate : public engine::Component, public ICrewmate {
+class Crewmate : public engine::Component, public ICrewmate, public IKillTarget, public IRoomOccupant {
 public:
     static constexpr int32_t NUM_HATS = 19;
 
@@ -69,12 +71,18 @@ public:
     void StartGame();
     void MoveToTask();
     void DoTask();
-    void ShowButtonKill(Player* _player);
-    void HideButtonKill();
     void CompleteAllTask();
     void Suprise(engine::Transform* body);
-    void Die();
     void InitGhost();
+
+    // IKillTarget: what the player does to it in reach.
+    void ShowButtonKill(Player* _player) override;
+    void HideButtonKill() override;
+    void Die() override;
+
+    // IRoomOccupant: the room volumes keep currentRoom.
+    Room* CurrentRoom() const override;
+    void SetCurrentRoom(Room* room) override;
 
     // ICrewmate: the lights and slow-time effects of the game flow.
     void SetRadarRadius(float radius) override;

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "game/core/IHud.h"
+#include "game/hunt/ILevelHud.h"
 
 namespace engine {
 class Button;
@@ -19,7 +20,7 @@ namespace game {
 // The hunt level's heads-up display and its win popup: level label, crew
 // left, task bar, keys, the start-of-play texts, and the popup that leads to
 // the next scene.
-class UIManager : public engine::Component, public IHud {
+class UIManager : public engine::Component, public IHud, public ILevelHud {
 public:
     static inline UIManager* Instance = nullptr;
 
@@ -53,17 +54,19 @@ public:
     std::vector<engine::Ref<engine::GameObject>> keysActive;
     bool isWacthReward = false;
 
-    void UpdateUIInGame(float _percent, int _numCrew);
-    void UpdateNumberKey();
     void ShowPopupBroomSkill();
     void StartGame();
-    void ShowWinPopup();
     void OnClickNextLevel();
     void ChangeScene();
 
     // IHud
     void OnFullBonus() override;
     void SetLightElec(bool active) override;
+
+    // ILevelHud
+    void UpdateUIInGame(float _percent, int _numCrew) override;
+    void UpdateNumberKey() override;
+    void ShowWinPopup() override;
 
     void Awake() override;
     void Start() override;
