@@ -15,6 +15,10 @@ function(stowaway_header_check)
   endforeach()
   add_library(stowaway_header_check OBJECT ${units})
   set_property(TARGET stowaway_header_check PROPERTY COMPILE_OPTIONS "")
-  target_link_libraries(stowaway_header_check PRIVATE stowaway_content)
+  # Only the libraries' headers, not our libraries: the check need not wait
+  # for the code to build.
+  target_include_directories(stowaway_header_check PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(stowaway_header_check PRIVATE
+    glm::glm nlohmann_json::nlohmann_json SQLite::SQLite3 stowaway_sdl stowaway_bullet stowaway_recast)
   stowaway_warnings(stowaway_header_check)
 endfunction()
