@@ -1,6 +1,7 @@
 # Every header compiles on its own: one translation unit per header, which
 # includes it twice (so a missing include guard shows too). Built with
-# `all`, without sanitizers: these objects only prove the headers parse.
+# `all`, without sanitizers, optimisation or debug information: these
+# objects only prove the headers parse.
 function(stowaway_header_check)
   set(headers)
   foreach(layer engine game content app)
@@ -14,7 +15,7 @@ function(stowaway_header_check)
     list(APPEND units ${unit})
   endforeach()
   add_library(stowaway_header_check OBJECT ${units})
-  set_property(TARGET stowaway_header_check PROPERTY COMPILE_OPTIONS "")
+  set_property(TARGET stowaway_header_check PROPERTY COMPILE_OPTIONS -O0 -g0)
   # Only the libraries' headers, not our libraries: the check need not wait
   # for the code to build.
   target_include_directories(stowaway_header_check PRIVATE ${CMAKE_SOURCE_DIR})
