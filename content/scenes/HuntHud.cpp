@@ -177,9 +177,10 @@ namespace {
 engine::Image* WeaponIcon(const std::string& name, Transform* parent, game::TypeWeapon type) {
     const vec2 low{0.2f, 0.45f}, high{0.8f, 0.95f};
     game::GameManager* gm = game::GameManager::Instance;
-    if (auto texture = gm ? gm->GetSpriteWeapon(type, 1) : nullptr)
-        return Icon(name, parent, low, high, std::move(texture));
-    return Panel(name, parent, low, high, Palette::NO_ICON);
+    auto sprite = gm ? gm->GetSpriteWeapon(type, 1) : nullptr;
+    engine::Image* icon = Panel(name, parent, low, high, sprite ? glm::vec4(1.0f) : Palette::NO_ICON);
+    icon->sprite = std::move(sprite);
+    return icon;
 }
 
 }  // namespace

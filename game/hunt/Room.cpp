@@ -1,17 +1,15 @@
 #include "game/hunt/Room.h"
 
-#include <vector>
-
 #include "engine/physics/Collider.h"
 #include "game/core/Constant.h"
-#include "game/crew/Crewmate.h"
+#include "game/hunt/IRoomOccupant.h"
 
 namespace game {
 namespace {
 
-Crewmate* CrewmateOf(engine::Collider* other) {
+IRoomOccupant* CrewmateOf(engine::Collider* other) {
     if (!other || !other->gameObject()->CompareTag(Constant::TAG_CREWMATE)) return nullptr;
-    return other->GetComponentInParent<Crewmate>();
+    return other->GetComponentInParent<IRoomOccupant>();
 }
 
 }  // namespace
@@ -19,21 +17,17 @@ Crewmate* CrewmateOf(engine::Collider* other) {
 void Room::OnEnable() { numCremates = 0; }
 
 void Room::OnTriggerEnter(engine::Collider* other) {
-    Crewmate* crewmate = CrewmateOf(other);
+    IRoomOccupant* crewmate = CrewmateOf(other);
     if (!crewmate) return;
-    crewmate->rooms.push_back(this);
-    crewmate->currentRoom = this;
+    crewmate->EnterRoom(this);
     numCremates += 1;
 }
 
 void Room::OnTriggerExit(engine::Collider* other) {
-    Crewmate* crewmate = CrewmateOf(other);
+    IRoomOccupant* crewmate = CrewmateOf(other);
     if (!crewmate) return;
     numCremates -= 1;
-    // Where room volumes overlap at a doorway the crewmate may still stand in
-    // the other room, which counts it too.
-    std::erase(crewmate->rooms, engine::Ref<Room>(this));
-    crewmate->currentRoom = crewmate->rooms.empty() ? engine::Ref<Room>() : crewmate->rooms.back();
+    crewmate->LeaveRoom(this);
 }
 
 }  // namespace game
