@@ -7,6 +7,7 @@
 #include "app/Autoplay.h"
 #include "app/FrameLoop.h"
 #include "app/LevelJump.h"
+#include "content/scenes/AdLab.h"
 #include "content/scenes/RenderTestScene.h"
 #include "content/scenes/Scenes.h"
 #include "engine/audio/AudioSystem.h"
@@ -25,8 +26,11 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SdlInput.h"
 #include "engine/render/Window.h"
+#include "engine/services/EventLog.h"
 #include "engine/services/PrefStore.h"
 #include "engine/services/ProfileFolder.h"
+#include "engine/services/RemoteConfigFile.h"
+#include "engine/services/ScopedEventLog.h"
 #include "engine/services/ScopedPlayerPrefs.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/Settings.h"
@@ -36,8 +40,11 @@ namespace {
 
 constexpr const char* FIRST_SCENE = "Boot";
 
+// The ad lab works the game's own ad manager, so the game boots before it.
+bool BootsFirst(const CommandLine& options) { return options.scene == content::AdLab::SCENE; }
+
 std::string FirstScene(const CommandLine& options) {
-    return options.scene.empty() ? FIRST_SCENE : options.scene;
+    return options.scene.empty() || BootsFirst(options) ? FIRST_SCENE : options.scene;
 }
 
 // A window for play, an offscreen one for a screenshot, none headless (or
@@ -60,7 +67,10 @@ int Game::Run() {
     // whichever way Run returns.
     const std::string profile = options.profile.empty() ? engine::DefaultProfileFolder() : options.profile;
     const engine::ScopedPlayerPrefs prefs(engine::PrefStore::Open(profile));
+    const engine::ScopedEventLog analytics(engine::EventLog::Open(profile));
+    engine::RemoteConfigFile::Use(profile);
     game::Settings::Load(profile);
+    if (!options.ads.empty()) game::Settings::OverrideAds(options.ads);
 
     // The window and its event pump outlive the world, whose renderer frees
     // GL objects as it goes.
@@ -91,6 +101,7 @@ int Game::Run() {
         bot = &world.AddSystem<Autoplay>(botInput, options);
     }
     if (options.level) world.AddSystem<LevelJump>(*options.level);
+    if (BootsFirst(options)) world.AddSystem<LevelJump>(options.scene);
     world.AddSystem<engine::PhysicsWorld>();
     world.AddSystem<engine::NavMesh>();
     world.AddSystem<engine::TweenManager>();

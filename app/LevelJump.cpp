@@ -7,6 +7,8 @@ namespace app {
 
 LevelJump::LevelJump(int level) : level(level), scene("Level_" + std::to_string(level)) {}
 
+LevelJump::LevelJump(std::string scene) : level(0), scene(std::move(scene)) {}
+
 void LevelJump::Input() {
     engine::World* world = engine::World::Current();
     if (done || !game::GameManager::Instance) return;
@@ -14,7 +16,7 @@ void LevelJump::Input() {
     if (active.rfind("Level_", 0) != 0 && active != "Bonus") return;
     done = true;
     if (active == scene) return;
-    game::GameManager::Instance->currentLevel = level;
+    if (level) game::GameManager::Instance->currentLevel = level;
     world->LoadScene(scene);
 }
 

@@ -1,5 +1,6 @@
 #include "content/scenes/Scenes.h"
 
+#include "content/scenes/AdLab.h"
 #include "content/scenes/BootScene.h"
 #include "content/scenes/HuntScene.h"
 #include "content/scenes/LoseScenes.h"
@@ -34,6 +35,7 @@ void RegisterScenes(engine::World& world) {
     world.RegisterScene("Gallery", Gallery::Build);
     world.RegisterScene("GalleryIcons", Gallery::BuildIcons);
     LevelView::Register(world);
+    AdLab::Register(world);
 }
 
 }  // namespace content

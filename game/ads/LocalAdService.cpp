@@ -164,6 +164,7 @@ void LocalAdService::AdvanceVideo(float dt) {
     const AdInfo info = Info(Format::Rewarded);
     const bool earned = !slot.closing;
     slot.state = State::Idle;
+    ++(earned ? videosEarned : videosClosedEarly);
     if (earned) Fire(events.onReceivedReward, info.adUnitIdentifier, Reward{"reward", 1}, info);
     Fire(events.onHidden, info.adUnitIdentifier, info);
 }

@@ -62,6 +62,8 @@ public:
     bool VideoPlaying() const;
     float VideoTime() const { return SlotOf(Format::Rewarded).elapsed; }
     bool MRecShown() const;
+    int VideosEarned() const { return videosEarned; }
+    int VideosClosedEarly() const { return videosClosedEarly; }
     // The video's close control: an early close earns nothing.
     void CloseVideo();
 
@@ -94,6 +96,8 @@ private:
     std::string sdkKey;
     bool initializing = false;
     bool initialized = false;
+    int videosEarned = 0;
+    int videosClosedEarly = 0;
     std::minstd_rand generator{1u};
     std::vector<Done> consentReplies;
 };
