@@ -89,19 +89,25 @@ void Build() {
          {"HIDE MREC", [](AdManager& ads, AdLabScreen&) { ads.HideMREC(); }}});
 
     HuntHud::Label("Rewarded", root, "REWARDED VIDEOS", 34, {0.04f, 0.65f}, {0.96f, 0.68f}, DIM);
-    const auto reward = [](game::TypeReward type) {
-        return [type](AdManager& ads, AdLabScreen&) { ads.ShowRewardAd(type); };
+    using game::TypeReward;
+    const auto reward = [](const char* caption, std::function<void(AdManager&, AdLabScreen&)> ask) {
+        return LabButton{caption, [ask = std::move(ask)](AdManager& ads, AdLabScreen& screen) {
+                             screen.Asking(ads.HasReward());
+                             ask(ads, screen);
+                         }};
+    };
+    const auto plain = [&reward](const char* caption, TypeReward type) {
+        return reward(caption, [type](AdManager& ads, AdLabScreen&) { ads.ShowRewardAd(type); });
     };
     Row(root, lab, 0.6f, 0.645f, REWARD_GREEN,
-        {{"MONEY", reward(game::TypeReward::Money)},
-         {"ITEM", [](AdManager& ads, AdLabScreen& screen) { ads.ShowRewardAd(game::TypeReward::Item, &screen); }},
-         {"ITEM BONUS", reward(game::TypeReward::ItemBonus)},
-         {"WEAPON",
-          [](AdManager& ads, AdLabScreen&) { ads.ShowRewardAd(game::TypeReward::Weapon, game::TypeWeapon::Gun); }}});
+        {plain("MONEY", TypeReward::Money),
+         reward("ITEM", [](AdManager& ads, AdLabScreen& screen) { ads.ShowRewardAd(TypeReward::Item, &screen); }),
+         plain("ITEM BONUS", TypeReward::ItemBonus),
+         reward("WEAPON",
+                [](AdManager& ads, AdLabScreen&) { ads.ShowRewardAd(TypeReward::Weapon, game::TypeWeapon::Gun); })});
     Row(root, lab, 0.55f, 0.595f, REWARD_GREEN,
-        {{"TREASURE", reward(game::TypeReward::Treasure)},
-         {"KEYS", reward(game::TypeReward::TreasureKey)},
-         {"RETRY", reward(game::TypeReward::Retry)}});
+        {plain("TREASURE", TypeReward::Treasure), plain("KEYS", TypeReward::TreasureKey),
+         plain("RETRY", TypeReward::Retry)});
 
     lab->outcome = Block("Outcome", root, 30, 0.505f, 0.54f, GOLD);
     lab->paid = Block("Paid", root, 30, 0.47f, 0.505f, GOLD);

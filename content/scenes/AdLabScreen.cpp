@@ -73,8 +73,11 @@ void AdLabScreen::Start() {
         return;
     }
     game::AdManager::Instance->ShowMREC();
-    Invoke("DemoVideo", DEMO_VIDEO_AT, [] {
-        if (game::AdManager* ads = game::AdManager::Instance) ads->ShowRewardAd(game::TypeReward::Money);
+    Invoke("DemoVideo", DEMO_VIDEO_AT, [this] {
+        if (game::AdManager* ads = game::AdManager::Instance) {
+            Asking(ads->HasReward());
+            ads->ShowRewardAd(game::TypeReward::Money);
+        }
     });
 }
 
@@ -103,6 +106,11 @@ void AdLabScreen::Refresh() {
 
 void AdLabScreen::Note(std::string text) {
     if (outcome) outcome->text = std::move(text);
+}
+
+void AdLabScreen::Asking(bool videoReady) {
+    Note(videoReady ? "VIDEO PLAYING" : "NO VIDEO READY: NOTHING SHOWN, NOTHING PAID");
+    if (paid) paid->text.clear();
 }
 
 void AdLabScreen::Paid(std::string text) {

@@ -38,6 +38,8 @@ public:
 
     // What a button says happened, shown on the outcome line.
     void Note(std::string text);
+    // A reward button was pressed: the last payout line goes.
+    void Asking(bool videoReady);
 
     int32_t LevelBonusMoney() const override { return LAB_BONUS_MONEY; }
     void ShowMoneyBonus(int32_t money) override;
