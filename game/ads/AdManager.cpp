@@ -83,7 +83,7 @@ void AdManager::RequestAdsAtStartGame() {
     IAdMediation* ads = mediation.Get();
     if (!ads) return;
     ads->Events().onSdkInitialized = [self = engine::Ref<AdManager>(this)] {
-        if (!self) return;
+        if (!self || !self->mediation) return;
         self->InitializeInterstitialAds();
         self->InitializeRewardedAds();
         self->RequestBanner();
