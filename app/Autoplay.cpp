@@ -112,7 +112,10 @@ float WorkStart(const game::Crewmate& c, float now) {
 }  // namespace
 
 Autoplay::Autoplay(engine::ScriptedInput& input, const CommandLine& options)
-    : input(input), options(options), target(options.levelsFrom ? options.levelsFrom : options.level.value_or(0)) {}
+    : input(input),
+      options(options),
+      target(options.levelsFrom ? options.levelsFrom : options.level.value_or(0)),
+      bonus(input) {}
 
 int Autoplay::RunHeadless(engine::World& world) {
     long frames = options.frames ? *options.frames : -1;
@@ -132,16 +135,19 @@ void Autoplay::Input() {
         if (game::LevelManager::Instance) InLevel(*game::LevelManager::Instance);
     } else if (scene == "EjectScene" || scene == "ReportScene") {
         InLoseScene(scene == "ReportScene");
+    } else if (scene == "Bonus") {
+        bonus.Play(target);
     } else if (target > 0 && scene != "Boot" && scene != "Splash") {
-        // A scene the bot does not play (the bonus level): straight on to its level.
+        // A scene the bot does not play: straight on to its level.
         GoToTarget();
     }
 }
 
 void Autoplay::GoToTarget() {
     Let();
+    // As the game's flow goes there: the bonus level first when one is due.
     game::GameManager::Instance->currentLevel = target;
-    engine::World::Current()->LoadScene("Level_" + std::to_string(target));
+    game::GameManager::Instance->LoadScenenAsync();
 }
 
 // ---- one level ----

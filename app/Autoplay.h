@@ -6,6 +6,7 @@
 
 #include "app/AutoplayForecast.h"
 #include "app/AutoplayPlanner.h"
+#include "app/BonusAutoplay.h"
 #include "app/CommandLine.h"
 #include "engine/core/Ref.h"
 #include "engine/core/System.h"
@@ -26,7 +27,8 @@ namespace app {
 // A bot that plays hunt levels the way a person would, through the same
 // input: it presses the start button, steers with the joystick, taps the
 // kill and broom buttons where they show on screen, and presses next or
-// retry at the end. It reads the game's state to decide. With --levels A-B
+// retry at the end; the bonus level before a bonus turn it leaves to
+// BonusAutoplay. It reads the game's state to decide. With --levels A-B
 // it plays those levels in order, each until won or --attempts times, and
 // prints one JSON line per attempt on standard output.
 class Autoplay : public engine::System {
@@ -94,6 +96,7 @@ private:
     float nextLogAt = 0.0f;
     bool holding = false;
     glm::vec2 stickCentre{0.0f};
+    BonusAutoplay bonus;
     std::map<const game::Crewmate*, Memory> memory;
     // The level's figures, found once per attempt: looking them up is dear.
     engine::Ref<game::Player> player;

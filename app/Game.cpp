@@ -107,7 +107,8 @@ int Game::Run() {
         input.AddSource(&botInput);
         bot = &world.AddSystem<Autoplay>(botInput, options);
     }
-    if (options.level)
+    // A bot goes to its first level by itself.
+    if (options.level && !options.autoplay)
         world.AddSystem<LevelJump>(*options.level);
     else if (content::NeedsBoot(options.scene))
         world.AddSystem<LevelJump>(options.scene);

@@ -16,8 +16,17 @@ void LevelJump::Input() {
     const std::string& active = world->ActiveSceneName();
     if (active.rfind("Level_", 0) != 0 && active != "Bonus") return;
     done = true;
+    game::GameManager* gm = game::GameManager::Instance;
+    if (level) {
+        // Already there, or at the bonus level that comes before it.
+        if (gm->currentLevel == *level && (active == scene || active == "Bonus")) return;
+        engine::Debug::Log("jump to %s", scene.c_str());
+        // As the game's flow reaches a level: its bonus level first when one is due.
+        gm->currentLevel = *level;
+        gm->LoadScenenAsync();
+        return;
+    }
     if (active == scene) return;
-    if (level) game::GameManager::Instance->currentLevel = *level;
     engine::Debug::Log("jump to %s", scene.c_str());
     world->LoadScene(scene);
 }

@@ -8,8 +8,9 @@ namespace app {
 
 // `--level N`, or `--scene` of another scene of the game's flow: the game
 // boots as usual (those scenes need the persistent hierarchy), and the first
-// hunt level it opens is swapped for the scene asked for. The saved level is
-// left alone until the player wins.
+// hunt level it opens is swapped for the scene asked for; a level is reached
+// as the flow reaches it, through its bonus level when one is due. The saved
+// level is left alone until the player wins.
 class LevelJump : public engine::System {
 public:
     explicit LevelJump(int level);
