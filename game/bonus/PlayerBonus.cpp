@@ -98,6 +98,9 @@ void PlayerBonus::ReturnObject() {
     GameManager* gm = GameManager::Instance;
     if (!gm) return;
     if (bodyAnim) bodyAnim->SetEnabled(false);
+    // With the win paid, the knife goes: what is still in reach is no more
+    // slashed, so the popup's fruit are the fruit paid.
+    listTarget.clear();
     // The handles are dropped with the models, so nothing is given back twice.
     if (currentWeapon) {
         gm->ReturnKnife(currentWeapon->transform());

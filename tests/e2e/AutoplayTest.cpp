@@ -55,7 +55,9 @@ void PrintTo(const PlayCase& c, std::ostream* out) {
 class AutoplayTest : public ::testing::TestWithParam<PlayCase> {};
 
 // Every level of the range is won within five attempts, each attempt on one
-// well-formed line; the money adds up to the levels' rewards.
+// well-formed line, and the bonus level comes once before every bonus turn,
+// on a line of its own; the money adds up to the levels' rewards and the
+// fruit slashed.
 TEST_P(AutoplayTest, WinsEveryLevelWithinFiveAttemptsAndPrintsOneLinePerAttempt) {
     const PlayCase c = GetParam();
     const Outcome run = Play("--levels " + std::to_string(c.from) + "-" + std::to_string(c.to) +
@@ -65,7 +67,10 @@ TEST_P(AutoplayTest, WinsEveryLevelWithinFiveAttemptsAndPrintsOneLinePerAttempt)
 
     // Members by name in this order, compact, nothing else on the line.
     const std::vector<std::string> members{"level", "attempt", "result", "seconds", "kills", "money"};
+    const std::vector<std::string> bonusMembers{"level", "bonus", "attempt", "result", "seconds", "kills", "money",
+                                                "fruit"};
     std::map<int, std::vector<nlohmann::ordered_json>> byLevel;
+    std::map<int, nlohmann::ordered_json> bonusBefore;
     int previousLevel = 0;
     for (const std::string& line : run.lines) {
         const auto j = nlohmann::ordered_json::parse(line, nullptr, false);
@@ -73,12 +78,19 @@ TEST_P(AutoplayTest, WinsEveryLevelWithinFiveAttemptsAndPrintsOneLinePerAttempt)
         ASSERT_EQ(j.dump(), line);
         std::vector<std::string> keys;
         for (const auto& [key, value] : j.items()) keys.push_back(key);
-        ASSERT_EQ(keys, members) << line;
-        const std::string result = j["result"];
-        EXPECT_TRUE(result == "win" || result == "lose_report" || result == "lose_tasks") << line;
         const int level = j["level"];
         EXPECT_GE(level, previousLevel);
         previousLevel = level;
+        if (j.contains("bonus")) {
+            ASSERT_EQ(keys, bonusMembers) << line;
+            EXPECT_EQ(j["result"], "win") << line;
+            EXPECT_TRUE(byLevel[level].empty()) << "the bonus comes before its level: " << line;
+            EXPECT_TRUE(bonusBefore.emplace(level, j).second) << "a second bonus: " << line;
+            continue;
+        }
+        ASSERT_EQ(keys, members) << line;
+        const std::string result = j["result"];
+        EXPECT_TRUE(result == "win" || result == "lose_report" || result == "lose_tasks") << line;
         byLevel[level].push_back(j);
     }
     EXPECT_EQ(byLevel.size(), static_cast<size_t>(c.to - c.from + 1));
@@ -92,6 +104,16 @@ TEST_P(AutoplayTest, WinsEveryLevelWithinFiveAttemptsAndPrintsOneLinePerAttempt)
         for (size_t i = 0; i < attempts.size(); ++i) {
             EXPECT_EQ(attempts[i]["attempt"], static_cast<int>(i) + 1);
             EXPECT_EQ(attempts[i]["result"] == "win", i + 1 == attempts.size()) << attempts[i].dump();
+        }
+        if (level % 8 == 0 && level > c.from) {
+            ASSERT_TRUE(bonusBefore.count(level)) << "no bonus before level " << level;
+            const auto& bonus = bonusBefore[level];
+            EXPECT_GE(bonus["seconds"].get<double>(), 20.0);
+            EXPECT_GT(bonus["fruit"].get<int>(), 0);
+            money += 5 * 10 * bonus["fruit"].get<int>();
+            EXPECT_EQ(bonus["money"], money);
+        } else {
+            EXPECT_FALSE(bonusBefore.count(level)) << "a bonus before level " << level;
         }
         const auto data = content::LevelData::Load(level);
         ASSERT_TRUE(data);
