@@ -44,7 +44,7 @@ void CrewmateBonus::SetColor() {
     // materials() hands out this renderer's own copies, so no two throwers
     // share a tinted material.
     if (bodyRender)
-        if (engine::Material* body = bodyRender->materials()[0].get()) body->SetColor(color);
+        if (engine::Material* body = bodyRender->material()) body->SetColor(color);
     if (!backPack || !backPack->material()) return;
     backPack->material()->SetColor(color);
     for (const auto& glove : handRender)

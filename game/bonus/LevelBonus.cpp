@@ -7,13 +7,13 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "game/bonus/PlayerBonus.h"
 #include "game/core/Constant.h"
 #include "game/core/FindInstance.h"
 #include "game/core/GameManager.h"
 #include "game/hunt/ILevelAds.h"
 #include "game/hunt/ILevelTracking.h"
 #include "game/hunt/LevelManager.h"
-#include "game/bonus/PlayerBonus.h"
 
 namespace game {
 
@@ -34,9 +34,7 @@ void LevelBonus::Start() {
     timeBonus = TimeLimit(gm->currentLevel);
     hud = FindInstance<IBonusLevelHud>();
     // The limit shows while the level waits for its start button.
-    char time[16];
-    std::snprintf(time, sizeof time, "%05.2f", static_cast<double>(timeBonus));
-    if (hud) hud->ShowTime(time);
+    ShowTime();
     if (auto* ads = FindInstance<ILevelAds>()) ads->ShowBanner();
 }
 
@@ -47,9 +45,15 @@ void LevelBonus::Update() {
         timeBonus = 0.0f;
         EndLevel();
     }
+    ShowTime();
+}
+
+void LevelBonus::ShowTime() {
+    if (!hud) return;
+    // At least two digits before the point, always two after: "20.00", "09.25".
     char time[16];
     std::snprintf(time, sizeof time, "%05.2f", static_cast<double>(timeBonus));
-    if (hud) hud->ShowTime(time);
+    hud->ShowTime(time);
 }
 
 glm::vec4 LevelBonus::GetRandomColor() {

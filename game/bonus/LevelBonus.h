@@ -36,6 +36,8 @@ public:
     void Update() override;
 
 private:
+    void ShowTime();
+
     Link<IBonusLevelHud> hud;
 };
 

@@ -16,12 +16,12 @@ struct Outcome {
 };
 
 // The game itself, headless and verbose, with a fresh profile; standard error only.
-Outcome Open(const std::string& scene) {
+Outcome Launch(const std::string& arguments) {
     char folder[] = "/tmp/stowaway-scene-XXXXXX";
     EXPECT_NE(mkdtemp(folder), nullptr);
     const std::string command = std::string(STOWAWAY_EXECUTABLE) +
-                                " --headless --mute --verbose --seconds 8 --profile " + folder + " --scene '" + scene +
-                                "' 2>&1 >/dev/null";
+                                " --headless --mute --verbose --seconds 8 --profile " + folder + " " + arguments +
+                                " 2>&1 >/dev/null";
     Outcome run;
     if (FILE* out = popen(command.c_str(), "r")) {
         std::array<char, 4096> buffer{};
@@ -32,6 +32,8 @@ Outcome Open(const std::string& scene) {
     std::filesystem::remove_all(folder);
     return run;
 }
+
+Outcome Open(const std::string& scene) { return Launch("--scene '" + scene + "'"); }
 
 struct SceneCase {
     const char* scene;
@@ -74,5 +76,25 @@ INSTANTIATE_TEST_SUITE_P(
             if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
         return name;
     });
+
+struct LevelCase {
+    int level;
+    const char* opens;
+};
+
+class LevelJumpTest : public ::testing::TestWithParam<LevelCase> {};
+
+// A level asked for is reached as the game's flow reaches it: on a fresh
+// profile the bonus level comes first before a multiple of eight.
+TEST_P(LevelJumpTest, OpensTheLevelOrTheBonusDueBeforeIt) {
+    const Outcome run = Launch("--level " + std::to_string(GetParam().level));
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_NE(run.errors.find(std::string("next scene: ") + GetParam().opens), std::string::npos) << run.errors;
+    EXPECT_EQ(run.errors.find("runtime error"), std::string::npos) << run.errors;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelJumpTest,
+                         ::testing::Values(LevelCase{8, "Bonus"}, LevelCase{9, "Level_9"}, LevelCase{16, "Bonus"}),
+                         [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
 }  // namespace
