@@ -1,6 +1,7 @@
 #include "game/hunt/Player.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -363,29 +364,67 @@ void Player::StopBroom() {
 
 // ---- contacts ----
 
+namespace {
+
+// What touching one kind of interactable does, found by the tag of the
+// collider touched. A kind without a leave step does nothing when left.
+struct Contact {
+    std::string_view tag;
+    void (*touch)(Player& player, engine::GameObject& other);
+    void (*leave)(Player& player, engine::GameObject& other);
+};
+
+void TouchCrewmate(Player& player, engine::GameObject& other) {
+    if (auto* crewmate = other.GetComponentInParent<IKillTarget>()) crewmate->ShowButtonKill(&player);
+}
+
+void LeaveCrewmate(Player&, engine::GameObject& other) {
+    if (auto* crewmate = other.GetComponentInParent<IKillTarget>()) crewmate->HideButtonKill();
+}
+
+void TakeKey(Player& player, engine::GameObject& key) {
+    GameManager* gm = GameManager::Instance;
+    key.SetActive(false);
+    SetActive(player.effectKey, true);
+    gm->numKey = std::min(gm->numKey + 1, Constant::MAX_KEY);
+    gm->SaveInfo();
+    if (auto* hud = FindInstance<ILevelHud>()) hud->UpdateNumberKey();
+    gm->currentLevelTakeKey = LevelNumber();
+}
+
+// Bodies offer the broom only from the level that brings it.
+void TouchBody(Player& player, engine::GameObject& other) {
+    if (LevelNumber() < Constant::LEVEL_UNLOCK_BROOM) return;
+    if (auto* body = other.GetComponent<IBroomTarget>()) body->ShowButtonBroom(&player);
+}
+
+void LeaveBody(Player&, engine::GameObject& other) {
+    if (LevelNumber() < Constant::LEVEL_UNLOCK_BROOM) return;
+    if (auto* body = other.GetComponent<IBroomTarget>()) body->HideButtonBroom();
+}
+
+// One row per kind of interactable.
+constexpr Contact CONTACTS[] = {
+    {Constant::TAG_CREWMATE, TouchCrewmate, LeaveCrewmate},
+    {Constant::TAG_KEY, TakeKey, nullptr},
+    {Constant::TAG_BODY, TouchBody, LeaveBody},
+};
+
+const Contact* ContactOf(const engine::GameObject& other) {
+    for (const Contact& contact : CONTACTS)
+        if (other.CompareTag(contact.tag)) return &contact;
+    return nullptr;
+}
+
+}  // namespace
+
 void Player::OnTriggerEnter(engine::Collider* other) {
-    engine::GameObject* object = other->gameObject();
-    if (object->CompareTag(Constant::TAG_CREWMATE)) {
-        if (auto* crewmate = object->GetComponentInParent<IKillTarget>()) crewmate->ShowButtonKill(this);
-    } else if (object->CompareTag(Constant::TAG_KEY)) {
-        GameManager* gm = GameManager::Instance;
-        object->SetActive(false);
-        SetActive(effectKey, true);
-        gm->numKey = std::min(gm->numKey + 1, Constant::MAX_KEY);
-        gm->SaveInfo();
-        if (auto* hud = FindInstance<ILevelHud>()) hud->UpdateNumberKey();
-        gm->currentLevelTakeKey = LevelNumber();
-    }
-    if (LevelNumber() >= Constant::LEVEL_UNLOCK_BROOM && object->CompareTag(Constant::TAG_BODY))
-        if (auto* body = object->GetComponent<IBroomTarget>()) body->ShowButtonBroom(this);
+    if (const Contact* contact = ContactOf(*other->gameObject())) contact->touch(*this, *other->gameObject());
 }
 
 void Player::OnTriggerExit(engine::Collider* other) {
-    engine::GameObject* object = other->gameObject();
-    if (object->CompareTag(Constant::TAG_CREWMATE))
-        if (auto* crewmate = object->GetComponentInParent<IKillTarget>()) crewmate->HideButtonKill();
-    if (LevelNumber() >= Constant::LEVEL_UNLOCK_BROOM && object->CompareTag(Constant::TAG_BODY))
-        if (auto* body = object->GetComponent<IBroomTarget>()) body->HideButtonBroom();
+    const Contact* contact = ContactOf(*other->gameObject());
+    if (contact && contact->leave) contact->leave(*this, *other->gameObject());
 }
 
 }  // namespace game
