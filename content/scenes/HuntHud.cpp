@@ -25,6 +25,9 @@
 #include "game/core/GameManager.h"
 #include "game/hunt/ButtonBroom.h"
 #include "game/hunt/ButtonKill.h"
+#include "game/hunt/ButtonVent.h"
+#include "game/hunt/ButtonVentTrip.h"
+#include "game/hunt/Vent.h"
 #include "game/screens/CanvasControl.h"
 #include "game/screens/StartGameButton.h"
 #include "game/screens/UIManager.h"
@@ -229,6 +232,30 @@ HuntHud::BroomBar HuntHud::BuildBroomBar(Transform* anchor) {
     engine::Slider* slider = Bar("SliderBroom", canvas->transform(), vec2(0.0f), vec2(1.0f), Palette::BROOM_BLUE);
     canvas->gameObject()->SetActive(false);
     return {canvas->transform(), slider};
+}
+
+HuntHud::VentDisplays HuntHud::BuildVentDisplays(Transform* anchor) {
+    VentDisplays out{};
+    out.uiVentGroup = GameObject::Create("UIVentGroup", anchor);
+
+    engine::Canvas* vent = WorldCanvas("CanvasVent", out.uiVentGroup->transform(), glm::vec3(0.0f), vec2(100.0f));
+    engine::Image* face = Panel("ButtonVent", vent->transform(), vec2(0.05f), vec2(0.95f), Palette::VENT_TEAL);
+    Tappable(face->gameObject(), game::Constant::TAG_BUTTON_VENT, vec2(90.0f));
+    out.txtButton = Label("Label", face->transform(), std::string(game::Vent::TEXT_DROP_IN), 30, vec2(0.0f), vec2(1.0f));
+    out.buttonVent = face->gameObject()->AddComponent<game::ButtonVent>();
+    // The hatch itself (on the default layer) takes the tap as well.
+    out.buttonVent->layer = engine::LayerMask::Bit(BUTTON_LAYER) | engine::LayerMask::Bit(0);
+
+    engine::Canvas* crew = WorldCanvas("CanvasToCrew", out.uiVentGroup->transform(), {1.25f, 0.0f, 0.0f}, {130.0f, 80.0f});
+    engine::Image* go = Panel("ButtonToCrew", crew->transform(), vec2(0.0f), vec2(1.0f), Palette::ORANGE);
+    Tappable(go->gameObject(), game::ButtonVentTrip::TAG, {130.0f, 80.0f});
+    Label("Label", go->transform(), "TO CREW", 26, vec2(0.0f), vec2(1.0f));
+    out.buttonToCrew = go->gameObject()->AddComponent<game::ButtonVentTrip>();
+    out.buttonToCrew->layer = engine::LayerMask::Bit(BUTTON_LAYER);
+    go->gameObject()->SetActive(false);
+
+    out.uiVentGroup->SetActive(false);
+    return out;
 }
 
 }  // namespace content

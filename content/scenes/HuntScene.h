@@ -20,7 +20,7 @@ struct LevelData;
 // The hunt levels "Level_1" to "Level_90", each built from its level file:
 // the level manager with the rooms it places, the dressed player, the crew
 // with their stations, displays, death objects and ghosts, bodies lying from the
-// start, the HUD, the control canvas and the camera rig.
+// start, the HUD, the control canvas, the vent treasure popup and the camera rig.
 class HuntScene {
 public:
     static void Register(engine::World& world);

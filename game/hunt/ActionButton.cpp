@@ -5,6 +5,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UiSystem.h"
 
 namespace game {
 namespace {
@@ -17,6 +18,8 @@ void ActionButton::ClickKill() {
 
 void ActionButton::Update() {
     if (!engine::Input::GetMouseButtonDown()) return;
+    // A press on the interface (a popup over the world) is not a tap on the world.
+    if (engine::UiSystem::IsPointerOverUI()) return;
     const engine::Camera* camera = engine::Camera::main();
     if (!camera) return;
     engine::RaycastHit hit;

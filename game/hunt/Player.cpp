@@ -10,6 +10,7 @@
 #include "engine/core/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/Tween.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -27,6 +28,7 @@
 #include "game/hunt/IKillTarget.h"
 #include "game/hunt/ILevelHud.h"
 #include "game/hunt/LevelManager.h"
+#include "game/hunt/Vent.h"
 
 namespace game {
 namespace {
@@ -362,6 +364,76 @@ void Player::StopBroom() {
     isBroom = false;
 }
 
+// ---- vents ----
+
+void Player::SetHeight(float y) {
+    const glm::vec3 at = transform()->Position();
+    transform()->SetPosition({at.x, y, at.z});
+}
+
+bool Player::Touches(const Vent* vent) const {
+    return std::find(ventsTouched.begin(), ventsTouched.end(), vent) != ventsTouched.end();
+}
+
+void Player::JumpVent(Vent* _vent) {
+    // The slide ends by climbing out on its own; a tap meanwhile does nothing.
+    if (isMoveVent) return;
+    if (!inVent) {
+        if (isAttack) return;
+        if (bodyAnim) bodyAnim->SetTrigger(Constant::ANIM_VENT_DOWN);
+        inVent = true;
+        if (mBody) {
+            mBody->isKinematic = true;
+            mBody->useGravity = false;
+        }
+        SetHeight(VENT_DEPTH);
+        _vent->HideInVent(this);
+        currentVent = _vent;
+        return;
+    }
+    if (backPack) backPack->SetEnabled(true);
+    if (bodyRender) bodyRender->SetEnabled(true);
+    SetActive(currentHat, true);
+    SetActive(currentPet, true);
+    if (currentPet && petRoot) currentPet->transform()->SetPosition(petRoot->Position());
+    if (bodyAnim) bodyAnim->SetTrigger(Constant::ANIM_VENT_UP);
+    inVent = false;
+    if (mBody) {
+        mBody->isKinematic = false;
+        mBody->useGravity = true;
+    }
+    SetHeight(VENT_EXIT_HEIGHT);
+    _vent->ExitVent();
+    currentVent = nullptr;
+    // Out of reach of it now (the player may have left its volume below the
+    // floor), its button goes.
+    if (!Touches(_vent)) _vent->HideVentButton();
+}
+
+void Player::MoveToOtherVent() {
+    Vent* next = dynamic_cast<Vent*>(GameManager::Instance->GetRandomVent(currentVent.Get()));
+    if (!next) return;
+    if (backPack) backPack->SetEnabled(false);
+    if (bodyRender) bodyRender->SetEnabled(false);
+    SetActive(currentHat, false);
+    SetActive(currentPet, false);
+    MoveOtherVent(next);
+}
+
+void Player::MoveOtherVent(Vent* _vent) {
+    // The player leaves its vent, and with it that vent's ways on.
+    if (currentVent) currentVent->HideVentButton();
+    isMoveVent = true;
+    const glm::vec3 to = _vent->transform()->Position();
+    const engine::Ref<Vent> destination = _vent;
+    engine::Tween::Move(transform(), {to.x, transform()->Position().y, to.z}, TIME_MOVE_VENT)
+        .SetTarget(this)
+        .OnComplete([this, destination] {
+            isMoveVent = false;
+            if (destination) JumpVent(destination.Get());
+        });
+}
+
 // ---- contacts ----
 
 namespace {
@@ -403,9 +475,28 @@ void LeaveBody(Player&, engine::GameObject& other) {
     if (auto* body = other.GetComponent<IBroomTarget>()) body->HideButtonBroom();
 }
 
+void TouchVent(Player& player, engine::GameObject& other) {
+    auto* vent = other.GetComponent<Vent>();
+    if (!vent) return;
+    player.ventsTouched.push_back(vent);
+    vent->ShowVentButton(&player);
+}
+
+// The button stays while another of the player's colliders touches the
+// vent, and while the player is inside it: at the vent's depth the player
+// may leave the volume, and must still be able to climb out.
+void LeaveVent(Player& player, engine::GameObject& other) {
+    auto* vent = other.GetComponent<Vent>();
+    if (!vent) return;
+    const auto it = std::find(player.ventsTouched.begin(), player.ventsTouched.end(), vent);
+    if (it != player.ventsTouched.end()) player.ventsTouched.erase(it);
+    if (!player.Touches(vent) && player.currentVent != vent) vent->HideVentButton();
+}
+
 // One row per kind of interactable.
 constexpr Contact CONTACTS[] = {
     {Constant::TAG_CREWMATE, TouchCrewmate, LeaveCrewmate},
+    {Constant::TAG_VENT, TouchVent, LeaveVent},
     {Constant::TAG_KEY, TakeKey, nullptr},
     {Constant::TAG_BODY, TouchBody, LeaveBody},
 };
