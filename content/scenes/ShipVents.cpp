@@ -1,5 +1,6 @@
 #include "content/scenes/ShipVents.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -22,31 +23,38 @@
 namespace content {
 namespace {
 
-// Arrows lie just beyond the hatch's rim, pointing away from it.
-constexpr float ARROW_OFFSET = 1.15f;
-constexpr glm::vec3 ARROW_TAP{0.9f, 0.3f, 1.0f};
+// An arrow is a trail of chevrons on the floor from the hatch's rim to the
+// neighbour's, so the buttons floating over the hatch never hide all of it.
+constexpr float RIM = 0.9f;
+constexpr float CHEVRON_STEP = 0.8f;
+constexpr float TAP_WIDTH = 0.9f;
+constexpr float TAP_HEIGHT = 0.3f;
 
-std::shared_ptr<engine::Mesh> ArrowMesh() {
-    static const auto mesh = Recipe::Bake({{Shape::Box, {0, 0.02f, -0.22f}, {0.22f, 0.03f, 0.45f}, {}, 0},
-                                           {Shape::Cone, {0, 0.02f, 0.18f}, {0.6f, 0.4f, 0.03f}, {90, 0, 0}, 0}},
+std::shared_ptr<engine::Mesh> ChevronMesh() {
+    // Its point leads, along +z.
+    static const auto mesh = Recipe::Bake({{Shape::Box, {-0.16f, 0.02f, 0}, {0.5f, 0.03f, 0.15f}, {0, -45, 0}, 0},
+                                           {Shape::Box, {0.16f, 0.02f, 0}, {0.5f, 0.03f, 0.15f}, {0, 45, 0}, 0}},
                                           {glm::vec4(1.0f)});
     return mesh;
 }
 
-// A flat arrow on the floor from `from` toward `to` (room positions), under the vent at `from`.
+// The arrow under the vent at `from` toward the vent at `to` (room positions).
 engine::GameObject* Arrow(engine::Transform* vent, const glm::vec3& from, const glm::vec3& to, size_t index) {
     glm::vec3 way = to - from;
     way.y = 0.0f;
-    const glm::vec3 dir = glm::length(way) > 0.0f ? glm::normalize(way) : glm::vec3(0, 0, 1);
-    const float yaw = glm::degrees(std::atan2(dir.x, dir.z));
-    engine::GameObject* arrow = ModelKit::Empty("Arrow_" + std::to_string(index), vent, dir * ARROW_OFFSET, {0, yaw, 0});
-    ModelKit::Part("Look", arrow->transform(), ArrowMesh(), ModelKit::Glow(ui::Palette::VENT_ARROW));
+    const float length = glm::length(way);
+    const float yaw = glm::degrees(std::atan2(way.x, way.z));
+    engine::GameObject* arrow = ModelKit::Empty("Arrow_" + std::to_string(index), vent, glm::vec3(0.0f), {0, yaw, 0});
+    int k = 0;
+    for (float d = RIM; d <= length - RIM + 1e-3f; d += CHEVRON_STEP)
+        ModelKit::Part("Chevron_" + std::to_string(k++), arrow->transform(), ChevronMesh(),
+                       ModelKit::Glow(ui::Palette::VENT_ARROW), {0, 0, d});
     arrow->tag = std::string(game::ButtonVentTrip::TAG);
     arrow->layer = HuntHud::BUTTON_LAYER;
     auto* tap = arrow->AddComponent<engine::BoxCollider>();
     tap->isTrigger = true;
-    tap->center = {0, ARROW_TAP.y * 0.5f, 0};
-    tap->size = ARROW_TAP;
+    tap->center = {0, TAP_HEIGHT * 0.5f, length * 0.5f};
+    tap->size = {TAP_WIDTH, TAP_HEIGHT, std::max(length - 2.0f * RIM, TAP_WIDTH)};
     arrow->AddComponent<game::ButtonVentTrip>()->layer = engine::LayerMask::Bit(HuntHud::BUTTON_LAYER);
     arrow->SetActive(false);
     return arrow;

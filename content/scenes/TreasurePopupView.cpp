@@ -23,7 +23,8 @@ using ui::Palette;
 
 // Above the HUD and its popups.
 constexpr int SORTING_ORDER = 20;
-constexpr vec2 ICON_LOW{0.36f, 0.45f}, ICON_HIGH{0.64f, 0.7f};
+// About square on the portrait layout.
+constexpr vec2 ICON_LOW{0.38f, 0.52f}, ICON_HIGH{0.62f, 0.79f};
 
 // A round badge with a word on it, for the kinds that have no picture.
 engine::GameObject* Badge(const std::string& name, engine::Transform* box, const glm::vec4& colour,
@@ -45,20 +46,20 @@ game::BonusTreasure* TreasurePopupView::Build() {
     // The shade catches every press: nothing behind the popup is tapped through it.
     ui::Panel("Shade", root->transform(), vec2(0.0f), vec2(1.0f), Palette::SHADE)->raycastTarget = true;
     engine::Transform* box = ui::Panel("Box", root->transform(), {0.1f, 0.3f}, {0.9f, 0.7f}, Palette::PANEL)->transform();
-    ui::Label("Title", box, "VENT TREASURE!", 84, {0.0f, 0.8f}, {1.0f, 0.95f}, Palette::KEY_GOLD);
+    ui::Label("Title", box, "VENT TREASURE!", 84, {0.0f, 0.82f}, {1.0f, 0.96f}, Palette::KEY_GOLD);
 
     popup->iconMoney = Badge("IconMoney", box, Palette::KEY_GOLD, "$");
     popup->iconSpeed = Badge("IconSpeed", box, Palette::BROOM_BLUE, "SLOW");
-    popup->iconElec = Badge("IconElec", box, Palette::BLACK, "DARK");
+    popup->iconElec = Badge("IconElec", box, Palette::DARK_GREY, "DARK");
     popup->iconSkin = ui::Panel("IconSkin", box, ICON_LOW, ICON_HIGH, glm::vec4(1.0f));
     popup->iconSkin->gameObject()->SetActive(false);
-    popup->content = ui::Label("Content", box, "", 56, {0.05f, 0.3f}, {0.95f, 0.43f});
+    popup->content = ui::Label("Content", box, "", 56, {0.05f, 0.39f}, {0.95f, 0.5f});
 
     engine::Button* claim =
-        ui::TextButton("ButtonClaim", box, "WATCH AD", {0.08f, 0.06f}, {0.52f, 0.24f}, Palette::GO_GREEN);
+        ui::TextButton("ButtonClaim", box, "WATCH AD", {0.12f, 0.2f}, {0.88f, 0.35f}, Palette::GO_GREEN);
     claim->onClick.AddListener([popup] { popup->OnClickClaim(); });
     engine::Button* decline =
-        ui::TextButton("ButtonNoThank", box, "NO, THANKS", {0.56f, 0.06f}, {0.92f, 0.24f}, Palette::DARK_GREY);
+        ui::TextButton("ButtonNoThank", box, "NO, THANKS", {0.12f, 0.04f}, {0.88f, 0.17f}, Palette::DARK_GREY);
     decline->onClick.AddListener([popup] { popup->OnNoThank(); });
     return popup;
 }

@@ -10,6 +10,7 @@
 #include "content/scenes/HuntScene.h"
 #include "content/scenes/ShipRooms.h"
 #include "engine/core/Animator.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
@@ -252,7 +253,11 @@ TEST_P(WayToANeighbour, SlidesThereInHalfASecondAndClimbsOut) {
 
     // The neighbour lies toward -z, which is down on the screen and the stick.
     switch (GetParam().way) {
-        case Way::TapArrow: TapOn(from->arrows[0]->transform()->Position()); break;
+        case Way::TapArrow: {
+            const engine::Transform* arrow = from->arrows[0]->transform();
+            TapOn(arrow->TransformPoint(arrow->gameObject()->GetComponent<engine::BoxCollider>()->center));
+            break;
+        }
         case Way::Stick: input.SetStick({0.0f, -1.0f}); Step(2); break;
         case Way::ArrowKey: input.SetKey(engine::Key::Down, true); Step(2); break;
     }
