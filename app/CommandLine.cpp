@@ -19,8 +19,10 @@ bool ParseNumber(const std::string& text, T& out) {
 const char* CommandLine::Usage() {
     return "usage: stowaway [--level N | --scene NAME] [--profile DIR] [--seed N] [--size WxH]\n"
            "                [--headless] [--frames N | --seconds S] [--autoplay [--levels A-B]\n"
-           "                [--attempts K]] [--screenshot FILE.png] [--mute] [--fps]\n"
-           "                [--safe-area] [--verbose] [--help] [--version]\n";
+           "                [--attempts K]] [--ads ready|none|flaky] [--screenshot FILE.png]\n"
+           "                [--mute] [--fps] [--safe-area] [--verbose] [--help] [--version]\n"
+           "  --ads ready|none|flaky  the local ad service for this run: every load filled at once,\n"
+           "                          none ever filled, or half of them failing\n";
 }
 
 std::string CommandLine::Parse(const std::vector<std::string>& args) {
@@ -82,6 +84,9 @@ std::string CommandLine::Parse(const std::vector<std::string>& args) {
                 return "--levels wants A-B within 1-90";
         } else if (a == "--attempts") {
             if (!value(v) || !ParseNumber(v, attempts) || attempts < 1) return "--attempts wants a count";
+        } else if (a == "--ads") {
+            if (!value(ads) || (ads != "ready" && ads != "none" && ads != "flaky"))
+                return "--ads wants ready, none or flaky";
         } else if (a == "--screenshot") {
             if (!value(screenshot) || screenshot.empty()) return "--screenshot wants a file";
         } else {

@@ -26,8 +26,11 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SdlInput.h"
 #include "engine/render/Window.h"
+#include "engine/services/EventLog.h"
 #include "engine/services/PrefStore.h"
 #include "engine/services/ProfileFolder.h"
+#include "engine/services/RemoteConfigFile.h"
+#include "engine/services/ScopedEventLog.h"
 #include "engine/services/ScopedPlayerPrefs.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/Settings.h"
@@ -61,7 +64,10 @@ int Game::Run() {
     // whichever way Run returns.
     const std::string profile = options.profile.empty() ? engine::DefaultProfileFolder() : options.profile;
     const engine::ScopedPlayerPrefs prefs(engine::PrefStore::Open(profile));
+    const engine::ScopedEventLog analytics(engine::EventLog::Open(profile));
+    engine::RemoteConfigFile::Use(profile);
     game::Settings::Load(profile);
+    if (!options.ads.empty()) game::Settings::OverrideAds(options.ads);
 
     // The window and its event pump outlive the world, whose renderer frees
     // GL objects as it goes.

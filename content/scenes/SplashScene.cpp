@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "content/ads/AdServices.h"
 #include "content/models/Equipment.h"
 #include "content/scenes/ShipRooms.h"
 #include "engine/core/Debug.h"
@@ -50,6 +51,7 @@ void BuildSplashScene() {
     manager->skyboxLightOn = engine::Sky::LightsOn();
     manager->skyboxLightOff = engine::Sky::LightsOff();
     ShipRooms::Build(*manager, root->transform());
+    AdServices::Build(root->transform());
     engine::DontDestroyOnLoad(root);
 }
 

@@ -8,6 +8,7 @@
 #include "game/core/Enums.h"
 #include "game/core/IRequiredRefs.h"
 #include "game/core/ITreasurePopup.h"
+#include "game/core/ITreasureReward.h"
 #include "game/core/Singleton.h"
 
 namespace engine {
@@ -23,7 +24,10 @@ class Vent;
 // used, it has the level's treasure drawn and placed in a vent; dropping
 // into that vent opens it, holding game time still, with two ways out:
 // claim the treasure with a rewarded video, or decline and keep looking.
-class BonusTreasure : public Singleton<BonusTreasure>, public ITreasurePopup, public IRequiredRefs {
+class BonusTreasure : public Singleton<BonusTreasure>,
+                      public ITreasurePopup,
+                      public ITreasureReward,
+                      public IRequiredRefs {
 public:
     engine::Ref<engine::Image> iconSkin;
     engine::Ref<engine::GameObject> iconMoney;
@@ -41,7 +45,7 @@ public:
 
     void Show(Vent* vent);
     void OnClickClaim();
-    void OnTakeTreasure();
+    void OnTakeTreasure() override;
     void OnNoThank();
     void Hide();
 

@@ -11,11 +11,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum class Library { Std, Glm, Json, Sqlite, Sdl, Gl, Bullet, Recast, Gtest, Benchmark, Unknown };
+enum class Library { Std, Posix, Glm, Json, Sqlite, Sdl, Gl, Bullet, Recast, Gtest, Benchmark, Unknown };
 
 const char* NameOf(Library library) {
     switch (library) {
         case Library::Std: return "the standard library";
+        case Library::Posix: return "the system's own calls";
         case Library::Glm: return "glm";
         case Library::Json: return "nlohmann-json";
         case Library::Sqlite: return "SQLite";
@@ -34,6 +35,7 @@ Library LibraryOf(std::string_view header) {
     auto starts = [&](std::string_view prefix) { return header.starts_with(prefix); };
     if (header.find_first_of("./") == std::string_view::npos) return Library::Std;
     if (header == "cxxabi.h") return Library::Std;  // the C++ runtime's own, for type names
+    if (header == "unistd.h" || header == "fcntl.h" || starts("sys/")) return Library::Posix;
     if (starts("glm/")) return Library::Glm;
     if (starts("nlohmann/")) return Library::Json;
     if (header == "sqlite3.h") return Library::Sqlite;
@@ -89,7 +91,7 @@ const std::map<std::string, Rule>& Rules() {
         return std::map<std::string, Rule>{
             {"engine/core", {{}, plain}},
             {"engine/input", {{"engine/core"}, plain}},
-            {"engine/services", {{"engine/core"}, {Std, Glm, Json, Sqlite}}},
+            {"engine/services", {{"engine/core"}, {Std, Posix, Glm, Json, Sqlite}}},
             {"engine/physics", {{"engine/core"}, {Std, Glm, Bullet}}},
             {"engine/nav", {{"engine/core"}, {Std, Glm, Recast}}},
             {"engine/render", {{"engine/core", "engine/input"}, {Std, Glm, Sdl, Gl}}},
@@ -99,15 +101,16 @@ const std::map<std::string, Rule>& Rules() {
             {"game/hunt", {Join({engine, {"game/core"}}), records}},
             {"game/crew", {Join({engine, {"game/core", "game/hunt"}}), records}},
             {"game/bonus", {Join({engine, {"game/core", "game/hunt"}}), records}},
-            {"game/screens", {Join({engine, {"game/core", "game/hunt", "game/bonus"}}), records}},
-            {"game/ads", {Join({engine, {"game/core", "game/hunt", "game/crew", "game/bonus", "game/screens"}}),
-                          records}},
+            // Screens ask the ad manager for rewarded videos, which pays
+            // back through small interfaces of its own.
+            {"game/ads", {Join({engine, {"game/core", "game/hunt"}}), records}},
+            {"game/screens", {Join({engine, {"game/core", "game/hunt", "game/bonus", "game/ads"}}), records}},
             {"content", {Join({engine, game}), records}},
             {"app", {Join({engine, game, {"content"}}), records}},
             {"tools", {Join({engine, game, {"content"}}), records}},
             // Benchmarks count the allocations of the backends, and share
             // the tests' scenes.
-            {"bench", {Join({engine, game, {"content", "tests"}}), {Std, Glm, Json, Benchmark, Bullet, Recast, Gl}}},
+            {"bench", {Join({engine, game, {"content", "tests"}}), {Std, Posix, Glm, Json, Benchmark, Bullet, Recast, Gl}}},
             // Tests reach into backends to check what the engine hands them.
             {"tests", {Join({engine, game, {"content"}}), {}, /*anyLibrary=*/true}},
         };
