@@ -14,6 +14,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
@@ -27,6 +28,7 @@
 #include "game/core/GameManager.h"
 #include "game/crew/Body.h"
 #include "game/crew/Crewmate.h"
+#include "game/hunt/ActionButton.h"
 #include "game/hunt/ButtonBroom.h"
 #include "game/hunt/ButtonKill.h"
 #include "game/hunt/LevelManager.h"
@@ -380,7 +382,7 @@ bool Autoplay::SweepInReach(game::Player& player) {
         const bool planned = next && next->kind == Step::Kind::Sweep && next->target == static_cast<int>(b);
         if ((planned || !plan.complete) && ButtonShows(body->canvasHUD, body->buttonBroom.Get()) &&
             ClearLine(player.transform()->Position(), body->transform())) {
-            TapWorld(body->buttonBroom->transform()->Position());
+            TapWorld(*body->buttonBroom);
             nextPlanAt = 0.0f;
             return true;
         }
@@ -440,7 +442,7 @@ bool Autoplay::KillIfSafe(game::Crewmate& victim) {
     if (!ClearLine(player->transform()->Position(), victim.transform())) return false;
     engine::Debug::Log("autoplay: t=%.2f kill %s at (%.2f %.2f)", static_cast<double>(engine::Time::time),
                        victim.gameObject()->name.c_str(), static_cast<double>(lies.x), static_cast<double>(lies.z));
-    return TapWorld(victim.buttonKill->transform()->Position());
+    return TapWorld(*victim.buttonKill);
 }
 
 // ---- hands ----
@@ -455,16 +457,27 @@ bool Autoplay::TapButton(const char* objectName) {
     return true;
 }
 
-bool Autoplay::TapWorld(const glm::vec3& point) {
+bool Autoplay::TapWorld(const game::ActionButton& button) {
     const engine::Camera* camera = engine::Camera::main();
-    if (!camera) return false;
-    const glm::vec3 screen = camera->WorldToScreenPoint(point);
-    if (screen.z <= 0.0f || screen.x < 0.0f || screen.y < 0.0f ||
-        screen.x >= static_cast<float>(engine::Screen::width()) || screen.y >= static_cast<float>(engine::Screen::height()))
-        return false;
-    Let();
-    input.Tap(glm::vec2(screen));
-    return true;
+    const auto* face = button.gameObject()->GetComponent<engine::BoxCollider>();
+    if (!camera || !face) return false;
+    const engine::Transform* t = button.transform();
+    for (const glm::vec2 at : {glm::vec2(0.0f), glm::vec2(-0.3f, 0.3f), glm::vec2(0.3f, 0.3f), glm::vec2(-0.3f, -0.3f),
+                               glm::vec2(0.3f, -0.3f)}) {
+        const glm::vec3 screen = camera->WorldToScreenPoint(t->TransformPoint(face->center + face->size * glm::vec3(at, 0.0f)));
+        if (screen.z <= 0.0f || screen.x < 0.0f || screen.y < 0.0f ||
+            screen.x >= static_cast<float>(engine::Screen::width()) ||
+            screen.y >= static_cast<float>(engine::Screen::height()))
+            continue;
+        engine::RaycastHit hit;
+        if (!engine::Physics::Raycast(camera->ScreenPointToRay(glm::vec2(screen)), game::ActionButton::TAP_RAY_LENGTH, button.layer, hit) ||
+            hit.collider != face)
+            continue;
+        Let();
+        input.Tap(glm::vec2(screen));
+        return true;
+    }
+    return false;
 }
 
 void Autoplay::SteerTo(const glm::vec3& goal, const glm::vec3& from) {

@@ -15,6 +15,7 @@ class ScriptedInput;
 class World;
 }  // namespace engine
 namespace game {
+class ActionButton;
 class Body;
 class Crewmate;
 class LevelManager;
@@ -78,7 +79,10 @@ private:
 
     // ---- hands ----
     bool TapButton(const char* objectName);
-    bool TapWorld(const glm::vec3& point);
+    // Taps a button floating in the world where a tap reaches it: its
+    // middle, else nearer an edge, as a person taps the part left in view
+    // when another button floats in front. False when none of it is.
+    bool TapWorld(const game::ActionButton& button);
     void SteerTo(const glm::vec3& goal, const glm::vec3& from);
     void Hold(glm::vec2 direction);
     void Let();

@@ -8,9 +8,6 @@
 #include "engine/ui/UiSystem.h"
 
 namespace game {
-namespace {
-constexpr float TAP_RAY_LENGTH = 100.0f;
-}
 
 void ActionButton::ClickKill() {
     if (OnClick) OnClick();
