@@ -168,4 +168,8 @@ FigureParts CrewFigure::Build(FigureRole role, const glm::vec4& colour, engine::
     return f;
 }
 
+bool CrewFigure::LooksLikePlayer(const glm::vec4& colour) {
+    return glm::distance(glm::vec3(colour), glm::vec3(FigureParts::PLAYER_COLOUR)) < FigureParts::MIN_COLOUR_DISTANCE;
+}
+
 }  // namespace content

@@ -33,6 +33,10 @@ struct FigureParts {
     static constexpr float RADIUS = 0.38f;
     static constexpr float SIGHT_RADIUS = 4.0f;  // the crew's radar with the lights on
     static constexpr float REACH_RADIUS = 1.6f;  // the player's radar
+    static constexpr float PLAYER_WALK_SPEED = 5.0f;  // units per second
+    // The killer's suit, whatever skin it wears; no crewmate's may come near it.
+    static constexpr glm::vec4 PLAYER_COLOUR{0.85f, 0.1f, 0.12f, 1.0f};
+    static constexpr float MIN_COLOUR_DISTANCE = 0.3f;  // in RGB, from the player's
 
     engine::GameObject* root = nullptr;
     engine::GameObject* model = nullptr;  // what the body clips move
@@ -64,6 +68,8 @@ struct FigureParts {
 class CrewFigure {
 public:
     static FigureParts Build(FigureRole role, const glm::vec4& colour, engine::Transform* parent = nullptr);
+    // A suit colour that could be taken for the killer's.
+    static bool LooksLikePlayer(const glm::vec4& colour);
 };
 
 }  // namespace content

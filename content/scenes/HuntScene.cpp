@@ -12,6 +12,7 @@
 #include "engine/core/Animator.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Rigidbody.h"
@@ -38,11 +39,6 @@ namespace {
 
 using engine::GameObject;
 using engine::Transform;
-
-// The killer's suit, whatever skin it wears.
-const glm::vec4 PLAYER_COLOUR{0.85f, 0.1f, 0.12f, 1.0f};
-// Move sets the speed from this times the physics step: 5 units per second.
-constexpr float PLAYER_SPEED = 250.0f;
 
 // The follow offset: high enough to see a room's width on a portrait phone.
 constexpr float CAMERA_HEIGHT = 9.0f;
@@ -98,7 +94,7 @@ std::vector<engine::Ref<game::TaskObject>> Stations(const LevelData& data) {
 }
 
 void BuildPlayer(const LevelData& data, engine::Joystick* joystick) {
-    FigureParts parts = CrewFigure::Build(FigureRole::Player, PLAYER_COLOUR);
+    FigureParts parts = CrewFigure::Build(FigureRole::Player, FigureParts::PLAYER_COLOUR);
     GameObject* root = parts.root;
     root->name = "Player";
     Pose(root->transform(), data.player.pos, data.player.rotate);
@@ -106,8 +102,9 @@ void BuildPlayer(const LevelData& data, engine::Joystick* joystick) {
     auto* player = root->AddComponent<game::Player>();
     player->mBody = parts.body;
     player->joystick = joystick;
-    player->speed = PLAYER_SPEED;
-    player->color = PLAYER_COLOUR;
+    // Move multiplies the speed by the physics step.
+    player->speed = FigureParts::PLAYER_WALK_SPEED / engine::Time::fixedDeltaTime;
+    player->color = FigureParts::PLAYER_COLOUR;
     player->bodyRender = parts.bodyRender;
     player->backPack = parts.backPack;
     player->handAnim = parts.handAnim;

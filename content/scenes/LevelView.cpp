@@ -20,8 +20,6 @@ namespace content {
 
 namespace {
 
-const glm::vec4 KILLER{0.85f, 0.1f, 0.12f, 1.0f};
-
 void Place(engine::Transform* t, const glm::vec3& pos, const glm::vec3& euler) {
     t->SetPosition(pos);
     t->SetEulerAngles(euler);
@@ -46,7 +44,8 @@ void LevelView::Build(int level) {
         low = glm::min(low, room.pos - half);
         high = glm::max(high, room.pos + half + glm::vec3(0, ship->wallHeight, 0));
     }
-    Place(CrewFigure::Build(FigureRole::Display, KILLER).root->transform(), data->player.pos, data->player.rotate);
+    Place(CrewFigure::Build(FigureRole::Display, FigureParts::PLAYER_COLOUR).root->transform(), data->player.pos,
+          data->player.rotate);
     for (size_t i = 0; i < data->crewmates.size(); ++i) {
         const glm::vec4 colour = i < data->colorCrewmates.size() ? data->colorCrewmates[i] : glm::vec4(1.0f);
         const FigureParts crew = CrewFigure::Build(FigureRole::Display, colour);
