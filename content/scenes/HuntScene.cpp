@@ -6,6 +6,7 @@
 #include "content/levels/LevelData.h"
 #include "content/models/Bodies.h"
 #include "content/models/CrewFigure.h"
+#include "content/scenes/CameraFraming.h"
 #include "content/scenes/HuntHud.h"
 #include "content/sounds/SoundBank.h"
 #include "engine/audio/AudioSource.h"
@@ -40,10 +41,14 @@ namespace {
 using engine::GameObject;
 using engine::Transform;
 
-// The follow offset: high enough to see a room's width on a portrait phone.
-constexpr float CAMERA_HEIGHT = 9.0f;
-constexpr float CAMERA_DISTANCE = 6.5f;
-constexpr float CAMERA_ANGLE = 52.0f;
+// The follow offset: tilted well down, and in a portrait window far enough
+// back that the room around a player in its middle shows whole, up to the
+// tops of its near corners (rooms are 10 across with walls 1.2 high, see
+// data/ship.json); landscape keeps the nearer view.
+constexpr float CAMERA_ANGLE = 58.0f;
+constexpr float CAMERA_ELEVATION = 60.0f;
+constexpr float CAMERA_NEAREST = 11.1f;
+constexpr glm::vec3 CAMERA_KEEP_IN_VIEW{5.2f, 1.2f, -5.2f};
 
 void Pose(Transform* t, const glm::vec3& pos, const glm::vec3& euler) {
     t->SetPosition(pos);
@@ -61,9 +66,13 @@ void BuildCamera() {
     eye->tag = "MainCamera";
     eye->AddComponent<engine::Camera>();
     auto* rig = eye->AddComponent<game::CameraControl>();
-    rig->height = CAMERA_HEIGHT;
-    rig->distance = CAMERA_DISTANCE;
     rig->angle = CAMERA_ANGLE;
+    auto* framing = eye->AddComponent<CameraFraming>();
+    framing->camera = eye->GetComponent<engine::Camera>();
+    framing->rig = rig;
+    framing->keepInView = CAMERA_KEEP_IN_VIEW;
+    framing->nearest = CAMERA_NEAREST;
+    framing->elevation = CAMERA_ELEVATION;
 }
 
 // The stations of one of the ship's room pieces, in their shipped order.
