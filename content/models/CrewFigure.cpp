@@ -59,6 +59,7 @@ const Meshes& Shared() {
 
 void Collide(FigureParts& f, FigureRole role) {
     if (role != FigureRole::Player && role != FigureRole::Crewmate) return;
+    f.root->layer = role == FigureRole::Player ? FigureParts::PLAYER_LAYER : FigureParts::CREW_LAYER;
     f.body = f.root->AddComponent<engine::Rigidbody>();
     f.body->freezeRotation = true;
     f.body->isKinematic = role == FigureRole::Crewmate;  // walked by its agent

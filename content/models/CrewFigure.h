@@ -17,8 +17,8 @@ namespace content {
 
 // Who a figure is decides its physics and its animator.
 enum class FigureRole {
-    Player,    // dynamic body, reach sphere, weapon hand, brooms
-    Crewmate,  // kinematic body tagged "Crewmate", sight sphere, 19 hats
+    Player,    // dynamic body on PLAYER_LAYER, reach sphere, weapon hand, brooms
+    Crewmate,  // kinematic body on CREW_LAYER tagged "Crewmate", sight sphere, 19 hats
     Thrower,   // the bonus level's fruit throwers: 19 hats, throwing hands
     Report,    // the lose scenes' crew: "Scare"/"Surprise" poses
     Preview,   // the shop and upgrade figure: weapon hand, no physics
@@ -37,6 +37,9 @@ struct FigureParts {
     // The killer's suit, whatever skin it wears; no crewmate's may come near it.
     static constexpr glm::vec4 PLAYER_COLOUR{0.85f, 0.1f, 0.12f, 1.0f};
     static constexpr float MIN_COLOUR_DISTANCE = 0.3f;  // in RGB, from the player's
+    // The roots of the player's and the crew's bodies stand on these layers.
+    static constexpr int PLAYER_LAYER = 9;
+    static constexpr int CREW_LAYER = 10;
 
     engine::GameObject* root = nullptr;
     engine::GameObject* model = nullptr;  // what the body clips move

@@ -16,6 +16,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
@@ -208,6 +209,10 @@ game::Crewmate* HuntScene::BuildCrewmate(const CrewmateInfo& info, const std::st
 }
 
 void HuntScene::Build(const LevelData& data) {
+    // Crewmates walk their routes through the player rather than shoving it
+    // aside: the routes stay the ones the level was checked on, and nobody
+    // blocks a doorway for good.
+    engine::Physics::IgnoreLayerCollision(FigureParts::PLAYER_LAYER, FigureParts::CREW_LAYER);
     BuildLight();
     BuildCamera();
 

@@ -7,9 +7,11 @@
 
 #include <glm/glm.hpp>
 
+#include "content/levels/CrewRoute.h"
 #include "content/levels/LevelChecker.h"
 #include "content/levels/LevelCurve.h"
 #include "content/levels/LevelData.h"
+#include "content/models/CrewFigure.h"
 #include "content/scenes/HuntScene.h"
 #include "content/scenes/ShipRooms.h"
 #include "content/ship/ShipData.h"
@@ -27,7 +29,9 @@
 #include "engine/services/ScopedPlayerPrefs.h"
 #include "game/core/Constant.h"
 #include "game/core/GameManager.h"
+#include "game/crew/Crewmate.h"
 #include "game/hunt/CameraControl.h"
+#include "game/hunt/TaskObject.h"
 
 namespace {
 
@@ -71,6 +75,7 @@ protected:
         for (int i = 0; i < frames; ++i) world.Step(DT);
     }
     engine::Transform* Player() const { return engine::GameObject::Find("Player")->transform(); }
+    static float Flat(const glm::vec3& a, const glm::vec3& b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
 };
 
 // ---- the camera ----------------------------------------------------------------
@@ -129,6 +134,36 @@ INSTANTIATE_TEST_SUITE_P(Hunt, HuntCamera,
                          ::testing::Values(Shape{"Portrait", 540, 960}, Shape{"TallPhone", 1080, 2340},
                                            Shape{"Square", 960, 960}, Shape{"Landscape", 1280, 720}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---- the crew and the player ---------------------------------------------------
+
+class HuntCrew : public ShippedHunt {};
+
+// The crewmate keeps to the route the level was checked on, and the player
+// standing on it is not shoved aside.
+TEST_F(HuntCrew, ACrewmateWalksItsRouteThroughThePlayerWithoutPushingIt) {
+    Build(1);
+    const auto crew = world.FindObjectsOfType<game::Crewmate>();
+    ASSERT_EQ(crew.size(), 1u);
+    game::Crewmate* walker = crew[0];
+    std::vector<glm::vec3> path;
+    world.GetSystem<engine::NavMesh>()->CalculatePath(walker->transform()->Position(),
+                                                      walker->listTask[0]->transform()->Position(), path);
+    const glm::vec3 inTheWay = content::CrewRoute::PointAlong(path, content::CrewRoute::Length(path) * 0.5f);
+    Player()->SetPosition(inTheWay);
+    Step();
+    const glm::vec3 standing = Player()->Position();
+
+    manager->StartGame();
+    float closest = 1e9f;
+    for (float t = 0.0f; t < 20.0f && !walker->isDoingTask; t += DT) {
+        Step();
+        closest = std::min(closest, Flat(walker->transform()->Position(), Player()->Position()));
+    }
+    EXPECT_TRUE(walker->isDoingTask) << "it never reached its station";
+    EXPECT_LT(closest, content::FigureParts::RADIUS);  // it did walk through where the player stands
+    EXPECT_LT(Flat(Player()->Position(), standing), 0.01f);
+}
 
 // ---- bodies lying from the start ------------------------------------------------
 
