@@ -34,7 +34,8 @@ public:
     static constexpr float CROWD_STRAY = 0.5f;
     // How near the forecast may bring a crewmate to a body before it sees it:
     // its sight, the body's own trigger and the stray.
-    static constexpr float BODY_SIGHT = game::Constant::RADIUS_RADAR_LIGHT_ON + Bodies::BODY_TRIGGER_RADIUS + CROWD_STRAY;
+    static constexpr float BODY_SIGHT =
+        game::Constant::RADIUS_RADAR_LIGHT_ON + Bodies::BODY_TRIGGER_RADIUS + CROWD_STRAY;
 
     // The earliest the forecast may show the crew first seeing a body that
     // lies `walk` units along the mesh from the player's spawn.

@@ -233,7 +233,8 @@ bool DealApart(const ShipData& ship, const LevelData& level, std::vector<Station
     std::vector<std::vector<size_t>> dealt(static_cast<size_t>(crew));
     auto fits = [&](size_t station, int c) {
         for (size_t other = 0; other < pool.size(); ++other)
-            if (owner[other] >= 0 && owner[other] != c && glm::distance(at[station], at[other]) < PART_WAYS) return false;
+            if (owner[other] >= 0 && owner[other] != c && glm::distance(at[station], at[other]) < PART_WAYS)
+                return false;
         return true;
     };
     // Depth first, crewmate by crewmate, each one's stations in pool order.

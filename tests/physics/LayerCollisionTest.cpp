@@ -116,7 +116,8 @@ TEST_F(LayerWorld, LayersOutsideTheMaskAreNeverIgnored) {
     physics.IgnoreLayerCollision(BALL, LayerMask::LAYER_COUNT);
     EXPECT_FALSE(physics.GetIgnoreLayerCollision(-1, BALL));
     EXPECT_FALSE(physics.GetIgnoreLayerCollision(BALL, LayerMask::LAYER_COUNT));
-    for (int layer = 0; layer < LayerMask::LAYER_COUNT; ++layer) EXPECT_FALSE(physics.GetIgnoreLayerCollision(BALL, layer));
+    for (int layer = 0; layer < LayerMask::LAYER_COUNT; ++layer)
+        EXPECT_FALSE(physics.GetIgnoreLayerCollision(BALL, layer)) << layer;
 }
 
 }  // namespace
