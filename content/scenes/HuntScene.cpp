@@ -7,6 +7,7 @@
 #include "content/models/Bodies.h"
 #include "content/models/CrewFigure.h"
 #include "content/scenes/HuntHud.h"
+#include "content/scenes/PauseView.h"
 #include "content/sounds/SoundBank.h"
 #include "content/ui/Palette.h"
 #include "engine/audio/AudioSource.h"
@@ -219,6 +220,7 @@ void HuntScene::Build(const LevelData& data) {
 
     HuntHud::BuildScreen(data.level);
     const HuntHud::Controls controls = HuntHud::BuildControls();
+    PauseView::Build();
 
     BuildPlayer(data, controls.joystick);
     const auto stations = Stations(data);
