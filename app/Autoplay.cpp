@@ -112,7 +112,7 @@ float WorkStart(const game::Crewmate& c, float now) {
 }  // namespace
 
 Autoplay::Autoplay(engine::ScriptedInput& input, const CommandLine& options)
-    : input(input), options(options), target(options.levelsFrom) {}
+    : input(input), options(options), target(options.levelsFrom ? options.levelsFrom : options.level.value_or(0)) {}
 
 int Autoplay::RunHeadless(engine::World& world) {
     long frames = options.frames ? *options.frames : -1;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <string>
 
 namespace app {
 namespace {
@@ -18,8 +19,10 @@ bool ParseNumber(const std::string& text, T& out) {
 const char* CommandLine::Usage() {
     return "usage: stowaway [--level N | --scene NAME] [--profile DIR] [--seed N] [--size WxH]\n"
            "                [--headless] [--frames N | --seconds S] [--autoplay [--levels A-B]\n"
-           "                [--attempts K]] [--screenshot FILE.png] [--mute] [--fps]\n"
-           "                [--safe-area] [--verbose] [--help] [--version]\n";
+           "                [--attempts K]] [--ads ready|none|flaky] [--screenshot FILE.png]\n"
+           "                [--mute] [--fps] [--safe-area] [--verbose] [--help] [--version]\n"
+           "  --ads ready|none|flaky  the local ad service for this run: every load filled at once,\n"
+           "                          none ever filled, or half of them failing\n";
 }
 
 std::string CommandLine::Parse(const std::vector<std::string>& args) {
@@ -81,6 +84,9 @@ std::string CommandLine::Parse(const std::vector<std::string>& args) {
                 return "--levels wants A-B within 1-90";
         } else if (a == "--attempts") {
             if (!value(v) || !ParseNumber(v, attempts) || attempts < 1) return "--attempts wants a count";
+        } else if (a == "--ads") {
+            if (!value(ads) || (ads != "ready" && ads != "none" && ads != "flaky"))
+                return "--ads wants ready, none or flaky";
         } else if (a == "--screenshot") {
             if (!value(screenshot) || screenshot.empty()) return "--screenshot wants a file";
         } else {
@@ -90,6 +96,13 @@ std::string CommandLine::Parse(const std::vector<std::string>& args) {
     if (level && !scene.empty()) return "--level and --scene do not go together";
     if (frames && seconds) return "--frames and --seconds do not go together";
     if (levelsFrom && !autoplay) return "--levels goes with --autoplay";
+    // A hunt level stands on what the boot builds, so it is reached the way
+    // --level reaches it.
+    if (int n = 0; scene.rfind("Level_", 0) == 0 && ParseNumber(scene.substr(6), n) &&
+                   scene == "Level_" + std::to_string(n) && n >= 1 && n <= 90) {
+        level = n;
+        scene.clear();
+    }
     return {};
 }
 

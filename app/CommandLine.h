@@ -18,6 +18,7 @@ struct CommandLine {
     bool autoplay = false;
     int levelsFrom = 0, levelsTo = 0;
     int attempts = 5;
+    std::string ads;  // ready, none or flaky; empty: as the settings say
     std::string screenshot;
     bool mute = false;
     bool verbose = false;

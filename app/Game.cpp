@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -25,8 +26,11 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SdlInput.h"
 #include "engine/render/Window.h"
+#include "engine/services/EventLog.h"
 #include "engine/services/PrefStore.h"
 #include "engine/services/ProfileFolder.h"
+#include "engine/services/RemoteConfigFile.h"
+#include "engine/services/ScopedEventLog.h"
 #include "engine/services/ScopedPlayerPrefs.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/Settings.h"
@@ -37,7 +41,7 @@ namespace {
 constexpr const char* FIRST_SCENE = "Boot";
 
 std::string FirstScene(const CommandLine& options) {
-    return options.scene.empty() ? FIRST_SCENE : options.scene;
+    return options.scene.empty() || content::NeedsBoot(options.scene) ? FIRST_SCENE : options.scene;
 }
 
 // A window for play, an offscreen one for a screenshot, none headless (or
@@ -60,7 +64,10 @@ int Game::Run() {
     // whichever way Run returns.
     const std::string profile = options.profile.empty() ? engine::DefaultProfileFolder() : options.profile;
     const engine::ScopedPlayerPrefs prefs(engine::PrefStore::Open(profile));
+    const engine::ScopedEventLog analytics(engine::EventLog::Open(profile));
+    engine::RemoteConfigFile::Use(profile);
     game::Settings::Load(profile);
+    if (!options.ads.empty()) game::Settings::OverrideAds(options.ads);
 
     // The window and its event pump outlive the world, whose renderer frees
     // GL objects as it goes.
@@ -77,7 +84,17 @@ int Game::Run() {
     // The bot's hands; they outlive the world that reads them.
     engine::ScriptedInput botInput;
     engine::World world;
-    if (options.seed) engine::Random::InitState(*options.seed);
+    content::RegisterScenes(world);
+    content::RegisterRenderTestScene(world);
+    if (!options.scene.empty() && !world.HasScene(options.scene)) {
+        std::fprintf(stderr, "stowaway: no scene named \"%s\"\n", options.scene.c_str());
+        return 2;
+    }
+    // Every launch draws its own items and keys; the seed in the verbose log
+    // repeats a run with --seed.
+    const uint32_t seed = options.seed.value_or(engine::Random::EntropySeed());
+    engine::Debug::Log("random seed %u", seed);
+    engine::Random::InitState(seed);
     auto& input = world.AddSystem<engine::InputSystem>();
     if (events) input.AddSource(events.get());
     auto& ui = world.AddSystem<engine::UiSystem>();
@@ -90,7 +107,10 @@ int Game::Run() {
         input.AddSource(&botInput);
         bot = &world.AddSystem<Autoplay>(botInput, options);
     }
-    if (options.level) world.AddSystem<LevelJump>(*options.level);
+    if (options.level)
+        world.AddSystem<LevelJump>(*options.level);
+    else if (content::NeedsBoot(options.scene))
+        world.AddSystem<LevelJump>(options.scene);
     world.AddSystem<engine::PhysicsWorld>();
     world.AddSystem<engine::NavMesh>();
     world.AddSystem<engine::TweenManager>();
@@ -104,8 +124,6 @@ int Game::Run() {
     // Drawn last: the systems above fill the overlay in their own Render hooks.
     auto& render = world.AddSystem<engine::RenderSystem>(window != nullptr);
 
-    content::RegisterScenes(world);
-    content::RegisterRenderTestScene(world);
     world.LoadScene(FirstScene(options));
 
     FrameLoop loop(world, options);

@@ -90,7 +90,7 @@ void BM_PersistentHierarchy(benchmark::State& state) {
         content::ShipRooms::Build(*manager, manager->transform());
         content::Equipment::Stock(*manager, manager->transform(), hats, skins, pets);
         world.Step(1.0f / 60.0f);
-        benchmark::DoNotOptimize(manager->hatsSpriteAtlas.sprites.size());
+        benchmark::DoNotOptimize(manager->hatsSpriteAtlas.spriteCount());
     }
 }
 BENCHMARK(BM_PersistentHierarchy)->Unit(benchmark::kMillisecond);

@@ -8,6 +8,8 @@
 
 #include "content/levels/CrewRoute.h"
 #include "content/levels/CrewTimeline.h"
+#include "content/models/CrewFigure.h"
+#include "content/models/Loot.h"
 #include "content/ship/RoomBuilder.h"
 #include "content/ship/RoomFrame.h"
 #include "engine/core/AnimationSystem.h"
@@ -139,6 +141,14 @@ std::vector<std::string> LevelChecker::CheckLayout(const LevelData& level) const
             if (reached.insert(next).second) queue.push_back(next);
     if (reached.size() != level.listRoom.size()) issues.push_back("some rooms cannot be walked to from the first");
 
+    for (const game::RoomInfo& room : level.listRoom) {
+        const RoomData& piece = ship.rooms[size_t(room.index)];
+        for (size_t i = 0; i < piece.keySpawns.size(); ++i)
+            if (WithinReachOfStart(RoomFrame(room).ToWorld(piece.keySpawns[i]), level.player.pos))
+                issues.push_back(Say("key spawn point %zu of %s lies within the player's reach at the start", i,
+                                     piece.name.c_str()));
+    }
+
     int switches = 0;
     for (const game::RoomInfo& room : level.listRoom) switches += !ship.rooms[size_t(room.index)].lightSwitch.empty();
     if (switches > 1) issues.push_back(Say("%d light switches; the game drives one", switches));
@@ -239,6 +249,14 @@ std::vector<std::string> LevelChecker::CheckWalks(const LevelData& level) const 
             if (const auto seen = routes[c].FirstTimeWithin(level.bodies[b].pos, SIGHT, BODY_SEEN_EARLIEST))
                 issues.push_back(Say("body %zu is seen by crewmate %zu after %.1f s", b, c, *seen));
     return issues;
+}
+
+bool LevelChecker::WithinReachOfStart(const glm::vec3& spot, const glm::vec3& start) {
+    // The key tumbles, so its box may point any way; the distance along the
+    // floor needs no heights and errs on the safe side.
+    static const float clearance = FigureParts::REACH_RADIUS + glm::length(Loot::KEY_VOLUME) * 0.5f;
+    const glm::vec3 d = spot - start;
+    return glm::length(glm::vec2(d.x, d.z)) < clearance;
 }
 
 std::vector<std::string> LevelChecker::Check(const LevelData& level) const {

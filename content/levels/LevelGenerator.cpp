@@ -7,6 +7,7 @@
 
 #include "content/levels/CrewRoute.h"
 #include "content/levels/CrewTimeline.h"
+#include "content/levels/LevelChecker.h"
 #include "content/levels/LevelCurve.h"
 #include "content/ship/RoomFrame.h"
 #include "game/core/Constant.h"
@@ -236,10 +237,19 @@ void TunePercents(const ShipData& ship, LevelData& level, float target) {
         station.percent = Round(static_cast<float>(station.timeToDone * scale), 1e-4f);
 }
 
-// The player in the first room, the crew spread out and not on top of it;
-// taken spots leave `spots`.
-void PlacePeople(LevelData& level, std::vector<Spot>& spots, const LevelCurve& curve, Rng& rng) {
-    const auto first = std::find_if(spots.begin(), spots.end(), [](const Spot& s) { return s.room == 0; });
+// The player in the first room out of reach of every key spawn, the crew
+// spread out and not on top of it; taken spots leave `spots`.
+void PlacePeople(const ShipData& ship, LevelData& level, std::vector<Spot>& spots, const LevelCurve& curve,
+                 Rng& rng) {
+    std::vector<glm::vec3> keys;
+    for (const game::RoomInfo& room : level.listRoom)
+        for (const glm::vec3& key : ship.rooms[size_t(room.index)].keySpawns)
+            keys.push_back(RoomFrame(room).ToWorld(key));
+    const auto first = std::find_if(spots.begin(), spots.end(), [&](const Spot& s) {
+        return s.room == 0 && std::none_of(keys.begin(), keys.end(), [&](const glm::vec3& key) {
+                   return LevelChecker::WithinReachOfStart(key, s.pos);
+               });
+    });
     if (first == spots.end()) return;
     level.player.pos = first->pos;
     spots.erase(first);
@@ -298,7 +308,7 @@ bool Populate(const ShipData& ship, LevelData& level, const LevelCurve& curve, R
         spots = FreeSpots(ship, level);
         rng.Shuffle(spots);
         level.crewmates.clear();
-        PlacePeople(level, spots, curve, rng);
+        PlacePeople(ship, level, spots, curve, rng);
     }
     if (static_cast<int>(level.crewmates.size()) < curve.crewmates) return false;
     level.numCrewmate = static_cast<int>(level.crewmates.size());

@@ -12,6 +12,8 @@
 #include "content/ui/Palette.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "game/core/GameManager.h"
 #include "game/core/ListItemData.h"
 #include "game/hunt/Gun.h"
@@ -31,6 +33,11 @@ engine::Transform* PoolRoot(engine::Ref<engine::Transform>& pool, engine::Transf
 engine::GameObject* Pooled(engine::GameObject* model) {
     model->SetActive(false);
     return model;
+}
+
+// Each icon is a whole texture, looked up by its texture's name.
+void Fill(engine::SpriteAtlas& atlas, const std::vector<std::shared_ptr<engine::Texture>>& icons) {
+    for (const auto& icon : icons) atlas.Add(std::make_shared<engine::Sprite>(icon->name, icon));
 }
 
 // Weapon icons show the weapon from its side, pointing up and right.
@@ -97,11 +104,11 @@ void Equipment::Stock(game::GameManager& manager, engine::Transform* root, const
 
     auto* studio = ModelKit::Empty("IconStudio", root)->AddComponent<IconStudio>();
     Icons icons = QueueIcons(*studio, hats, skins, manager.listTextureSkin, pets);
-    manager.hatsSpriteAtlas.sprites = std::move(icons.hats);
-    manager.SkinsSpriteAtlas.sprites = std::move(icons.skins);
-    manager.petsSpriteAtlas.sprites = std::move(icons.pets);
-    manager.knifeSpriteAtlas.sprites = std::move(icons.knives);
-    manager.gunSpriteAtlas.sprites = std::move(icons.guns);
+    Fill(manager.hatsSpriteAtlas, icons.hats);
+    Fill(manager.SkinsSpriteAtlas, icons.skins);
+    Fill(manager.petsSpriteAtlas, icons.pets);
+    Fill(manager.knifeSpriteAtlas, icons.knives);
+    Fill(manager.gunSpriteAtlas, icons.guns);
 }
 
 }  // namespace content

@@ -134,7 +134,7 @@ Loot::Key Loot::BuildKey(engine::Transform* parent) {
     Effects::Build(Effect::TreasureGlow, key.root->transform())->transform()->SetLocalPosition({0, -0.5f, 0});
     auto* volume = key.root->AddComponent<engine::BoxCollider>();
     volume->isTrigger = true;
-    volume->size = {0.6f, 0.8f, 0.6f};
+    volume->size = KEY_VOLUME;
     key.body = key.root->AddComponent<engine::Rigidbody>();
     key.body->useGravity = false;
     key.body->angularDrag = 0.0f;

@@ -2,6 +2,8 @@
 #include <string_view>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 namespace engine {
 class Animator;
 class BoxCollider;
@@ -16,6 +18,8 @@ namespace content {
 // The things that are picked up, opened or slashed.
 class Loot {
 public:
+    static constexpr glm::vec3 KEY_VOLUME{0.6f, 0.8f, 0.6f};  // the key's trigger box
+
     struct Key {
         engine::GameObject* root;  // tagged "Key", its trigger volume
         engine::Rigidbody* body;   // weightless, so a spin keeps it floating

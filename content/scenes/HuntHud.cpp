@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "content/models/CrewFigure.h"
 #include "content/textures/DiscTexture.h"
 #include "content/ui/Bar.h"
 #include "content/ui/Icon.h"
@@ -14,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -26,6 +28,8 @@
 #include "game/core/GameManager.h"
 #include "game/hunt/ButtonBroom.h"
 #include "game/hunt/ButtonKill.h"
+#include "game/hunt/ClearOfPlayer.h"
+#include "game/hunt/EdgeMarker.h"
 #include "game/screens/CanvasControl.h"
 #include "game/screens/HintText.h"
 #include "game/screens/StartGameButton.h"
@@ -49,6 +53,13 @@ using ui::TextButton;
 
 // World-space canvases are laid out in hundredths of a unit.
 constexpr float WORLD_UNITS = 0.01f;
+constexpr float KILL_BUTTON_SIZE = 100.0f;
+// A hat stands up to this far over a figure's head.
+constexpr float HAT_ROOM = 0.35f;
+
+// Markers keep inside the screen's edge and under the HUD's top bar.
+constexpr vec2 MARKERS_LOW{0.07f, 0.05f};
+constexpr vec2 MARKERS_HIGH{0.93f, 0.86f};
 
 // A world-space canvas over a figure, `size` hundredths of a unit wide and tall.
 engine::Canvas* WorldCanvas(const std::string& name, Transform* parent, const glm::vec3& at, vec2 size) {
@@ -176,6 +187,54 @@ HuntHud::Controls HuntHud::BuildControls() {
     return {control, joystick};
 }
 
+// ---- markers at the screen's edge ----
+
+Transform* HuntHud::BuildMarkerCanvas() { return OverlayCanvas("EdgeMarkers", 4)->transform(); }
+
+game::EdgeMarker* HuntHud::BuildEdgeMarker(Transform* canvas, const std::string& name, Transform* target,
+                                           const glm::vec3& aim, const MarkerLook& look) {
+    GameObject* holder = GameObject::Create(name, canvas);
+    auto* marker = holder->AddComponent<game::EdgeMarker>();
+    GameObject* pin = GameObject::Create("Pin", holder->transform());
+    RectTransform::Of(pin)->sizeDelta = vec2(look.size);
+    auto fixed = [](engine::Image* image, vec2 size, vec2 at = vec2(0.0f)) {
+        image->rectTransform()->sizeDelta = size;
+        image->rectTransform()->SetAnchoredPosition(at);
+        return image;
+    };
+    // The pointer turns about the pin's centre; its tip, a square on its
+    // corner, sticks out of the rim toward the target.
+    GameObject* pointer = GameObject::Create("Pointer", pin->transform());
+    RectTransform::Of(pointer)->sizeDelta = vec2(0.0f);
+    engine::Image* tip = fixed(Panel("Tip", pointer->transform(), vec2(0.5f), vec2(0.5f), Palette::MARK_EDGE),
+                               vec2(look.size * 0.5f), {0.0f, look.size * 0.5f});
+    tip->transform()->SetLocalEulerAngles({0.0f, 0.0f, 45.0f});
+    static const auto disc = DiscTexture::Build(64);
+    auto face = [&](const char* name, float size, const glm::vec4& colour) {
+        if (!look.sign) return fixed(Icon(name, pin->transform(), vec2(0.5f), vec2(0.5f), disc, colour), vec2(size));
+        engine::Image* square =
+            fixed(Panel(name, pin->transform(), vec2(0.5f), vec2(0.5f), colour), vec2(size * 0.75f));
+        square->transform()->SetLocalEulerAngles({0.0f, 0.0f, 45.0f});
+        return square;
+    };
+    face("Rim", look.size * 1.2f, Palette::MARK_EDGE);
+    engine::Image* badge = face("Badge", look.size, look.colour);
+    if (look.sign)
+        Label("Sign", pin->transform(), look.sign, static_cast<int>(look.size * 0.6f), vec2(0.0f), vec2(1.0f),
+              Palette::BLACK);
+    pin->SetActive(false);
+
+    marker->target = target;
+    marker->aim = aim;
+    marker->marker = RectTransform::Of(pin);
+    marker->pointer = pointer->transform();
+    marker->tint = look.tint;
+    marker->badge = badge;
+    marker->edgeMin = MARKERS_LOW;
+    marker->edgeMax = MARKERS_HIGH;
+    return marker;
+}
+
 // ---- world-space displays ----
 
 namespace {
@@ -185,17 +244,23 @@ namespace {
 engine::Image* WeaponIcon(const std::string& name, Transform* parent, game::TypeWeapon type) {
     const vec2 low{0.2f, 0.45f}, high{0.8f, 0.95f};
     game::GameManager* gm = game::GameManager::Instance;
-    if (auto texture = gm ? gm->GetSpriteWeapon(type, 1) : nullptr)
-        return Icon(name, parent, low, high, std::move(texture));
-    return Panel(name, parent, low, high, Palette::NO_ICON);
+    auto sprite = gm ? gm->GetSpriteWeapon(type, 1) : nullptr;
+    engine::Image* icon = Panel(name, parent, low, high, sprite ? glm::vec4(1.0f) : Palette::NO_ICON);
+    icon->sprite = std::move(sprite);
+    return icon;
 }
 
 }  // namespace
 
 HuntHud::CrewDisplays HuntHud::BuildCrewDisplays(Transform* anchor) {
     CrewDisplays out{};
-    engine::Canvas* hud = WorldCanvas("CanvasHUD", anchor, {0.0f, 0.15f, 0.0f}, vec2(100.0f));
+    engine::Canvas* hud = WorldCanvas("CanvasHUD", anchor, {0.0f, 0.15f, 0.0f}, vec2(KILL_BUTTON_SIZE));
     out.canvasHUD = hud->transform();
+    auto* clear = hud->gameObject()->AddComponent<game::ClearOfPlayer>();
+    clear->owner = anchor->Parent();
+    clear->figureRadius = FigureParts::RADIUS;
+    clear->figureHeight = FigureParts::HEIGHT + HAT_ROOM;
+    clear->size = KILL_BUTTON_SIZE * WORLD_UNITS;
     engine::Image* face = Panel("ButtonKill", hud->transform(), vec2(0.05f), vec2(0.95f), Palette::KILL_RED);
     Tappable(face->gameObject(), game::Constant::TAG_BUTTON_KILL, vec2(90.0f));
     Label("Label", face->transform(), "KILL", 30, {0.0f, 0.05f}, {1.0f, 0.45f});

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <string>
+
+#include <glm/glm.hpp>
+
 namespace engine {
 class GameObject;
 class Joystick;
+class MeshRenderer;
 class Slider;
 class Transform;
 }  // namespace engine
@@ -11,14 +16,15 @@ namespace game {
 class ButtonBroom;
 class ButtonKill;
 class CanvasControl;
+class EdgeMarker;
 class UIManager;
 }  // namespace game
 
 namespace content {
 
 // The hunt level's interface: the HUD with its start button and the plain
-// win popup, the control canvas with the joystick, and the world-space
-// displays that float over figures.
+// win popup, the control canvas with the joystick, the markers at the
+// screen's edge, and the world-space displays that float over figures.
 class HuntHud {
 public:
     // Taps cast only against this layer, so sight spheres and room volumes
@@ -45,9 +51,25 @@ public:
         engine::Joystick* joystick;
     };
 
+    // What an edge marker looks like: a round pin in a colour, or in the
+    // colour of `tint`'s material as it is each frame; or, as a sign, a
+    // square on its corner with a caption, which no crewmate's pin is.
+    struct MarkerLook {
+        glm::vec4 colour;
+        engine::MeshRenderer* tint = nullptr;
+        const char* sign = nullptr;
+        float size = 76.0f;  // the pin's width in canvas units
+    };
+
     static game::UIManager* BuildScreen(int level);
     static Controls BuildControls();
-    // Each at a figure's or a body's anchor over its head.
+    // The canvas of the markers at the screen's edge, under the HUD.
+    static engine::Transform* BuildMarkerCanvas();
+    // A marker for `target` (aimed at `aim` over its origin) while it is off screen.
+    static game::EdgeMarker* BuildEdgeMarker(engine::Transform* canvas, const std::string& name,
+                                             engine::Transform* target, const glm::vec3& aim, const MarkerLook& look);
+    // Each at a figure's or a body's anchor over its head. A crewmate's kill
+    // button keeps beside the figure (the anchor's parent), clear of the player.
     static CrewDisplays BuildCrewDisplays(engine::Transform* anchor);
     static BodyDisplays BuildBroomButton(engine::Transform* anchor);
     static BroomBar BuildBroomBar(engine::Transform* anchor);

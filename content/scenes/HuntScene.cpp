@@ -6,6 +6,7 @@
 #include "content/levels/LevelData.h"
 #include "content/models/Bodies.h"
 #include "content/models/CrewFigure.h"
+#include "content/models/Markers.h"
 #include "content/scenes/HuntHud.h"
 #include "content/scenes/PauseView.h"
 #include "content/sounds/SoundBank.h"
@@ -113,6 +114,9 @@ void BuildPlayer(const LevelData& data, engine::Joystick* joystick) {
     player->backPack = parts.backPack;
     player->handAnim = parts.handAnim;
     player->bodyAnim = parts.bodyAnim;
+    // Off until play starts: a physics step can come before the player's
+    // first Update, and would take a key lying within reach of the start.
+    parts.radar->SetEnabled(false);
     player->radar = parts.radar;
     player->trail = parts.trail;
     player->clipSteps = {SoundBank::Clip(SoundId::Step1), SoundBank::Clip(SoundId::Step2)};
@@ -153,17 +157,26 @@ GameObject* BuildDeath(const std::string& name, const glm::vec4& colour) {
     return parts.root;
 }
 
-void BuildPlacedBody(const LevelData& data, size_t index) {
+// The player has to find a body lying from the start before the crew does:
+// an arrow over it, and a marker at the screen's edge while it is off
+// screen. Both go with the findable part when it is swept away.
+void BuildPlacedBody(const LevelData& data, size_t index, Transform* markers) {
     const BodyInfo& info = data.bodies[index];
-    GameObject* death = BuildDeath("Body" + std::to_string(index + 1), info.color);
+    const std::string name = "Body" + std::to_string(index + 1);
+    GameObject* death = BuildDeath(name, info.color);
     Pose(death->transform(), info.pos, info.rotate);
     death->GetComponent<game::DieObj>()->isActive = true;
+    Transform* found = death->GetComponentInChildren<game::Body>()->transform();
+    Markers::BuildBodyArrow(found);
+    HuntHud::BuildEdgeMarker(markers, name + "Marker", found, {0.0f, 0.3f, 0.0f},
+                             {.colour = ui::Palette::BODY_MARK, .sign = "!", .size = 100.0f});
 }
 
 }  // namespace
 
 game::Crewmate* HuntScene::BuildCrewmate(const CrewmateInfo& info, const std::string& name,
-                                         const std::vector<engine::Ref<game::TaskObject>>& route) {
+                                         const std::vector<engine::Ref<game::TaskObject>>& route,
+                                         Transform* markers) {
     FigureParts parts = CrewFigure::Build(FigureRole::Crewmate, glm::vec4(1.0f));
     GameObject* root = parts.root;
     root->name = name;
@@ -192,6 +205,10 @@ game::Crewmate* HuntScene::BuildCrewmate(const CrewmateInfo& info, const std::st
     crewmate->backPack = parts.backPack;
     for (GameObject* hat : parts.hats) crewmate->listHats.push_back(hat);
     crewmate->radar = parts.radar;
+    Markers::BuildSightRing(parts.radar, parts.bodyRender);
+    if (markers)
+        HuntHud::BuildEdgeMarker(markers, name + "Marker", root->transform(), {0.0f, FigureParts::HEIGHT * 0.5f, 0.0f},
+                                 {.colour = ui::Palette::WHITE, .tint = parts.bodyRender});
     crewmate->lightPoint = parts.lightPoint;
     for (GameObject* hidden : {parts.waterEffect, parts.trail, parts.lightPoint})
         if (hidden) hidden->SetActive(false);
@@ -221,6 +238,7 @@ void HuntScene::Build(const LevelData& data) {
     HuntHud::BuildScreen(data.level);
     const HuntHud::Controls controls = HuntHud::BuildControls();
     PauseView::Build();
+    Transform* markers = HuntHud::BuildMarkerCanvas();
 
     BuildPlayer(data, controls.joystick);
     const auto stations = Stations(data);
@@ -229,9 +247,9 @@ void HuntScene::Build(const LevelData& data) {
         for (int32_t k : data.crewmates[i].listTask)
             if (k >= 0 && static_cast<size_t>(k) < stations.size() && stations[static_cast<size_t>(k)])
                 route.push_back(stations[static_cast<size_t>(k)]);
-        BuildCrewmate(data.crewmates[i], "Crewmate" + std::to_string(i + 1), route);
+        BuildCrewmate(data.crewmates[i], "Crewmate" + std::to_string(i + 1), route, markers);
     }
-    for (size_t i = 0; i < data.bodies.size(); ++i) BuildPlacedBody(data, i);
+    for (size_t i = 0; i < data.bodies.size(); ++i) BuildPlacedBody(data, i, markers);
 }
 
 void HuntScene::Register(engine::World& world) {

@@ -5,8 +5,9 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
+class Transform;
 class World;
-}
+}  // namespace engine
 namespace game {
 class Crewmate;
 class TaskObject;
@@ -19,15 +20,18 @@ struct LevelData;
 
 // The hunt levels "Level_1" to "Level_90", each built from its level file:
 // the level manager with the rooms it places, the dressed player, the crew
-// with their stations, displays, death objects and ghosts, bodies lying from the
-// start, the HUD, the control canvas and the camera rig.
+// with their stations, displays, sight rings, death objects and ghosts,
+// bodies lying from the start with the arrow over them, the markers of what
+// is off screen, the HUD, the control canvas and the camera rig.
 class HuntScene {
 public:
     static void Register(engine::World& world);
     static void Build(const LevelData& data);
-    // One crewmate with its displays, death object and ghost, walking `route`.
+    // One crewmate with its displays, sight ring, death object and ghost,
+    // walking `route`; with its marker on `markers` when given.
     static game::Crewmate* BuildCrewmate(const CrewmateInfo& info, const std::string& name,
-                                         const std::vector<engine::Ref<game::TaskObject>>& route);
+                                         const std::vector<engine::Ref<game::TaskObject>>& route,
+                                         engine::Transform* markers = nullptr);
 };
 
 }  // namespace content

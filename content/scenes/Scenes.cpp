@@ -1,5 +1,6 @@
 #include "content/scenes/Scenes.h"
 
+#include "content/scenes/AdLab.h"
 #include "content/scenes/BootScene.h"
 #include "content/scenes/HuntScene.h"
 #include "content/scenes/LoseScenes.h"
@@ -34,6 +35,13 @@ void RegisterScenes(engine::World& world) {
     world.RegisterScene("Gallery", Gallery::Build);
     world.RegisterScene("GalleryIcons", Gallery::BuildIcons);
     LevelView::Register(world);
+    AdLab::Register(world);
+}
+
+bool NeedsBoot(std::string_view scene) {
+    // The ad lab works the game's own ad manager.
+    return scene.starts_with("Level_") || scene == "Bonus" || scene == "EjectScene" || scene == "ReportScene" ||
+           scene == AdLab::SCENE;
 }
 
 }  // namespace content

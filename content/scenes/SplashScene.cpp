@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "content/ads/AdServices.h"
 #include "content/models/Equipment.h"
 #include "content/scenes/ShipRooms.h"
 #include "engine/core/Debug.h"
@@ -14,6 +15,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/ItemDataManager.h"
 #include "game/core/LoadingBar.h"
+#include "game/core/Splash_1.h"
 
 namespace content {
 namespace {
@@ -33,7 +35,9 @@ game::ListItemData Parsed(const std::string& text) {
 
 void BuildSplashScene() {
     engine::GameObject* canvas = engine::GameObject::Create("SplashScreen");
-    LoadingView::Build(*engine::GameObject::Create("SliderLoading", canvas->transform())->AddComponent<game::LoadingBar>());
+    auto* bar = engine::GameObject::Create("SliderLoading", canvas->transform())->AddComponent<game::LoadingBar>();
+    bar->value = game::Splash_1::BAR_SHARE;  // on from where the boot splash's bar ends
+    LoadingView::Build(*bar);
 
     auto* items = engine::GameObject::Create("ItemDataManager")->AddComponent<game::ItemDataManager>();
     items->hatData = ShippedList("hats.json");
@@ -47,6 +51,7 @@ void BuildSplashScene() {
     manager->skyboxLightOn = engine::Sky::LightsOn();
     manager->skyboxLightOff = engine::Sky::LightsOff();
     ShipRooms::Build(*manager, root->transform());
+    AdServices::Build(root->transform());
     engine::DontDestroyOnLoad(root);
 }
 

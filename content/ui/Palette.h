@@ -43,6 +43,15 @@ struct Palette {
     static constexpr glm::vec4 NO_ICON{0.85f, 0.88f, 0.92f, 1.0f};     // where an icon has no picture
     static constexpr glm::vec4 STICK_RING{1.0f, 1.0f, 1.0f, 0.55f};
     static constexpr glm::vec4 STICK_KNOB{1.0f, 1.0f, 1.0f, 0.85f};
+    static constexpr glm::vec4 BODY_MARK{1.0f, 0.6f, 0.1f, 1.0f};    // where a body lies from the start
+    static constexpr glm::vec4 MARK_EDGE{0.06f, 0.07f, 0.1f, 0.8f};  // round and pointing the screen-edge markers
+    static constexpr glm::vec4 DIM_TEXT{0.7f, 0.74f, 0.85f, 1.0f};     // captions that step back
+    static constexpr glm::vec4 QUIET_GREY{0.3f, 0.32f, 0.4f, 1.0f};    // a button not to press lightly
+
+    // The drawn ads: a night backdrop and a solid card in a lit frame.
+    static constexpr glm::vec4 AD_NIGHT{0.03f, 0.04f, 0.09f, 1.0f};
+    static constexpr glm::vec4 AD_PANEL{0.12f, 0.14f, 0.22f, 1.0f};
+    static constexpr glm::vec4 AD_FRAME{0.3f, 0.34f, 0.48f, 1.0f};
 
     // Skies of the screens that show no world.
     static constexpr glm::vec4 LOADING_SKY{0.07f, 0.09f, 0.17f, 1.0f};

@@ -14,6 +14,8 @@ std::mt19937& Generator() {
 
 void Random::InitState(uint32_t seed) { Generator().seed(seed); }
 
+uint32_t Random::EntropySeed() { return std::random_device{}(); }
+
 int Random::Range(int min, int max) {
     if (max <= min) return min;
     // Rejection sampling keeps every value equally likely, independent of the

@@ -7,6 +7,8 @@ namespace engine {
 class Random {
 public:
     static void InitState(uint32_t seed);
+    // A fresh seed from the system's entropy, for runs that need not repeat.
+    static uint32_t EntropySeed();
     // Uniform in [min, max); returns min when max <= min.
     static int Range(int min, int max);
     // Uniform in [min, max], both ends included.

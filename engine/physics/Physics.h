@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/physics/Ray.h"
+#include "engine/core/Ray.h"
 #include "engine/physics/RaycastHit.h"
 
 namespace engine {

@@ -5,35 +5,18 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/services/SqliteStatement.h"
+
 namespace engine {
 namespace {
 
+using sqlite::ColumnText;
+using sqlite::Prepare;
+using sqlite::Statement;
+using sqlite::StepAll;
+
 // Another copy of the game may hold the write lock for a moment.
 constexpr int BUSY_TIMEOUT_MS = 2000;
-
-struct StatementDeleter {
-    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
-
-Statement Prepare(sqlite3* db, const char* sql, int& code) {
-    sqlite3_stmt* statement = nullptr;
-    code = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
-    return Statement(statement);
-}
-
-// Steps through every row; gives SQLITE_DONE when all went well.
-template <class OnRow>
-int StepAll(sqlite3_stmt* statement, OnRow onRow) {
-    int code;
-    while ((code = sqlite3_step(statement)) == SQLITE_ROW) onRow(statement);
-    return code;
-}
-
-std::string_view ColumnText(sqlite3_stmt* row, int column) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
-    return text ? std::string_view(text, sqlite3_column_bytes(row, column)) : std::string_view();
-}
 
 // Errors that say the file's content is bad; any other one says we cannot use
 // the file at all (permissions, locking, a full disk).
@@ -173,13 +156,13 @@ std::string PrefDatabase::ApplyChanges(bool clearAll, const PrefChanges& changes
         sqlite3_stmt* statement = value ? write.get() : erase.get();
         sqlite3_reset(statement);
         sqlite3_clear_bindings(statement);  // the value not bound stays NULL
-        sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        sqlite::BindText(statement, 1, key);
         if (value) {
             if (const int* number = std::get_if<int>(&*value)) {
                 sqlite3_bind_int(statement, 2, *number);
             } else {
                 const std::string& text = std::get<std::string>(*value);
-                sqlite3_bind_text(statement, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+                sqlite::BindText(statement, 3, text);
             }
         }
         if ((code = sqlite3_step(statement)) != SQLITE_DONE) return Error(code);
@@ -187,13 +170,7 @@ std::string PrefDatabase::ApplyChanges(bool clearAll, const PrefChanges& changes
     return {};
 }
 
-int PrefDatabase::Execute(const char* sql) {
-    int code;
-    Statement statement = Prepare(db, sql, code);
-    if (code != SQLITE_OK) return code;
-    code = StepAll(statement.get(), [](sqlite3_stmt*) {});
-    return code == SQLITE_DONE ? SQLITE_OK : code;
-}
+int PrefDatabase::Execute(const char* sql) { return sqlite::Execute(db, sql); }
 
 std::string PrefDatabase::Error(int code) const { return db ? sqlite3_errmsg(db) : sqlite3_errstr(code); }
 

@@ -1,11 +1,10 @@
 #pragma once
 #include "engine/core/Ref.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiEvent.h"
 
 namespace engine {
-
-class ToggleGroup;
 
 // An on/off switch; a click flips it. Its graphic (the check mark) shows
 // while it is on. In a group, switching one on switches the others off, and

@@ -24,6 +24,7 @@ enum class TypeReward : int32_t {
 };
 
 enum class TypeTreasure : int32_t {
+    None = 0,  // nothing drawn yet, so a payout pays nothing
     TinyMoney = 10,
     SmallMoney = 25,
     MediumMoney = 40,

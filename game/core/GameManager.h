@@ -13,6 +13,7 @@
 #include "engine/core/Routine.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "game/core/Enums.h"
 #include "game/core/ICrewmate.h"
 #include "game/core/ILightSwitch.h"
@@ -24,7 +25,6 @@
 #include "game/core/Link.h"
 #include "game/core/ListItemData.h"
 #include "game/core/Singleton.h"
-#include "game/core/SpriteAtlas.h"
 #include "game/core/Weapon.h"
 
 namespace game {
@@ -58,7 +58,7 @@ public:
     int32_t currentWeapon = 0;
     std::string currentItemBonus;
     TypeItem currentTypeItem = TypeItem::Skin;
-    TypeTreasure typeTreasure = TypeTreasure::TinyMoney;
+    TypeTreasure typeTreasure = TypeTreasure::None;
     std::vector<std::shared_ptr<engine::Texture>> listTextureSkin;
     std::vector<engine::Ref<engine::GameObject>> listGun;
     engine::Ref<engine::Transform> rootGun;
@@ -68,12 +68,12 @@ public:
     engine::Ref<engine::Transform> rootHats;
     std::vector<engine::Ref<engine::GameObject>> listPetsModels;
     engine::Ref<engine::Transform> rootPets;
-    SpriteAtlas hatsSpriteAtlas;
-    SpriteAtlas SkinsSpriteAtlas;
-    SpriteAtlas petsSpriteAtlas;
+    engine::SpriteAtlas hatsSpriteAtlas;
+    engine::SpriteAtlas SkinsSpriteAtlas;
+    engine::SpriteAtlas petsSpriteAtlas;
     std::vector<engine::Ref<engine::GameObject>> listRoom;
-    SpriteAtlas gunSpriteAtlas;
-    SpriteAtlas knifeSpriteAtlas;
+    engine::SpriteAtlas gunSpriteAtlas;
+    engine::SpriteAtlas knifeSpriteAtlas;
     ListItemData listHat;
     ListItemData listSkin;
     ListItemData listPet;
@@ -154,9 +154,9 @@ public:
     void ReturnGun(engine::Transform* gun);
     void ReturnHat(engine::Transform* hat);
     void ReturnPet(engine::Transform* pet);
-    std::shared_ptr<engine::Texture> GetSprite(std::string_view name, TypeItem type);
-    std::shared_ptr<engine::Texture> GetSprite(const std::shared_ptr<ItemData>& item);
-    std::shared_ptr<engine::Texture> GetSpriteWeapon(TypeWeapon type, int32_t level);
+    std::shared_ptr<engine::Sprite> GetSprite(std::string_view name, TypeItem type);
+    std::shared_ptr<engine::Sprite> GetSprite(const std::shared_ptr<ItemData>& item);
+    std::shared_ptr<engine::Sprite> GetSpriteWeapon(TypeWeapon type, int32_t level);
     void UpdateWeapon(TypeWeapon type, int32_t exp);
     void UpdateKnife(int32_t exp);
     void UpdateGun(int32_t exp);

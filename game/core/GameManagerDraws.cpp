@@ -172,6 +172,7 @@ void GameManager::OnTakeTreasure() {
             break;
         case TypeTreasure::Speed: SlowTime(); break;
         case TypeTreasure::Electric: TurnOffElec(true); break;
+        case TypeTreasure::None: break;
     }
 }
 

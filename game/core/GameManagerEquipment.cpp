@@ -43,7 +43,7 @@ void GameManager::ReturnGun(engine::Transform* gun) { Park(gun, rootGun, true); 
 void GameManager::ReturnHat(engine::Transform* hat) { Park(hat, rootHats, false); }
 void GameManager::ReturnPet(engine::Transform* pet) { Park(pet, rootPets, true); }
 
-std::shared_ptr<engine::Texture> GameManager::GetSprite(std::string_view name, TypeItem type) {
+std::shared_ptr<engine::Sprite> GameManager::GetSprite(std::string_view name, TypeItem type) {
     switch (type) {
         case TypeItem::Skin: return SkinsSpriteAtlas.GetSprite(name);
         case TypeItem::Hat: return hatsSpriteAtlas.GetSprite(name);
@@ -52,7 +52,7 @@ std::shared_ptr<engine::Texture> GameManager::GetSprite(std::string_view name, T
     return nullptr;
 }
 
-std::shared_ptr<engine::Texture> GameManager::GetSprite(const std::shared_ptr<ItemData>& item) {
+std::shared_ptr<engine::Sprite> GameManager::GetSprite(const std::shared_ptr<ItemData>& item) {
     if (!item) return nullptr;
     if (Contains(listSkin, item)) return SkinsSpriteAtlas.GetSprite(item->name);
     if (Contains(listHat, item)) return hatsSpriteAtlas.GetSprite(item->name);
@@ -60,7 +60,7 @@ std::shared_ptr<engine::Texture> GameManager::GetSprite(const std::shared_ptr<It
     return nullptr;
 }
 
-std::shared_ptr<engine::Texture> GameManager::GetSpriteWeapon(TypeWeapon type, int32_t level) {
+std::shared_ptr<engine::Sprite> GameManager::GetSpriteWeapon(TypeWeapon type, int32_t level) {
     switch (type) {
         case TypeWeapon::Gun: return gunSpriteAtlas.GetSprite("Gun_" + std::to_string(level));
         case TypeWeapon::Knife: return knifeSpriteAtlas.GetSprite("Knife_" + std::to_string(level));

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/core/Debug.h"
@@ -13,13 +15,19 @@ namespace {
 
 using engine::PlayerPrefs;
 
-// A saved text that does not parse counts as absent, so the game starts.
+// A saved text that does not parse counts as absent, so the game starts. The
+// default soon overwrites it, so the text is first kept under a side key:
+// it may hold the player's purchases.
 template <class T>
 std::optional<T> ReadSaved(std::string_view key) {
     if (!PlayerPrefs::HasKey(key)) return std::nullopt;
-    auto value = engine::FromJson<T>(PlayerPrefs::GetString(key));
-    if (!value) engine::Debug::Log("saved \"%.*s\" does not parse; treated as absent",
-                                   static_cast<int>(key.size()), key.data());
+    const std::string text = PlayerPrefs::GetString(key);
+    auto value = engine::FromJson<T>(text);
+    if (value || text.empty()) return value;
+    const std::string aside = std::string(key) + ".damaged";
+    PlayerPrefs::SetString(aside, text);
+    engine::Debug::Log("saved \"%.*s\" does not parse; treated as absent, its text kept as \"%s\"",
+                       static_cast<int>(key.size()), key.data(), aside.c_str());
     return value;
 }
 
@@ -33,6 +41,18 @@ void Merge(const ListItemData& shipped, ListItemData& saved) {
         item.price = shipped.data[i]->price;
         item.numAds = shipped.data[i]->numAds - item.numAdsWatched;
     }
+}
+
+// The level indexes the experience table, so a damaged or hand-edited save
+// is brought back within it; a moved level takes that level's maxExp.
+Weapon WithinTable(Weapon weapon) {
+    const int32_t level = std::clamp(weapon.level, 1, Constant::MAX_LEVEL_WEAPON);
+    if (level != weapon.level) {
+        weapon.level = level;
+        weapon.maxExp = Constant::EXP_WEAPON[static_cast<size_t>(level)];
+    }
+    weapon.currentExp = std::max(weapon.currentExp, 0);
+    return weapon;
 }
 
 template <class T>
@@ -63,13 +83,13 @@ void GameManager::LoadData() {
     LoadDataFromMainData();
 
     if (auto knife = ReadSaved<Weapon>(Constant::KEY_KNIFE)) {
-        currentKnife = *knife;
+        currentKnife = WithinTable(*knife);
     } else {
         currentKnife = Weapon{TypeWeapon::Knife};
         SaveKnife();
     }
     if (auto gun = ReadSaved<Weapon>(Constant::KEY_GUN)) {
-        currentGun = *gun;
+        currentGun = WithinTable(*gun);
     } else {
         currentGun = Weapon{TypeWeapon::Gun};
         SaveGun();

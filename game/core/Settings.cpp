@@ -42,6 +42,22 @@ void Settings::Load(const std::string& profileFolder) {
     Loaded() = std::move(settings);
 }
 
+bool Settings::OverrideAds(std::string_view mode) {
+    Current();
+    Settings& settings = *Loaded();
+    if (mode == "ready") {
+        settings.adFillRate = 1.0f;
+        settings.adLatency = 0.0f;
+    } else if (mode == "none") {
+        settings.adFillRate = 0.0f;
+    } else if (mode == "flaky") {
+        settings.adFillRate = 0.5f;
+    } else {
+        return false;
+    }
+    return true;
+}
+
 const Settings& Settings::Current() {
     if (!Loaded()) Load({});
     return *Loaded();

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "engine/services/Json.h"
 
@@ -14,6 +15,13 @@ struct Settings {
     std::string AD_UNIT_REWARD;
     std::string AD_UNIT_MREC;
     std::string AD_SDK_KEY;
+    // The mediation service's name, as analytics and attribution know it.
+    std::string adPlatform;
+    // The local ad service: the share of loads that fill, the seconds a load
+    // takes, and what one impression pays (USD).
+    float adFillRate = 1.0f;
+    float adLatency = 0.0f;
+    double adRevenue = 0.0;
     std::string storePageUrl;
     std::string privacyPolicyUrl;
 
@@ -21,9 +29,13 @@ struct Settings {
     static void Load(const std::string& profileFolder);
     // Loads the shipped file on first use when Load was not called.
     static const Settings& Current();
+    // `--ads`: "ready" fills every load at once, "none" never fills, "flaky"
+    // fills half the loads. Returns false for another mode.
+    static bool OverrideAds(std::string_view mode);
 };
 
 STOWAWAY_JSON_RECORD(Settings, AD_UNIT_BANNER, AD_UNIT_INTERSTITIAL, AD_UNIT_REWARD, AD_UNIT_MREC,
-                     AD_SDK_KEY, storePageUrl, privacyPolicyUrl)
+                     AD_SDK_KEY, adPlatform, adFillRate, adLatency, adRevenue, storePageUrl,
+                     privacyPolicyUrl)
 
 }  // namespace game

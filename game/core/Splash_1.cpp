@@ -10,7 +10,7 @@ namespace game {
 void Splash_1::Start() { LoadGame(); }
 
 void Splash_1::LoadGame() {
-    engine::Tween::To(0.0f, 0.3f, 2.0f, [this](float value) {
+    engine::Tween::To(0.0f, BAR_SHARE, 2.0f, [this](float value) {
         if (slider) slider->value = value;
     }).SetTarget(this);
     StartCoroutine(LoadSplash());

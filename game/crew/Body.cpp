@@ -1,7 +1,7 @@
 #include "game/crew/Body.h"
 
 #include "game/core/RequiredRefs.h"
-#include "game/crew/Billboard.h"
+#include "game/hunt/Billboard.h"
 #include "game/hunt/ButtonBroom.h"
 #include "game/hunt/Player.h"
 

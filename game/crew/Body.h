@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/core/IRequiredRefs.h"
+#include "game/hunt/IBroomTarget.h"
 
 namespace game {
 
@@ -11,7 +12,7 @@ class Player;
 // The findable part of a body (tagged "Body", with a trigger volume):
 // crewmates report it, and from LEVEL_UNLOCK_BROOM the player can sweep it
 // away with the broom button shown here.
-class Body : public engine::Component, public IRequiredRefs {
+class Body : public engine::Component, public IBroomTarget, public IRequiredRefs {
 public:
     engine::Ref<engine::Transform> canvasHUD;  // holds buttonBroom
     engine::Ref<ButtonBroom> buttonBroom;
@@ -19,8 +20,9 @@ public:
     void Start() override;
     void Update() override;
 
-    void ShowButtonBroom(Player* _player);
-    void HideButtonBroom();
+    // IBroomTarget
+    void ShowButtonBroom(Player* _player) override;
+    void HideButtonBroom() override;
 
     void ListRequired(RequiredRefs& refs) const override;
 };

@@ -13,9 +13,9 @@
 #include "game/core/FindByName.h"
 #include "game/core/GameManager.h"
 #include "game/core/RequiredRefs.h"
-#include "game/crew/Billboard.h"
 #include "game/crew/DieObj.h"
 #include "game/crew/Ghost.h"
+#include "game/hunt/Billboard.h"
 #include "game/hunt/ButtonKill.h"
 #include "game/hunt/CameraControl.h"
 #include "game/hunt/LevelManager.h"
@@ -198,7 +198,20 @@ void Crewmate::Die() {
     LevelManager* level = LevelManager::Instance;
     level->CrewmateDie();
     if (level->numCrewmate >= 1 && level->level >= Constant::LEVEL_UNLOCK_GHOST) InitGhost();
-    if (currentRoom) currentRoom->numCremates -= 1;
+    for (const engine::Ref<Room>& room : rooms)
+        if (room) room->numCremates -= 1;
+    rooms.clear();
+    currentRoom = nullptr;
+}
+
+void Crewmate::EnterRoom(Room* room) {
+    rooms.push_back(room);
+    currentRoom = room;
+}
+
+void Crewmate::LeaveRoom(Room* room) {
+    std::erase(rooms, engine::Ref<Room>(room));
+    currentRoom = rooms.empty() ? engine::Ref<Room>() : rooms.back();
 }
 
 void Crewmate::InitGhost() {

@@ -9,6 +9,8 @@
 #include "engine/core/Tween.h"
 #include "game/core/ICrewmate.h"
 #include "game/core/IRequiredRefs.h"
+#include "game/hunt/IKillTarget.h"
+#include "game/hunt/IRoomOccupant.h"
 
 namespace engine {
 class Animator;
@@ -31,7 +33,8 @@ class TaskObject;
 // enters its sight sphere `radar`, and shows the kill button while the player
 // is in reach. Killed, it leaves its death object and, from LEVEL_UNLOCK_GHOST on
 // (except the last one), its ghost.
-class Crewmate : public engine::Component, public ICrewmate, public IRequiredRefs {
+class Crewmate : public engine::Component, public ICrewmate, public IKillTarget, public IRoomOccupant,
+                 public IRequiredRefs {
 public:
     static constexpr int32_t NUM_HATS = 19;
 
@@ -58,7 +61,10 @@ public:
     std::vector<engine::Ref<engine::GameObject>> listHats;  // named "0" to "18"
     engine::Ref<engine::SphereCollider> radar;
     engine::Ref<engine::GameObject> lightPoint;
-    engine::Ref<Room> currentRoom;
+    engine::Ref<Room> currentRoom;  // the last entered of `rooms`
+    // Every room whose volume holds it, in the order entered: two where
+    // volumes overlap at a doorway. Each counts it.
+    std::vector<engine::Ref<Room>> rooms;
     engine::Ref<Ghost> mGhost;  // an inactive child until the crewmate dies
 
     void Start() override;
@@ -70,12 +76,18 @@ public:
     void StartGame();
     void MoveToTask();
     void DoTask();
-    void ShowButtonKill(Player* _player);
-    void HideButtonKill();
     void CompleteAllTask();
     void Suprise(engine::Transform* body);
-    void Die();
     void InitGhost();
+
+    // IKillTarget: what the player does to it in reach.
+    void ShowButtonKill(Player* _player) override;
+    void HideButtonKill() override;
+    void Die() override;
+
+    // IRoomOccupant: currentRoom is the last room entered that still holds it.
+    void EnterRoom(Room* room) override;
+    void LeaveRoom(Room* room) override;
 
     // ICrewmate: the lights and slow-time effects of the game flow.
     void SetRadarRadius(float radius) override;

@@ -13,8 +13,8 @@
 #include "game/core/FindInstance.h"
 #include "game/core/GameManager.h"
 #include "game/hunt/ILevelAds.h"
+#include "game/hunt/ILevelHud.h"
 #include "game/hunt/ILevelTracking.h"
-#include "game/screens/UIManager.h"
 
 namespace game {
 namespace {
@@ -77,13 +77,13 @@ glm::vec4 LevelManager::GetRandomColor() {
 
 void LevelManager::AddProcessTask(float _percent) {
     currentPercentTask += _percent;
-    if (UIManager::Instance) UIManager::Instance->UpdateUIInGame(currentPercentTask, numCrewmate);
+    if (auto* hud = FindInstance<ILevelHud>()) hud->UpdateUIInGame(currentPercentTask, numCrewmate);
     if (currentPercentTask >= TASKS_DONE) EndLevel(false);
 }
 
 void LevelManager::CrewmateDie() {
     numCrewmate -= 1;
-    if (UIManager::Instance) UIManager::Instance->UpdateUIInGame(currentPercentTask, numCrewmate);
+    if (auto* hud = FindInstance<ILevelHud>()) hud->UpdateUIInGame(currentPercentTask, numCrewmate);
     if (numCrewmate <= 0) EndLevel(true);
 }
 
@@ -120,7 +120,7 @@ void LevelManager::ShowWin() {
     GameManager* gm = GameManager::Instance;
     // The key-chest screen arrives with the treasure screens; until then
     // a full set of keys leads to the plain win popup as well.
-    if (UIManager::Instance) UIManager::Instance->ShowWinPopup();
+    if (auto* hud = FindInstance<ILevelHud>()) hud->ShowWinPopup();
 
     if (!PlayerPrefs::HasKey(KEY_RATED) && level % Constant::NUM_SHOW_RATE == 0)
         if (engine::GameObject* rate = engine::GameObject::Find("Rate"))

@@ -17,14 +17,15 @@
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Slider.h"
 #include "game/core/Constant.h"
+#include "game/core/FindInstance.h"
 #include "game/core/GameManager.h"
 #include "game/core/RequiredRefs.h"
-#include "game/crew/Billboard.h"
-#include "game/crew/Body.h"
-#include "game/crew/Crewmate.h"
+#include "game/hunt/Billboard.h"
 #include "game/hunt/Gun.h"
+#include "game/hunt/IBroomTarget.h"
+#include "game/hunt/IKillTarget.h"
+#include "game/hunt/ILevelHud.h"
 #include "game/hunt/LevelManager.h"
-#include "game/screens/UIManager.h"
 
 namespace game {
 namespace {
@@ -312,7 +313,7 @@ void Player::GunFire() {
 
 void Player::TargetDie() {
     if (!target) return;
-    if (auto* crewmate = target->gameObject()->GetComponent<Crewmate>()) crewmate->Die();
+    if (auto* crewmate = target->gameObject()->GetComponent<IKillTarget>()) crewmate->Die();
 }
 
 void Player::StopAttack() {
@@ -368,26 +369,26 @@ void Player::StopBroom() {
 void Player::OnTriggerEnter(engine::Collider* other) {
     engine::GameObject* object = other->gameObject();
     if (object->CompareTag(Constant::TAG_CREWMATE)) {
-        if (auto* crewmate = object->GetComponentInParent<Crewmate>()) crewmate->ShowButtonKill(this);
+        if (auto* crewmate = object->GetComponentInParent<IKillTarget>()) crewmate->ShowButtonKill(this);
     } else if (object->CompareTag(Constant::TAG_KEY)) {
         GameManager* gm = GameManager::Instance;
         object->SetActive(false);
         SetActive(effectKey, true);
         gm->numKey = std::min(gm->numKey + 1, Constant::MAX_KEY);
         gm->SaveInfo();
-        if (UIManager::Instance) UIManager::Instance->UpdateNumberKey();
+        if (auto* hud = FindInstance<ILevelHud>()) hud->UpdateNumberKey();
         gm->currentLevelTakeKey = LevelNumber();
     }
     if (LevelNumber() >= Constant::LEVEL_UNLOCK_BROOM && object->CompareTag(Constant::TAG_BODY))
-        if (auto* body = object->GetComponent<Body>()) body->ShowButtonBroom(this);
+        if (auto* body = object->GetComponent<IBroomTarget>()) body->ShowButtonBroom(this);
 }
 
 void Player::OnTriggerExit(engine::Collider* other) {
     engine::GameObject* object = other->gameObject();
     if (object->CompareTag(Constant::TAG_CREWMATE))
-        if (auto* crewmate = object->GetComponentInParent<Crewmate>()) crewmate->HideButtonKill();
+        if (auto* crewmate = object->GetComponentInParent<IKillTarget>()) crewmate->HideButtonKill();
     if (LevelNumber() >= Constant::LEVEL_UNLOCK_BROOM && object->CompareTag(Constant::TAG_BODY))
-        if (auto* body = object->GetComponent<Body>()) body->HideButtonBroom();
+        if (auto* body = object->GetComponent<IBroomTarget>()) body->HideButtonBroom();
 }
 
 }  // namespace game

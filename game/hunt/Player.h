@@ -45,7 +45,7 @@ public:
     engine::Ref<engine::MeshRenderer> backPack;
     engine::Ref<engine::Animator> handAnim;
     engine::Ref<engine::Animator> bodyAnim;
-    engine::Ref<engine::SphereCollider> radar;
+    engine::Ref<engine::SphereCollider> radar;  // built disabled; enabled while the level runs
     engine::Ref<engine::Transform> target;
     engine::Ref<engine::Transform> targetBroom;
     bool isAttack = false;

@@ -2,14 +2,14 @@
 
 #include "engine/physics/Collider.h"
 #include "game/core/Constant.h"
-#include "game/crew/Crewmate.h"
+#include "game/hunt/IRoomOccupant.h"
 
 namespace game {
 namespace {
 
-Crewmate* CrewmateOf(engine::Collider* other) {
+IRoomOccupant* CrewmateOf(engine::Collider* other) {
     if (!other || !other->gameObject()->CompareTag(Constant::TAG_CREWMATE)) return nullptr;
-    return other->GetComponentInParent<Crewmate>();
+    return other->GetComponentInParent<IRoomOccupant>();
 }
 
 }  // namespace
@@ -17,20 +17,17 @@ Crewmate* CrewmateOf(engine::Collider* other) {
 void Room::OnEnable() { numCremates = 0; }
 
 void Room::OnTriggerEnter(engine::Collider* other) {
-    Crewmate* crewmate = CrewmateOf(other);
+    IRoomOccupant* crewmate = CrewmateOf(other);
     if (!crewmate) return;
-    crewmate->currentRoom = this;
+    crewmate->EnterRoom(this);
     numCremates += 1;
 }
 
 void Room::OnTriggerExit(engine::Collider* other) {
-    Crewmate* crewmate = CrewmateOf(other);
+    IRoomOccupant* crewmate = CrewmateOf(other);
     if (!crewmate) return;
     numCremates -= 1;
-    // Where room volumes overlap at a doorway the crewmate may already stand
-    // in the next room; forgetting that one would leave it counted there
-    // after a death.
-    if (crewmate->currentRoom == this) crewmate->currentRoom = nullptr;
+    crewmate->LeaveRoom(this);
 }
 
 }  // namespace game

@@ -3,7 +3,7 @@
 
 namespace game {
 
-// The level's start button: begins play on the HUD.
+// The level's start button: begins play on the hunt HUD or the bonus one.
 class StartGameButton : public engine::Component {
 public:
     void OnClick();

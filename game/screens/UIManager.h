@@ -5,8 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "game/core/IHud.h"
-#include "game/core/Singleton.h"
 #include "game/core/IRequiredRefs.h"
+#include "game/core/Singleton.h"
+#include "game/hunt/ILevelHud.h"
 
 namespace engine {
 class Button;
@@ -20,7 +21,7 @@ namespace game {
 // The hunt level's heads-up display and its win popup: level label, crew
 // left, task bar, keys, the start-of-play texts, and the popup that leads to
 // the next scene.
-class UIManager : public Singleton<UIManager>, public IHud, public IRequiredRefs {
+class UIManager : public Singleton<UIManager>, public IHud, public ILevelHud, public IRequiredRefs {
 public:
     engine::Ref<engine::Slider> taskProcess;
     engine::Ref<engine::Text> txtNumVremate;
@@ -52,11 +53,8 @@ public:
     std::vector<engine::Ref<engine::GameObject>> keysActive;
     bool isWacthReward = false;
 
-    void UpdateUIInGame(float _percent, int _numCrew);
-    void UpdateNumberKey();
     void ShowPopupBroomSkill();
     void StartGame();
-    void ShowWinPopup();
     void OnClickNextLevel();
     void ChangeScene();
 
@@ -68,6 +66,10 @@ public:
     // the broom popup and the dark overlay are extras it can go without.
     void ListRequired(RequiredRefs& refs) const override;
 
+    // ILevelHud
+    void UpdateUIInGame(float _percent, int _numCrew) override;
+    void UpdateNumberKey() override;
+    void ShowWinPopup() override;
     void Start() override;
 };
 

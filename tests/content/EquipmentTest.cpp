@@ -85,8 +85,9 @@ TEST(Equipment, WithoutAGpuTheIconsStayBlankPlaceholders) {
     engine::World world;
     Stocked s;
     world.Step(1.0f / 60.0f);
-    const auto icon = s.manager->GetSprite(s.hats.data.front()->name, TypeItem::Hat);
-    ASSERT_TRUE(icon);
+    const auto sprite = s.manager->GetSprite(s.hats.data.front()->name, TypeItem::Hat);
+    ASSERT_TRUE(sprite && sprite->texture);
+    const auto& icon = sprite->texture;
     EXPECT_EQ(icon->width(), content::IconStudio::SIZE);
     EXPECT_TRUE(Blank(*icon));
 }
@@ -97,11 +98,12 @@ TEST_F(IconPixels, AreTheModelOnATransparentGround) {
     engine::ScopedPlayerPrefs prefs{engine::PrefStore::Open("")};
     Stocked s;
     world->Step(1.0f / 60.0f);
-    for (const auto& icon : {s.manager->GetSprite(s.hats.data.front()->name, TypeItem::Hat),
+    for (const auto& sprite : {s.manager->GetSprite(s.hats.data.front()->name, TypeItem::Hat),
                              s.manager->GetSprite(s.skins.data.front()->name, TypeItem::Skin),
                              s.manager->GetSpriteWeapon(TypeWeapon::Gun, 10)}) {
-        ASSERT_TRUE(icon);
-        SCOPED_TRACE(icon->name);
+        ASSERT_TRUE(sprite && sprite->texture);
+        SCOPED_TRACE(sprite->name);
+        const auto& icon = sprite->texture;
         const int n = content::IconStudio::SIZE;
         EXPECT_EQ(icon->GetPixel(0, 0).a, 0);
         EXPECT_EQ(icon->GetPixel(n - 1, n - 1).a, 0);

@@ -152,7 +152,14 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"SharedStation", 12, [](LevelData& l) { l.crewmates[1].listTask.push_back(l.crewmates[0].listTask[0]); }, "shared"},
         Fault{"NoTasks", 12, [](LevelData& l) { l.crewmates[0].listTask.clear(); }, "no tasks"},
         Fault{"SpawnOffTheShip", 12, [](LevelData& l) { l.crewmates[0].pos = glm::vec3(500, 0, 500); }, "off the navigation mesh"},
-        Fault{"BodyAtACrewmate", 26, [](LevelData& l) { l.bodies[0].pos = l.crewmates[0].pos + glm::vec3(1, 0, 0); }, "is seen"}),
+        Fault{"BodyAtACrewmate", 26, [](LevelData& l) { l.bodies[0].pos = l.crewmates[0].pos + glm::vec3(1, 0, 0); }, "is seen"},
+        Fault{"KeyInReachOfTheStart", 12,
+              [](LevelData& l) {
+                  const game::RoomInfo& room = l.listRoom[1];
+                  l.player.pos = RoomFrame(room).ToWorld(Ship().rooms[size_t(room.index)].keySpawns[0]) +
+                                 glm::vec3(1.5f, -0.6f, 1.0f);
+              },
+              "within the player's reach at the start"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LevelChecker, ARoomWithItsDoorwayBlockedIsUnreachable) {

@@ -224,6 +224,15 @@ TEST_F(TreasureTest, PayoutsByKind) {
     EXPECT_TRUE(manager->IsInvoking("TurnOnElec"));
 }
 
+TEST_F(DrawsTest, APayoutBeforeAnyTreasureDrawPaysNothing) {
+    manager->currentMoney = 50;
+    manager->OnTakeTreasure();
+    EXPECT_EQ(manager->currentMoney, 50);
+    EXPECT_FALSE(PlayerPrefs::HasKey("Money"));
+    EXPECT_FALSE(manager->isLightOff);
+    EXPECT_FALSE(manager->IsInvoking("NormalTime"));
+}
+
 TEST_F(DrawsTest, AnUnlockedTreasureItemSavesTheListThatHoldsIt) {
     manager->UnlockItemTreasure(manager->listPet.data[1]);
     EXPECT_TRUE(SavedUnlocked("ListPets", "P2"));

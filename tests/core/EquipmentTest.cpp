@@ -136,16 +136,18 @@ TEST_F(PoolTest, ReturnedModelsGoBackUnderTheirRoot) {
 }
 
 TEST_F(CoreTest, IconsAndSkinsAreLookedUpByName) {
-    auto icon = [](const char* name) { return std::make_shared<engine::Texture>(1, 1, name); };
+    auto texture = [](const char* name) { return std::make_shared<engine::Texture>(1, 1, name); };
+    auto icon = [&](const char* name) { return std::make_shared<engine::Sprite>(name, texture(name)); };
     const auto capIcon = icon("Cap");
     const auto mintIcon = icon("Mint");
     const auto gun3 = icon("Gun_3");
     const auto knife3 = icon("Knife_3");
-    manager->hatsSpriteAtlas.sprites = {capIcon};
-    manager->SkinsSpriteAtlas.sprites = {icon("Cap"), mintIcon};
-    manager->gunSpriteAtlas.sprites = {gun3};
-    manager->knifeSpriteAtlas.sprites = {knife3};
-    manager->listTextureSkin = {icon("0"), icon("4")};
+    manager->hatsSpriteAtlas.Add(capIcon);
+    manager->SkinsSpriteAtlas.Add(icon("Cap"));
+    manager->SkinsSpriteAtlas.Add(mintIcon);
+    manager->gunSpriteAtlas.Add(gun3);
+    manager->knifeSpriteAtlas.Add(knife3);
+    manager->listTextureSkin = {texture("0"), texture("4")};
     manager->listHat = Items({{1, "Cap", false, 1}});
     manager->listSkin = Items({{4, "Mint", false, 1}});
 

@@ -11,6 +11,7 @@
 #include "game/core/DataFolder.h"
 #include "game/core/ItemDataManager.h"
 #include "game/core/LoadingBar.h"
+#include "game/core/Splash_1.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ TEST_P(StartRoutineTest, LoadsTheProfileAndThenTheLevelScene) {
     auto* catalogue = Add<game::ItemDataManager>("ItemDataManager");
     catalogue->hatData = *game::DataFolder::ReadText("items/hats.json");
     auto* bar = Add<game::LoadingBar>("SliderLoading");
+    bar->value = game::Splash_1::BAR_SHARE;  // as the boot splash leaves it
     engine::DontDestroyOnLoad(bar->gameObject());  // read after the scene change
     engine::AudioListener::volume = 0.5f;
 
@@ -66,7 +68,7 @@ TEST_P(StartRoutineTest, LoadsTheProfileAndThenTheLevelScene) {
     }
     EXPECT_FLOAT_EQ(engine::AudioListener::volume, c.volume);
     EXPECT_EQ(engine::Time::targetFrameRate, 300);
-    EXPECT_NEAR(bar->value, 0.7f, 1e-5f);
+    EXPECT_NEAR(bar->value, 1.0f, 1e-5f);
     EXPECT_TRUE(PlayerPrefs::HasKey("Knife"));
     engine::AudioListener::volume = 1.0f;
     engine::Time::targetFrameRate = 60;

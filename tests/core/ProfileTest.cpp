@@ -1,6 +1,11 @@
+#include <stdlib.h>
+
+#include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "CoreTest.h"
+#include "engine/core/Debug.h"
 #include "engine/services/Json.h"
 #include "game/core/Constant.h"
 #include "game/core/DataFolder.h"
@@ -139,6 +144,88 @@ TEST_F(ProfileTest, UnreadableSavedTextsCountAsAbsent) {
     // Missing members keep their defaults, unknown ones are dropped.
     EXPECT_EQ(engine::ToJson(manager->currentGun), R"({"type":0,"level":4,"currentExp":0,"maxExp":4800})");
     EXPECT_EQ(PlayerPrefs::GetString("Gun"), R"({"level":4,"maxExp":4800,"skin":"gold"})");
+}
+
+// An unreadable saved list gives way to the shipped one, but its text is
+// kept aside on disk first, so the player's purchases can still be recovered.
+TEST_F(ProfileTest, AnUnreadableSavedListIsKeptAsideOnDiskBeforeTheShippedOneReplacesIt) {
+    char folder[] = "/tmp/stowaway-profile-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string damaged = R"({"data":[{"id":3,"name":"Crown","unlocked":true)";
+    const ListItemData shipped = Items({{0, "Plain", true, 0}, {1, "Mint", false, 1}});
+    const std::string savedSkins = engine::ToJson(Items({{0, "Plain", true, 0}, {1, "Mint", true, 1}}));
+    {
+        const auto store = engine::PrefStore::Open(folder);
+        store->SetString("ListHats", damaged);
+        store->SetString("ListSkins", savedSkins);
+    }
+    std::string log;
+    {
+        const engine::ScopedPlayerPrefs disk(engine::PrefStore::Open(folder));
+        engine::Debug::enabled = true;
+        testing::internal::CaptureStderr();
+        Catalogue(engine::ToJson(shipped), engine::ToJson(shipped), "{}")->LoadData();
+        manager->LoadData();  // the start routine loads twice
+        log = testing::internal::GetCapturedStderr();
+        engine::Debug::enabled = false;
+    }
+
+    const auto reopened = engine::PrefStore::Open(folder);
+    EXPECT_EQ(reopened->GetString("ListHats.damaged"), damaged);
+    EXPECT_EQ(reopened->GetString("ListHats"), engine::ToJson(shipped));
+    EXPECT_EQ(reopened->GetString("ListSkins"), savedSkins);
+    EXPECT_FALSE(reopened->HasKey("ListSkins.damaged"));
+    EXPECT_FALSE(reopened->HasKey("ListPets.damaged"));
+    std::istringstream lines(log);
+    int mentions = 0;
+    for (std::string line; std::getline(lines, line);) mentions += line.find("ListHats") != std::string::npos;
+    EXPECT_EQ(mentions, 1) << log;
+    std::filesystem::remove_all(folder);
+}
+
+// A damaged or hand-edited save may hold any level or experience; the level
+// indexes the experience table, so loading brings both back within it and
+// keeps everything else saved.
+TEST_F(ProfileTest, SavedWeaponsOutsideTheLevelTableAreBroughtBackOnLoad) {
+    struct Case {
+        const char* saved;
+        const char* loaded;
+    };
+    const Case cases[] = {
+        {R"({"type":0,"level":0,"currentExp":100,"maxExp":800})",
+         R"({"type":0,"level":1,"currentExp":100,"maxExp":800})"},
+        {R"({"type":0,"level":-7,"currentExp":0,"maxExp":0})", R"({"type":0,"level":1,"currentExp":0,"maxExp":800})"},
+        {R"({"type":1,"level":11,"currentExp":50,"maxExp":5})",
+         R"({"type":1,"level":10,"currentExp":50,"maxExp":99999999})"},
+        {R"({"type":1,"level":2147483647,"currentExp":0,"maxExp":1})",
+         R"({"type":1,"level":10,"currentExp":0,"maxExp":99999999})"},
+        {R"({"type":0,"level":4,"currentExp":-300,"maxExp":4800})",
+         R"({"type":0,"level":4,"currentExp":0,"maxExp":4800})"},
+        {R"({"type":0,"level":3,"currentExp":-2147483648,"maxExp":3200})",
+         R"({"type":0,"level":3,"currentExp":0,"maxExp":3200})"},
+        // Within the table: as saved, even an unusual maxExp.
+        {R"({"type":0,"level":5,"currentExp":20,"maxExp":1234})",
+         R"({"type":0,"level":5,"currentExp":20,"maxExp":1234})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.saved);
+        PlayerPrefs::SetInt("Money", 4321);
+        PlayerPrefs::SetString("CurrentItemBonus", "Cap");
+        PlayerPrefs::SetString("Knife", c.saved);
+        PlayerPrefs::SetString("Gun", c.saved);
+        manager->LoadData();
+        EXPECT_EQ(engine::ToJson(manager->currentKnife), c.loaded);
+        EXPECT_EQ(engine::ToJson(manager->currentGun), c.loaded);
+        EXPECT_EQ(manager->currentMoney, 4321);
+        EXPECT_EQ(manager->currentItemBonus, "Cap");
+
+        // Experience and level-ups then stay within the table.
+        manager->UpLevelWeapon(TypeWeapon::Knife);
+        manager->UpdateGun(100000000);
+        EXPECT_GE(manager->currentKnife.level, 1);
+        EXPECT_LE(manager->currentKnife.level, game::Constant::MAX_LEVEL_WEAPON);
+        EXPECT_LE(manager->currentGun.level, game::Constant::MAX_LEVEL_WEAPON);
+    }
 }
 
 TEST_F(ProfileTest, TheSecondLoadReadsBackWhatTheFirstWrote) {

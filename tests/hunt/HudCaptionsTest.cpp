@@ -119,8 +119,8 @@ TEST_F(HudCaptionsTest, TheLoadingAndLoseScreensShowTheirWholeCaptionsInWindowsO
 TEST_F(HudCaptionsTest, TheKillButtonShowsTheEquippedWeaponsIcon) {
     const auto knife = std::make_shared<engine::Texture>(1, 1, "Knife_1");
     const auto gun = std::make_shared<engine::Texture>(1, 1, "Gun_1");
-    manager->knifeSpriteAtlas.sprites = {knife};
-    manager->gunSpriteAtlas.sprites = {gun};
+    manager->knifeSpriteAtlas.Add(std::make_shared<engine::Sprite>("Knife_1", knife));
+    manager->gunSpriteAtlas.Add(std::make_shared<engine::Sprite>("Gun_1", gun));
     manager->currentWeapon = static_cast<int32_t>(game::TypeWeapon::Gun);
     engine::GameObject* figure = engine::GameObject::Create("Crewmate");
     const content::HuntHud::CrewDisplays displays = content::HuntHud::BuildCrewDisplays(figure->transform());

@@ -5,7 +5,9 @@
 #include "engine/services/PrefStore.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/core/IBonusHud.h"
 #include "game/hunt/LevelManager.h"
+#include "game/screens/StartGameButton.h"
 #include "game/screens/UIManager.h"
 
 namespace {
@@ -84,5 +86,41 @@ TEST_F(HudTest, AHudWithoutItsWinPopupIsTurnedOffAndAWinStillBreaksNothing) {
     level->CrewmateDie();
     Seconds(1.5f);
 }
+
+struct FakeBonusHud : engine::Component, game::IBonusHud {
+    int started = 0;
+    void StartGame() override { ++started; }
+};
+
+struct StartCase {
+    const char* name;
+    bool hud;
+    bool bonusHud;
+};
+
+void PrintTo(const StartCase& c, std::ostream* out) { *out << c.name; }
+
+class StartButtonTest : public HuntTest, public ::testing::WithParamInterface<StartCase> {};
+
+// The one start button serves the hunt level's HUD and the bonus level's.
+TEST_P(StartButtonTest, StartsWhicheverScreenTheSceneHas) {
+    const StartCase& c = GetParam();
+    if (c.hud) engine::GameObject::Create("UIManager")->AddComponent<UIManager>();
+    FakeBonusHud* bonus =
+        c.bonusHud ? engine::GameObject::Create("UIManagerBonus")->AddComponent<FakeBonusHud>() : nullptr;
+    auto* button = engine::GameObject::Create("StartGameButton")->AddComponent<game::StartGameButton>();
+    Step();
+
+    button->OnClick();
+    EXPECT_EQ(manager->gameState, c.hud ? game::GameState::Running : game::GameState::Start);
+    if (bonus) {
+        EXPECT_EQ(bonus->started, 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, StartButtonTest,
+                         ::testing::Values(StartCase{"Neither", false, false}, StartCase{"Hud", true, false},
+                                           StartCase{"BonusHud", false, true}, StartCase{"Both", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

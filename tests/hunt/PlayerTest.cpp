@@ -11,6 +11,7 @@
 #include "engine/ui/Slider.h"
 #include "content/levels/LevelData.h"
 #include "content/scenes/HuntScene.h"
+#include "content/scenes/ShipRooms.h"
 #include "game/crew/Body.h"
 #include "game/crew/Crewmate.h"
 #include "game/hunt/ButtonBroom.h"
@@ -142,6 +143,30 @@ TEST_P(KeyTest, AKeyIsTakenAndTheCountStopsAtTheCap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, KeyTest, ::testing::Values(0, game::Constant::MAX_KEY - 1, game::Constant::MAX_KEY));
+
+// The real level 1 with a key lying within the player's reach from the
+// first frame: it waits for the start button.
+TEST_F(HuntTest, AKeyInReachOfTheStartIsTakenOnlyOncePlayStarts) {
+    content::ShipRooms::Build(*manager, manager->transform());
+    const auto data = content::LevelData::Load(1);
+    ASSERT_TRUE(data);
+    manager->currentLevelTakeKey = 1;  // the level places no key of its own
+    content::HuntScene::Build(*data);
+    engine::GameObject* key = manager->keyObject.Get();
+    ASSERT_TRUE(key);
+    key->transform()->SetPosition(data->player.pos + glm::vec3(1.0f, 0.6f, 0.0f));
+    key->SetActive(true);
+
+    world.Step(0.03f);  // building a scene makes a long first frame, with a physics step
+    Seconds(1.0f);
+    EXPECT_TRUE(key->activeSelf());
+    EXPECT_EQ(manager->numKey, 0);
+
+    manager->StartGame();
+    Step(3);
+    EXPECT_FALSE(key->activeSelf());
+    EXPECT_EQ(manager->numKey, 1);
+}
 
 class SweepTest : public PlayerTest {
 protected:

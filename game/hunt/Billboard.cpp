@@ -1,4 +1,4 @@
-#include "game/crew/Billboard.h"
+#include "game/hunt/Billboard.h"
 
 #include "engine/render/Camera.h"
 
