@@ -44,23 +44,23 @@ game::PauseScreen* PauseView::Build() {
     root->AddComponent<engine::Modal>();
     pause->root = root;
     ui::Panel("Shade", root->transform(), vec2(0.0f), vec2(1.0f), Palette::SHADE);
-    Transform* box = ui::Panel("Box", root->transform(), {0.1f, 0.3f}, {0.9f, 0.7f}, Palette::PANEL)->transform();
-    ui::Label("Title", box, "PAUSED", 110, {0.0f, 0.78f}, {1.0f, 0.96f});
+    Transform* box = ui::Panel("Box", root->transform(), {0.1f, 0.28f}, {0.9f, 0.7f}, Palette::PANEL)->transform();
+    ui::Label("Title", box, "PAUSED", 110, {0.0f, 0.8f}, {1.0f, 0.97f});
 
     engine::Button* resume =
-        ui::TextButton("ButtonResume", box, "RESUME", {0.15f, 0.56f}, {0.85f, 0.73f}, Palette::GO_GREEN);
+        ui::TextButton("ButtonResume", box, "RESUME", {0.15f, 0.6f}, {0.85f, 0.76f}, Palette::GO_GREEN);
     resume->onClick.AddListener([pause] { pause->Resume(); });
 
-    engine::Button* retry = ui::TextButton("ButtonRetry", box, "RETRY", {0.15f, 0.34f}, {0.85f, 0.51f}, Palette::BROOM_BLUE);
+    engine::Button* retry = ui::TextButton("ButtonRetry", box, "RETRY", {0.15f, 0.4f}, {0.85f, 0.56f}, Palette::BROOM_BLUE);
     auto* reload = retry->gameObject()->AddComponent<game::Retry>();
     retry->onClick.AddListener([reload] { reload->OnClick(); });
 
-    engine::Toggle* mute = ui::TextToggle("ToggleSound", box, "MUTE", {0.15f, 0.12f}, {0.85f, 0.29f}, Palette::DARK_GREY);
+    engine::Toggle* mute = ui::TextToggle("ToggleSound", box, "MUTE", {0.15f, 0.2f}, {0.85f, 0.36f}, Palette::DARK_GREY);
     auto* sound = mute->gameObject()->AddComponent<game::ToogleSound>();
     sound->toggleOff = mute;
     mute->onValueChanged.AddListener([sound](bool on) { sound->OnToogleChange(on); });
 
-    ui::Label("Keys", root->transform(), "ESC OR START TO RESUME", 40, {0.1f, 0.25f}, {0.9f, 0.29f});
+    ui::Label("Keys", box, "ESC OR START TO RESUME", 40, {0.0f, 0.04f}, {1.0f, 0.15f});
     return pause;
 }
 

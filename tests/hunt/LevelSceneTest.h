@@ -79,15 +79,20 @@ public:
     static glm::vec2 ScreenOf(const glm::vec3& point) {
         return glm::vec2(engine::Camera::main()->WorldToScreenPoint(point));
     }
+    // Steps until every queued event has been played.
+    void Drain() {
+        while (!input.Idle()) Step();
+    }
     // A quick click: press and release within one frame.
     void Click(glm::vec2 at) {
         input.Click(at);
-        Step();
+        Drain();
     }
+    // A key pressed on one frame and let go on the next.
     void Key(engine::Key key) {
         input.SetKey(key, true);
         input.SetKey(key, false);
-        Step(2);
+        Drain();
     }
     void PressStart() { Click(ScreenOf("ButtonStart")); }
 };
