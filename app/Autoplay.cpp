@@ -178,12 +178,14 @@ void Autoplay::InLevel(game::LevelManager& level) {
         case game::GameState::Start:
         case game::GameState::Pause:
             attempt.begun = true;
-            if (now >= nextTapAt && input.Idle() && TapButton("ButtonStart")) nextTapAt = now + REACTION;
+            // A popup over the start screen is read and closed first.
+            if (now >= nextTapAt && input.Idle() && (TapButton("ButtonOk") || TapButton("ButtonStart")))
+                nextTapAt = now + REACTION;
             return;
         case game::GameState::Running:
             if (attempt.startedAt < 0.0f) attempt.startedAt = now;
-            // A person reads a popup and closes it.
-            if (input.Idle() && now >= nextTapAt && TapButton("ButtonOk")) {
+            // A person reads a popup and closes it, and goes on from a pause.
+            if (input.Idle() && now >= nextTapAt && (TapButton("ButtonOk") || TapButton("ButtonResume"))) {
                 nextTapAt = now + REACTION;
                 return;
             }
@@ -228,7 +230,12 @@ void Autoplay::InLevel(game::LevelManager& level) {
         target = target % game::Constant::MAX_LEVEL + 1;  // the levels wrap round, as the game's do
         tries = 0;
     }
-    if (now >= nextTapAt && input.Idle() && TapButton("ButtonRewardClaim")) nextTapAt = now + 3.0f;
+    if (now < nextTapAt || !input.Idle()) return;
+    // The rating prompt stands over the win popup until it is answered.
+    if (TapButton("ButtonLater"))
+        nextTapAt = now + REACTION;
+    else if (TapButton("ButtonRewardClaim"))
+        nextTapAt = now + 3.0f;
 }
 
 void Autoplay::InLoseScene(bool byTasks) {

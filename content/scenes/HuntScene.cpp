@@ -9,6 +9,7 @@
 #include "content/models/Markers.h"
 #include "content/scenes/CameraFraming.h"
 #include "content/scenes/HuntHud.h"
+#include "content/scenes/PauseView.h"
 #include "content/sounds/SoundBank.h"
 #include "content/ui/Palette.h"
 #include "engine/audio/AudioSource.h"
@@ -249,6 +250,7 @@ void HuntScene::Build(const LevelData& data) {
 
     HuntHud::BuildScreen(data.level);
     const HuntHud::Controls controls = HuntHud::BuildControls();
+    PauseView::Build();
     Transform* markers = HuntHud::BuildMarkerCanvas();
 
     BuildPlayer(data, controls.joystick);

@@ -5,6 +5,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UiSystem.h"
 
 namespace game {
 namespace {
@@ -16,7 +17,8 @@ void ActionButton::ClickKill() {
 }
 
 void ActionButton::Update() {
-    if (!engine::Input::GetMouseButtonDown()) return;
+    // A press on a screen widget, or under a popup, is the interface's.
+    if (!engine::Input::GetMouseButtonDown() || engine::UiSystem::IsPointerOverUI()) return;
     const engine::Camera* camera = engine::Camera::main();
     if (!camera) return;
     engine::RaycastHit hit;
