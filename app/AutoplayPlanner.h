@@ -3,7 +3,7 @@
 
 #include <glm/glm.hpp>
 
-#include "app/AutoplayForecast.h"
+#include "app/CrewForecast.h"
 
 namespace app {
 
@@ -13,7 +13,7 @@ namespace app {
 class AutoplayPlanner {
 public:
     struct Crew {
-        const AutoplayForecast* forecast;
+        const CrewForecast* forecast;
         float sight;  // how near a body it sees, on the floor
     };
     struct Body {

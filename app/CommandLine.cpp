@@ -17,12 +17,14 @@ bool ParseNumber(const std::string& text, T& out) {
 
 const char* CommandLine::Usage() {
     return "usage: stowaway [--level N | --scene NAME] [--profile DIR] [--seed N] [--size WxH]\n"
-           "                [--headless] [--frames N | --seconds S] [--autoplay [--levels A-B]\n"
-           "                [--attempts K]] [--screenshot FILE.png] [--mute] [--fps]\n"
-           "                [--safe-area] [--verbose] [--help] [--version]\n";
+           "                [--headless] [--frames N | --seconds S]\n"
+           "                [--autoplay [--bot expert|person] [--levels A-B] [--attempts K]]\n"
+           "                [--screenshot FILE.png] [--mute] [--fps] [--safe-area] [--verbose]\n"
+           "                [--help] [--version]\n";
 }
 
 std::string CommandLine::Parse(const std::vector<std::string>& args) {
+    bool botChosen = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) -> bool {
@@ -79,6 +81,10 @@ std::string CommandLine::Parse(const std::vector<std::string>& args) {
                 !ParseNumber(v.substr(dash + 1), levelsTo) || levelsFrom < 1 || levelsTo > 90 ||
                 levelsFrom > levelsTo)
                 return "--levels wants A-B within 1-90";
+        } else if (a == "--bot") {
+            if (!value(v) || (v != "expert" && v != "person")) return "--bot wants expert or person";
+            bot = v == "person" ? Bot::Person : Bot::Expert;
+            botChosen = true;
         } else if (a == "--attempts") {
             if (!value(v) || !ParseNumber(v, attempts) || attempts < 1) return "--attempts wants a count";
         } else if (a == "--screenshot") {
@@ -90,6 +96,7 @@ std::string CommandLine::Parse(const std::vector<std::string>& args) {
     if (level && !scene.empty()) return "--level and --scene do not go together";
     if (frames && seconds) return "--frames and --seconds do not go together";
     if (levelsFrom && !autoplay) return "--levels goes with --autoplay";
+    if (botChosen && !autoplay) return "--bot goes with --autoplay";
     return {};
 }
 

@@ -1,0 +1,91 @@
+#include "app/CrewForecast.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/AutoplaySense.h"
+#include "engine/core/Transform.h"
+#include "engine/nav/NavMesh.h"
+#include "game/hunt/TaskObject.h"
+
+namespace app {
+
+const CrewForecast::Polyline& CrewForecast::Leg(const game::TaskObject* from, const game::TaskObject* to,
+                                                engine::NavMesh& nav) {
+    auto [it, fresh] = legs.try_emplace({from, to});
+    if (fresh) {
+        const glm::vec3 a = from->transform()->Position();
+        const glm::vec3 b = to->transform()->Position();
+        if (!nav.CalculatePath(a, b, it->second) || it->second.empty()) it->second = {a, b};
+    }
+    return it->second;
+}
+
+void CrewForecast::Clear(float now) {
+    start = now;
+    fadeFrom = NEVER;
+    fadeSpeed = 0.0f;
+    samples.clear();
+    completions.clear();
+}
+
+void CrewForecast::Stand(const glm::vec3& where, float until) {
+    while (samples.size() < SAMPLES && start + STEP * static_cast<float>(samples.size()) <= until)
+        samples.push_back(where);
+}
+
+float CrewForecast::Walk(const Polyline& line, float speed, float shortBy, float from) {
+    float length = 0.0f;
+    for (size_t i = 1; i < line.size(); ++i) length += glm::distance(line[i - 1], line[i]);
+    const float walked = std::max(length - shortBy, 0.0f);
+    const float arrival = from + LEG_OVERHEAD + walked / std::max(speed, 0.1f);
+    while (samples.size() < SAMPLES) {
+        const float t = start + STEP * static_cast<float>(samples.size());
+        if (t > arrival) break;
+        float d = std::clamp((t - from - LEG_OVERHEAD * 0.5f) * speed, 0.0f, walked);
+        glm::vec3 p = line.front();
+        for (size_t i = 1; i < line.size(); ++i) {
+            const float piece = glm::distance(line[i - 1], line[i]);
+            if (d <= piece) {
+                p = piece > 0.0f ? line[i - 1] + (line[i] - line[i - 1]) * (d / piece) : line[i];
+                break;
+            }
+            d -= piece;
+            p = line[i];
+        }
+        samples.push_back(p);
+    }
+    return arrival;
+}
+
+void CrewForecast::Settle(const glm::vec3& where) { Stand(samples.empty() ? where : samples.back(), NEVER); }
+
+void CrewForecast::Fade(float from, float speed) {
+    fadeFrom = from;
+    fadeSpeed = speed;
+}
+
+float CrewForecast::Blur(float time) const {
+    return time > fadeFrom && fadeSpeed > 0.0f ? (time - fadeFrom) * fadeSpeed : 0.0f;
+}
+
+glm::vec3 CrewForecast::At(float time) const {
+    const float i = std::clamp((time - start) / STEP, 0.0f, static_cast<float>(samples.size() - 1));
+    const size_t lo = static_cast<size_t>(i);
+    const size_t hi = std::min(lo + 1, samples.size() - 1);
+    return glm::mix(samples[lo], samples[hi], i - static_cast<float>(lo));
+}
+
+float CrewForecast::FirstWithin(const glm::vec3& point, float radius, float from, float to) const {
+    const float last = start + STEP * static_cast<float>(samples.size() - 1);
+    const size_t first = static_cast<size_t>(std::max(std::floor((from - start) / STEP), 0.0f));
+    for (size_t i = first; i < samples.size(); ++i) {
+        const float t = start + STEP * static_cast<float>(i);
+        if (t > to) return NEVER;
+        if (Flat(samples[i], point) <= radius + Blur(t)) return std::max(t, from);
+    }
+    // Past the horizon it stands where the forecast ends, as blurred as it gets.
+    return to > last && Flat(samples.back(), point) <= radius + Blur(to) ? std::max(last, from) : NEVER;
+}
+
+}  // namespace app

@@ -1,0 +1,74 @@
+#pragma once
+#include <limits>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace engine {
+class NavMesh;
+}
+namespace game {
+class TaskObject;
+}
+
+namespace app {
+
+// Where one crewmate is thought to be over the next two minutes, sampled
+// every STEP seconds of game time, and when it is thought to finish work.
+// Past `fadeFrom` the guess blurs: the crewmate may be anywhere within a
+// circle that grows at `fadeSpeed` round the sampled place. How the samples
+// are made is the subclass's business.
+class CrewForecast {
+public:
+    static constexpr float STEP = 0.25f;
+    static constexpr int SAMPLES = 480;
+    static constexpr float NEVER = std::numeric_limits<float>::infinity();
+
+    virtual ~CrewForecast() = default;
+
+    struct Completion {
+        float time;
+        float percent;
+    };
+
+    glm::vec3 At(float time) const;
+    // The first time in [from, to] at which it may stand within `radius` of
+    // the point, measured on the floor; NEVER when it does not.
+    virtual float FirstWithin(const glm::vec3& point, float radius, float from, float to) const;
+    const std::vector<Completion>& Completions() const { return completions; }
+
+protected:
+    using Polyline = std::vector<glm::vec3>;
+
+    // Starting and stopping a walk costs a little beyond its length.
+    static constexpr float LEG_OVERHEAD = 0.3f;
+
+    // The way from one station to another on the navigation mesh, kept.
+    const Polyline& Leg(const game::TaskObject* from, const game::TaskObject* to, engine::NavMesh& nav);
+    // Starts over at `now`, sharp.
+    void Clear(float now);
+    // Appends samples standing at `where` until `until`.
+    void Stand(const glm::vec3& where, float until);
+    // Appends samples walking the line at `speed`, stopping `shortBy` before its end; returns the arrival time.
+    float Walk(const Polyline& line, float speed, float shortBy, float from);
+    // Stays for good where the last sample stands (at `where` without one).
+    void Settle(const glm::vec3& where);
+    // From `from` on, the guess blurs at `speed`.
+    void Fade(float from, float speed);
+    bool Full() const { return samples.size() >= SAMPLES; }
+
+    std::vector<Completion> completions;
+
+private:
+    float Blur(float time) const;
+
+    std::map<std::pair<const game::TaskObject*, const game::TaskObject*>, Polyline> legs;
+    float start = 0.0f;
+    float fadeFrom = NEVER;
+    float fadeSpeed = 0.0f;
+    std::vector<glm::vec3> samples;
+};
+
+}  // namespace app

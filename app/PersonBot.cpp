@@ -1,0 +1,314 @@
+#include "app/PersonBot.h"
+
+#include <algorithm>
+
+#include "app/AutoplayHands.h"
+#include "app/AutoplaySense.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/render/Camera.h"
+#include "game/hunt/ButtonKill.h"
+#include "game/crew/Body.h"
+#include "game/crew/Crewmate.h"
+#include "game/hunt/LevelManager.h"
+#include "game/hunt/TaskObject.h"
+
+namespace app {
+namespace {
+
+using Step = AutoplayPlanner::Step;
+
+constexpr float FRAME = 1.0f / 60.0f;
+constexpr float REPLAN_EVERY = 0.5f;
+// How things move is read over this long.
+constexpr float MOTION_SPAN = 0.1f;
+// A tap lands a couple of frames after the thumb goes down.
+constexpr float TAP_LAG = 2.0f * FRAME;
+// After a tap, the bot waits to see what it did.
+constexpr float TAP_SETTLE = 0.1f;
+// Margins on the rings (units) and on every body's hiding (seconds), for
+// the guesses' errors: the first that finds a way is taken.
+struct Caution {
+    float sight;
+    float slack;
+};
+constexpr Caution CAUTIONS[] = {{0.6f, 1.5f}, {0.3f, 0.75f}};
+constexpr float NOW_MARGIN = 0.3f;
+// Nobody may come upon the body this soon after the kill, whatever the plan said.
+constexpr float QUICK_LOOK = 1.5f;
+// With no sure way, kill anyway once the crew is this close to done, or after this long.
+constexpr float DESPERATE_PROGRESS = 0.85f;
+constexpr float DESPERATE_AFTER = 90.0f;
+// A crewmate not seen for this long is looked for again.
+constexpr float STALE = 8.0f;
+constexpr float PLAYER_PACE = 5.0f;
+// Nearer a crewmate than this, its kill button is about to show.
+constexpr float STAND_FOR_BUTTON = 1.0f;
+// Slower than this (units per second), the player stands still.
+constexpr float STILL = 0.3f;
+
+glm::vec3 Lead(const glm::vec3& at, const glm::vec3& velocity, float ahead) { return at + velocity * ahead; }
+
+}  // namespace
+
+void PersonBot::Begin(int attempt) {
+    if (attempt == 1) levelBodies.clear();
+    eyes.Begin();
+    memory.Begin(levelBodies);
+    view = before = nullptr;
+    takenUpTo = -1.0f;
+    handsFreeAt = 0.0f;
+    nextPlanAt = 0.0f;
+    plan = {};
+    sure = false;
+    planCrew.clear();
+    planBodies.clear();
+}
+
+bool PersonBot::Notice(float now) {
+    eyes.Look(now);
+    view = eyes.Seen(now, LATE);
+    before = eyes.Seen(now, LATE + MOTION_SPAN);
+    if (!view) return false;
+    if (view->time > takenUpTo) {
+        memory.Take(*view, eyes.Stations());
+        takenUpTo = view->time;
+        for (const PersonMemory::Body& b : memory.Bodies())
+            if (!b.ours && std::none_of(levelBodies.begin(), levelBodies.end(),
+                                        [&](const glm::vec3& p) { return Flat(p, b.at) < 0.5f; }))
+                levelBodies.push_back(b.at);
+    }
+    glm::vec3 velocity(0.0f);
+    if (before && before != view && view->time > before->time)
+        velocity = (view->player - before->player) / (view->time - before->time);
+    here = Lead(view->player, velocity, now - view->time);
+    return true;
+}
+
+void PersonBot::Over() { Notice(engine::Time::time); }
+
+void PersonBot::Play(game::LevelManager& level, float now, float playing) {
+    if (!Notice(now)) return;
+    if (!hands.Idle()) return;
+    if (view->busy || now < handsFreeAt) {
+        hands.Let();
+        return;
+    }
+    const bool desperate = view->progress >= DESPERATE_PROGRESS || playing >= DESPERATE_AFTER;
+    if (now >= nextPlanAt || memory.Alive().size() != crewPlanned || memory.Bodies().size() != bodiesPlanned)
+        Replan(level, now);
+    if (SweepInReach()) return;
+
+    const bool lying = !memory.Bodies().empty();
+    if (!plan.steps.empty() && (sure || lying || desperate)) {
+        Follow(plan.steps.front(), now, playing);
+        return;
+    }
+    // A body lies and no plan at all: go for the nearest crewmate.
+    if ((lying || desperate) && !planCrew.empty()) {
+        const PersonMemory::Crewmate* nearest = nullptr;
+        for (const PersonMemory::Crewmate* c : planCrew)
+            if (!nearest || Flat(c->forecast.At(now), here) < Flat(nearest->forecast.At(now), here)) nearest = c;
+        const PersonEyes::Crewmate* seen = view->Find(nearest->who);
+        if (!seen) {
+            Seek(*nearest);
+            return;
+        }
+        if (seen->killButton) {
+            if (!KillIfSafe(*nearest, *seen, now, true)) hands.Let();
+            return;
+        }
+        if (Flat(seen->at, here) < STAND_FOR_BUTTON) hands.Let(); else hands.SteerTo(seen->at, here);
+        return;
+    }
+    if (memory.Unseen() > 0) {
+        Explore();
+        return;
+    }
+    Watch(now);
+}
+
+void PersonBot::Replan(const game::LevelManager& level, float now) {
+    engine::NavMesh* nav = engine::World::Current()->GetSystem<engine::NavMesh>();
+    if (!nav) return;
+    planCrew = memory.Alive();
+    crewPlanned = planCrew.size();
+    bodiesPlanned = memory.Bodies().size();
+    AutoplayPlanner::Situation s;
+    s.now = now;
+    s.player = here;
+    s.broom = BroomUnlocked(level);
+    s.progress = view->progress;
+    for (PersonMemory::Crewmate* c : planCrew)
+        c->forecast.Refresh(c->last, c->Stations(now), memory.ShortestWork(), memory.CrewRate(), *nav);
+    planBodies.clear();
+    for (const PersonMemory::Body& b : memory.Bodies()) {
+        planBodies.push_back(b.at);
+        s.bodies.push_back({b.at, now, CrewForecast::NEVER, s.broom});
+    }
+    for (const Caution& caution : CAUTIONS) {
+        s.slack = caution.slack;
+        s.crew.clear();
+        for (const PersonMemory::Crewmate* c : planCrew) s.crew.push_back({&c->forecast, SightOf(c->ring, caution.sight)});
+        plan = planner.Make(s);
+        if (plan.complete) break;
+    }
+    sure = plan.complete && memory.Unseen() == 0;
+    nextPlanAt = now + REPLAN_EVERY;
+    if (now >= nextLogAt) {
+        engine::Debug::Log("autoplay: t=%.1f progress=%.2f known=%zu unseen=%d bodies=%zu plan=%zu%s",
+                           static_cast<double>(now), static_cast<double>(s.progress), planCrew.size(),
+                           memory.Unseen(), s.bodies.size(), plan.steps.size(), sure ? " sure" : "");
+        nextLogAt = now + 5.0f;
+        for (const PersonMemory::Crewmate* c : planCrew)
+            engine::Debug::Log("autoplay: DBG   %s age %.1f at (%.1f %.1f) v %.1f work %d bar %.2f work %.1f stations %zu", c->who->gameObject()->name.c_str(), now - c->last.seenAt, c->last.at.x, c->last.at.z, glm::length(c->last.velocity), c->last.working, c->last.bar, memory.ShortestWork(), c->Stations(now).size());
+        engine::Debug::Log("autoplay: DBG   here (%.1f %.1f) steps %zu first %d@%.1f", here.x, here.z, plan.steps.size(), plan.steps.empty() ? -1 : plan.steps[0].target, plan.steps.empty() ? 0.0 : plan.steps[0].time - now);
+    }
+}
+
+bool PersonBot::SweepInReach() {
+    const Step* next = plan.steps.empty() ? nullptr : &plan.steps.front();
+    for (const PersonEyes::Body& b : view->bodies) {
+        if (!b.broomButton) continue;
+        const bool planned = next && next->kind == Step::Kind::Sweep &&
+                             next->target < static_cast<int>(planBodies.size()) &&
+                             Flat(planBodies[static_cast<size_t>(next->target)], b.at) < 0.5f;
+        if (!(planned || !sure) || !ClearLine(here, b.at, b.who->transform())) continue;
+        const PersonEyes::Body* earlier = before ? before->Find(b.who) : nullptr;
+        if (!earlier || !earlier->broomButton || !Still()) {
+            hands.Let();
+            return true;
+        }
+        if (TapLed(*b.broomButton, &*earlier->broomButton, engine::Time::time)) {
+            nextPlanAt = 0.0f;
+            return true;
+        }
+    }
+    return false;
+}
+
+void PersonBot::Follow(const Step& step, float now, float playing) {
+    if (step.kind == Step::Kind::Sweep) {
+        if (step.target < static_cast<int>(planBodies.size()))
+            hands.SteerTo(planBodies[static_cast<size_t>(step.target)], here);
+        return;
+    }
+    if (step.target >= static_cast<int>(planCrew.size())) return;
+    const PersonMemory::Crewmate& victim = *planCrew[static_cast<size_t>(step.target)];
+    const PersonEyes::Crewmate* seen = view->Find(victim.who);
+    const bool desperate = view->progress >= DESPERATE_PROGRESS || playing >= DESPERATE_AFTER;
+    if (seen && seen->killButton) {
+        if (!ClearLine(here, seen->at, victim.who->transform())) {
+            // Something stands between: come round it.
+            hands.SteerTo(seen->at, here);
+            return;
+        }
+        if (now >= step.time - FRAME && KillIfSafe(victim, *seen, now, desperate)) return;
+        hands.Let();
+        return;
+    }
+    if (seen) {
+        // Close enough for the button: stand and wait for it to show.
+        const glm::vec3 at = Lead(seen->at, victim.last.velocity, now - view->time);
+        if (Flat(at, here) < STAND_FOR_BUTTON) hands.Let(); else hands.SteerTo(at, here);
+        return;
+    }
+    const glm::vec3 meet = victim.forecast.At(std::max(step.time, now));
+    if (Flat(here, meet) > AutoplayHands::ARRIVED) hands.SteerTo(meet, here); else Seek(victim);
+}
+
+bool PersonBot::KillIfSafe(const PersonMemory::Crewmate& victim, const PersonEyes::Crewmate& seen, float now,
+                           bool desperate) {
+    // A button is tapped standing still, once it has been seen twice: one
+    // that just showed may be sliding by.
+    const PersonEyes::Crewmate* earlier = before ? before->Find(victim.who) : nullptr;
+    if (!earlier || !earlier->killButton || !Still()) return false;
+    // The plan is a guess; the screen as it stands has the last word, and
+    // only the last one may die in a ring.
+    const glm::vec3 lies = Lead(seen.at, victim.last.velocity, now - view->time + AutoplayPlanner::KILL_DELAY);
+    const bool last = planCrew.size() == 1 && memory.Unseen() == 0;
+    if (!last && memory.Unseen() > 0 && !desperate) return false;
+    for (const PersonMemory::Crewmate* other : planCrew) {
+        if (last || other == &victim) continue;
+        const float sight = SightOf(other->ring, NOW_MARGIN);
+        if (const PersonEyes::Crewmate* o = view->Find(other->who)) {
+            if (Flat(Lead(o->at, other->last.velocity, now - view->time), lies) <= sight) return false;
+        } else if (!desperate && other->forecast.FirstWithin(lies, sight, now, now + QUICK_LOOK) < CrewForecast::NEVER) {
+            return false;
+        }
+    }
+    if (!ClearLine(here, seen.at, victim.who->transform())) return false;
+    engine::Debug::Log("autoplay: t=%.2f kill %s at (%.2f %.2f)", static_cast<double>(now),
+                       victim.who->gameObject()->name.c_str(), static_cast<double>(lies.x),
+                       static_cast<double>(lies.z));
+    return TapLed(*seen.killButton, &*earlier->killButton, now);
+}
+
+bool PersonBot::Still() const {
+    return before && before != view && Flat(view->player, before->player) < STILL * (view->time - before->time);
+}
+
+glm::vec2 PersonBot::ScreenLead(const glm::vec2& seen, const glm::vec2& was) const {
+    const float dt = view->time - before->time;
+    return dt > 0.0f ? (seen - was) / dt : glm::vec2(0.0f);
+}
+
+bool PersonBot::TapLed(glm::vec2 seen, const glm::vec2* was, float now) {
+    const glm::vec2 motion = was ? ScreenLead(seen, *was) : glm::vec2(0.0f);
+    if (!hands.TapScreen(seen + motion * (now - view->time + TAP_LAG))) return false;
+    handsFreeAt = now + LATE + TAP_SETTLE;
+    return true;
+}
+
+void PersonBot::Explore() {
+    const game::TaskObject* goal = nullptr;
+    float best = 0.0f;
+    for (const auto& ref : eyes.Stations()) {
+        if (!ref) continue;
+        // Looked at longest ago, a second's walk counted as a second older.
+        const float score = memory.LookedAt(ref->transform()->Position()) + Flat(ref->transform()->Position(), here) / PLAYER_PACE;
+        if (!goal || score < best) {
+            goal = ref.Get();
+            best = score;
+        }
+    }
+    if (goal) hands.SteerTo(goal->transform()->Position(), here); else hands.Let();
+}
+
+void PersonBot::Seek(const PersonMemory::Crewmate& c) {
+    // Where it was seen last, unless that has been looked at since; else
+    // the one of its stations looked at longest ago.
+    if (Flat(c.last.at, here) > AutoplayHands::ARRIVED && memory.LookedAt(c.last.at) <= c.last.seenAt) {
+        hands.SteerTo(c.last.at, here);
+        return;
+    }
+    const game::TaskObject* goal = nullptr;
+    for (const game::TaskObject* s : c.Stations(view->time))
+        if (!goal || memory.LookedAt(s->transform()->Position()) < memory.LookedAt(goal->transform()->Position()))
+            goal = s;
+    if (goal) hands.SteerTo(goal->transform()->Position(), here); else Explore();
+}
+
+void PersonBot::Watch(float now) {
+    // One not seen for a while is looked for where it should be.
+    const PersonMemory::Crewmate* lost = nullptr;
+    for (const PersonMemory::Crewmate* c : planCrew)
+        if (now - c->last.seenAt > STALE && (!lost || c->last.seenAt < lost->last.seenAt)) lost = c;
+    if (lost) {
+        Seek(*lost);
+        return;
+    }
+    // Else wait near the one the plan would take first.
+    if (!plan.steps.empty() && plan.steps.front().kind == Step::Kind::Kill) {
+        const Step& step = plan.steps.front();
+        if (Flat(here, step.where) > AutoplayHands::ARRIVED) hands.SteerTo(step.where, here); else hands.Let();
+        return;
+    }
+    hands.Let();
+}
+
+}  // namespace app
