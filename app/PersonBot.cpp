@@ -99,12 +99,25 @@ void PersonBot::Play(game::LevelManager& level, float now, float playing) {
         return;
     }
     const bool desperate = view->progress >= DESPERATE_PROGRESS || playing >= DESPERATE_AFTER;
+    const bool broom = BroomUnlocked(level);
     if (now >= nextPlanAt || memory.Alive().size() != crewPlanned || memory.Bodies().size() != bodiesPlanned)
         Replan(level, now);
     if (SweepInReach()) return;
 
     const bool lying = !memory.Bodies().empty();
-    if (!plan.steps.empty() && (sure || lying || desperate)) {
+    if (!plan.steps.empty() && sure) {
+        Follow(plan.steps.front(), now, playing);
+        return;
+    }
+    // With the broom and no sure way, the bodies go first: a swept one is never found.
+    if (lying && broom) {
+        const PersonMemory::Body* nearest = nullptr;
+        for (const PersonMemory::Body& b : memory.Bodies())
+            if (!nearest || Flat(b.at, here) < Flat(nearest->at, here)) nearest = &b;
+        hands.SteerTo(nearest->at, here);
+        return;
+    }
+    if (!plan.steps.empty() && (lying || desperate)) {
         Follow(plan.steps.front(), now, playing);
         return;
     }
@@ -144,7 +157,7 @@ void PersonBot::Replan(const game::LevelManager& level, float now) {
     s.broom = BroomUnlocked(level);
     s.progress = view->progress;
     for (PersonMemory::Crewmate* c : planCrew)
-        c->forecast.Refresh(c->last, c->Stations(now), memory.ShortestWork(), memory.CrewRate(), *nav);
+        c->forecast.Refresh(c->last, memory.Rounds(*c, now), memory.ShortestWork(), memory.CrewRate(), *nav);
     planBodies.clear();
     for (const PersonMemory::Body& b : memory.Bodies()) {
         planBodies.push_back(b.at);

@@ -92,13 +92,9 @@ void PersonEyes::Look(float now) {
     }
     for (const auto& ref : bodies) {
         const game::Body* b = ref.Get();
-        if (!b) continue;
+        if (!b || !b->gameObject()->activeInHierarchy()) continue;
         const glm::vec3 at = b->transform()->Position();
         if (!OnScreen(*camera, at)) continue;
-        if (!b->gameObject()->activeInHierarchy()) {
-            v.cleared.push_back(b);
-            continue;
-        }
         Body seen{b, at, std::nullopt};
         if (ButtonShows(b->canvasHUD, b->buttonBroom.Get()))
             seen.broomButton = OnScreen(*camera, b->buttonBroom->transform()->Position());

@@ -45,7 +45,6 @@ public:
         int crewLeft = 0;
         std::vector<Crewmate> crew;
         std::vector<Body> bodies;
-        std::vector<const game::Body*> cleared;  // where a body lay is on the screen, and bare
         // The screen's outline on the floor (x, z), corner by corner round.
         std::array<glm::vec2, 4> floor{};
 

@@ -29,6 +29,8 @@ constexpr float NEAR = 1.5f;
 // The HUD's bar says nothing of the crew's pace before this long.
 constexpr float RATE_AFTER = 5.0f;
 constexpr float NEVER_LOOKED = -1e9f;
+// A spot this far inside the screen's edge is surely in view.
+constexpr float BARE = 0.7f;
 // The floor is remembered in cells this wide.
 constexpr float CELL = 1.0f;
 
@@ -137,8 +139,14 @@ void PersonMemory::TakeCrewmate(const PersonEyes::Crewmate& seen, float now,
 }
 
 void PersonMemory::TakeBodies(const PersonEyes::View& view) {
-    for (const game::Body* gone : view.cleared)
-        std::erase_if(bodies, [gone](const Body& b) { return b.who == gone; });
+    // Where a body lay is on the screen, and bare: it was swept away.
+    std::erase_if(bodies, [&](const Body& b) {
+        const glm::vec2 at(b.at.x, b.at.z);
+        const bool inView = Inside(view.floor, at + glm::vec2(BARE, 0.0f)) && Inside(view.floor, at - glm::vec2(BARE, 0.0f)) &&
+                            Inside(view.floor, at + glm::vec2(0.0f, BARE)) && Inside(view.floor, at - glm::vec2(0.0f, BARE));
+        return inView && std::none_of(view.bodies.begin(), view.bodies.end(),
+                                      [&](const PersonEyes::Body& seen) { return Flat(seen.at, b.at) < NEAR; });
+    });
     for (const PersonEyes::Body& seen : view.bodies) {
         auto known = std::find_if(bodies.begin(), bodies.end(), [&](const Body& b) { return b.who == seen.who; });
         if (known == bodies.end())
@@ -160,6 +168,16 @@ void PersonMemory::TakeBodies(const PersonEyes::View& view) {
         if (victim) victim->dead = true;
         bodies.push_back({seen.who, seen.at, victim != nullptr});
     }
+}
+
+std::vector<const game::TaskObject*> PersonMemory::Rounds(const Crewmate& c, float now) const {
+    std::vector<const game::TaskObject*> own = c.Stations(now);
+    if (own.size() >= 2) return own;
+    std::vector<const game::TaskObject*> all;
+    for (const Crewmate& m : crew)
+        for (const game::TaskObject* s : m.Stations(now))
+            if (std::find(all.begin(), all.end(), s) == all.end()) all.push_back(s);
+    return all;
 }
 
 std::vector<PersonMemory::Crewmate*> PersonMemory::Alive() {

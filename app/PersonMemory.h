@@ -26,7 +26,7 @@ public:
         std::map<const game::TaskObject*, float> stations;  // seen working at, when last
         PersonForecast forecast;
 
-        // The stations still remembered at `now`.
+        // Its stations still remembered at `now`.
         std::vector<const game::TaskObject*> Stations(float now) const;
     };
     struct Body {
@@ -41,6 +41,9 @@ public:
     void Take(const PersonEyes::View& view, const std::vector<engine::Ref<game::TaskObject>>& layout);
 
     std::vector<Crewmate*> Alive();
+    // Where it may go: its own stations once two are known, else every
+    // station still remembered in use by anyone.
+    std::vector<const game::TaskObject*> Rounds(const Crewmate& c, float now) const;
     Crewmate* Find(const game::Crewmate* who);
     // Crewmates the HUD counts that were never seen.
     int Unseen() const;
