@@ -26,6 +26,8 @@ public:
     // A new scene: whatever the thumb held belonged to the last one.
     void Forget() { holding = false; }
     bool Idle() const;
+    // Where the thumb holds the stick, in full deflections; zero when off it.
+    glm::vec2 Thumb() const { return holding ? deflection : glm::vec2(0.0f); }
 
     // Near enough a goal to stop steering.
     static constexpr float ARRIVED = 0.6f;

@@ -1,6 +1,7 @@
 #include "app/PersonBot.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/AutoplayHands.h"
 #include "app/AutoplaySense.h"
@@ -11,6 +12,12 @@
 #include "engine/core/World.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/render/Camera.h"
+#include "engine/input/Input.h"
+#include "game/hunt/Player.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Collider.h"
 #include "game/hunt/ButtonKill.h"
 #include "game/crew/Body.h"
 #include "game/crew/Crewmate.h"
@@ -30,13 +37,15 @@ constexpr float MOTION_SPAN = 0.1f;
 constexpr float TAP_LAG = 2.0f * FRAME;
 // After a tap, the bot waits to see what it did.
 constexpr float TAP_SETTLE = 0.1f;
-// Margins on the rings (units) and on every body's hiding (seconds), for
-// the guesses' errors: the first that finds a way is taken.
+// Margins on the rings (units) and on every body's hiding (seconds) for the
+// guesses' errors, and the chance of a crewmate coming by that is taken as
+// its coming: a person who lost tries another way on the next attempt.
 struct Caution {
     float sight;
     float slack;
+    float risk;
 };
-constexpr Caution CAUTIONS[] = {{0.6f, 1.5f}, {0.3f, 0.75f}};
+constexpr Caution CAUTIONS[] = {{0.5f, 1.0f, 0.25f}, {0.8f, 1.5f, 0.15f}, {0.3f, 0.5f, 0.35f}};
 constexpr float NOW_MARGIN = 0.3f;
 // Nobody may come upon the body this soon after the kill, whatever the plan said.
 constexpr float QUICK_LOOK = 1.5f;
@@ -55,7 +64,8 @@ glm::vec3 Lead(const glm::vec3& at, const glm::vec3& velocity, float ahead) { re
 
 }  // namespace
 
-void PersonBot::Begin(int attempt) {
+void PersonBot::Begin(int attemptNumber) {
+    attempt = attemptNumber;
     if (attempt == 1) levelBodies.clear();
     eyes.Begin();
     memory.Begin(levelBodies);
@@ -82,10 +92,15 @@ bool PersonBot::Notice(float now) {
                                         [&](const glm::vec3& p) { return Flat(p, b.at) < 0.5f; }))
                 levelBodies.push_back(b.at);
     }
-    glm::vec3 velocity(0.0f);
-    if (before && before != view && view->time > before->time)
-        velocity = (view->player - before->player) / (view->time - before->time);
-    here = Lead(view->player, velocity, now - view->time);
+    // The screen is late, but the thumb knows what it did since.
+    const glm::vec2 thumb = hands.Thumb();
+    const float push = std::min(glm::length(thumb), 1.0f);
+    strokes.push_back({now, push > 0.0f ? glm::normalize(thumb) * push * PLAYER_PACE : glm::vec2(0.0f)});
+    while (!strokes.empty() && strokes.front().first < now - 2.0f * LATE) strokes.pop_front();
+    ownShift = glm::vec3(0.0f);
+    for (const auto& [t, v] : strokes)
+        if (t > view->time) ownShift += glm::vec3(v.x, 0.0f, v.y) * FRAME;
+    here = view->player + ownShift;
     return true;
 }
 
@@ -93,6 +108,16 @@ void PersonBot::Over() { Notice(engine::Time::time); }
 
 void PersonBot::Play(game::LevelManager& level, float now, float playing) {
     if (!Notice(now)) return;
+    if (false) {
+        const game::Player* pl = engine::World::Current()->FindObjectOfType<game::Player>();
+        engine::Debug::Log("autoplay: DBG frame %.3f target %d attack %d down %d held %d idle %d", now - tapAt, static_cast<bool>(pl->target), pl->isAttack, engine::Input::GetMouseButtonDown(), engine::Input::GetMouseButton(), hands.Idle());
+    }
+    if (tapAt > 0.0f && view->time > tapAt + 0.05f) {
+        const game::Player* pl = engine::World::Current()->FindObjectOfType<game::Player>();
+        engine::Debug::Log("autoplay: DBG tap %s dt %.3f real target %d attack %d", view->busy ? "hit" : "miss", view->time - tapAt, static_cast<bool>(pl->target), pl->isAttack);
+        (void)pl;
+        tapAt = -1.0f;
+    }
     if (!hands.Idle()) return;
     if (view->busy || now < handsFreeAt) {
         hands.Let();
@@ -132,7 +157,8 @@ void PersonBot::Play(game::LevelManager& level, float now, float playing) {
             return;
         }
         if (seen->killButton) {
-            if (!KillIfSafe(*nearest, *seen, now, true)) hands.Let();
+            if (KillIfSafe(*nearest, *seen, now, true)) return;
+            if (Walking(*nearest)) hands.SteerTo(seen->at, here); else hands.Let();
             return;
         }
         if (Flat(seen->at, here) < STAND_FOR_BUTTON) hands.Let(); else hands.SteerTo(seen->at, here);
@@ -156,20 +182,23 @@ void PersonBot::Replan(const game::LevelManager& level, float now) {
     s.player = here;
     s.broom = BroomUnlocked(level);
     s.progress = view->progress;
-    for (PersonMemory::Crewmate* c : planCrew)
-        c->forecast.Refresh(c->last, memory.Rounds(*c, now), memory.ShortestWork(), memory.CrewRate(), *nav);
+    const Caution& caution = CAUTIONS[static_cast<size_t>(attempt - 1) % std::size(CAUTIONS)];
+    PersonForecast::Knowledge knowing;
+    knowing.all = memory.Stations(now);
+    knowing.work = memory.UsualWork();
+    knowing.crewRate = memory.CrewRate();
+    for (PersonMemory::Crewmate* c : planCrew) {
+        knowing.own = c->Stations(now);
+        c->forecast.Refresh(c->last, knowing, caution.risk, *nav);
+    }
     planBodies.clear();
     for (const PersonMemory::Body& b : memory.Bodies()) {
         planBodies.push_back(b.at);
         s.bodies.push_back({b.at, now, CrewForecast::NEVER, s.broom});
     }
-    for (const Caution& caution : CAUTIONS) {
-        s.slack = caution.slack;
-        s.crew.clear();
-        for (const PersonMemory::Crewmate* c : planCrew) s.crew.push_back({&c->forecast, SightOf(c->ring, caution.sight)});
-        plan = planner.Make(s);
-        if (plan.complete) break;
-    }
+    s.slack = caution.slack;
+    for (const PersonMemory::Crewmate* c : planCrew) s.crew.push_back({&c->forecast, SightOf(c->ring, caution.sight)});
+    plan = planner.Make(s);
     sure = plan.complete && memory.Unseen() == 0;
     nextPlanAt = now + REPLAN_EVERY;
     if (now >= nextLogAt) {
@@ -178,7 +207,7 @@ void PersonBot::Replan(const game::LevelManager& level, float now) {
                            memory.Unseen(), s.bodies.size(), plan.steps.size(), sure ? " sure" : "");
         nextLogAt = now + 5.0f;
         for (const PersonMemory::Crewmate* c : planCrew)
-            engine::Debug::Log("autoplay: DBG   %s age %.1f at (%.1f %.1f) v %.1f work %d bar %.2f work %.1f stations %zu", c->who->gameObject()->name.c_str(), now - c->last.seenAt, c->last.at.x, c->last.at.z, glm::length(c->last.velocity), c->last.working, c->last.bar, memory.ShortestWork(), c->Stations(now).size());
+            engine::Debug::Log("autoplay: DBG   %s age %.1f at (%.1f %.1f) v %.1f work %d bar %.2f work %.1f stations %zu", c->who->gameObject()->name.c_str(), now - c->last.seenAt, c->last.at.x, c->last.at.z, glm::length(c->last.velocity), c->last.working, c->last.bar, memory.UsualWork(), c->Stations(now).size());
         engine::Debug::Log("autoplay: DBG   here (%.1f %.1f) steps %zu first %d@%.1f", here.x, here.z, plan.steps.size(), plan.steps.empty() ? -1 : plan.steps[0].target, plan.steps.empty() ? 0.0 : plan.steps[0].time - now);
     }
 }
@@ -192,11 +221,7 @@ bool PersonBot::SweepInReach() {
                              Flat(planBodies[static_cast<size_t>(next->target)], b.at) < 0.5f;
         if (!(planned || !sure) || !ClearLine(here, b.at, b.who->transform())) continue;
         const PersonEyes::Body* earlier = before ? before->Find(b.who) : nullptr;
-        if (!earlier || !earlier->broomButton || !Still()) {
-            hands.Let();
-            return true;
-        }
-        if (TapLed(*b.broomButton, &*earlier->broomButton, engine::Time::time)) {
+        if (TapLed(*b.broomButton, b.at, earlier ? &earlier->at : nullptr, engine::Time::time)) {
             nextPlanAt = 0.0f;
             return true;
         }
@@ -221,7 +246,8 @@ void PersonBot::Follow(const Step& step, float now, float playing) {
             return;
         }
         if (now >= step.time - FRAME && KillIfSafe(victim, *seen, now, desperate)) return;
-        hands.Let();
+        // One walking away is kept up with, or it leaves the knife's reach.
+        if (Walking(victim)) hands.SteerTo(Lead(seen->at, victim.last.velocity, now - view->time), here); else hands.Let();
         return;
     }
     if (seen) {
@@ -236,10 +262,6 @@ void PersonBot::Follow(const Step& step, float now, float playing) {
 
 bool PersonBot::KillIfSafe(const PersonMemory::Crewmate& victim, const PersonEyes::Crewmate& seen, float now,
                            bool desperate) {
-    // A button is tapped standing still, once it has been seen twice: one
-    // that just showed may be sliding by.
-    const PersonEyes::Crewmate* earlier = before ? before->Find(victim.who) : nullptr;
-    if (!earlier || !earlier->killButton || !Still()) return false;
     // The plan is a guess; the screen as it stands has the last word, and
     // only the last one may die in a ring.
     const glm::vec3 lies = Lead(seen.at, victim.last.velocity, now - view->time + AutoplayPlanner::KILL_DELAY);
@@ -255,25 +277,51 @@ bool PersonBot::KillIfSafe(const PersonMemory::Crewmate& victim, const PersonEye
         }
     }
     if (!ClearLine(here, seen.at, victim.who->transform())) return false;
+    for (const PersonMemory::Crewmate* other : planCrew) {
+        if (other == &victim) continue;
+        const PersonEyes::Crewmate* o = view->Find(other->who);
+        const glm::vec3 real = other->who->transform()->Position();
+        engine::Debug::Log("autoplay: DBG other %s inview %d age %.1f seenat (%.1f %.1f) real (%.1f %.1f) d %.1f first %.1f", other->who->gameObject()->name.c_str(), o != nullptr, now - other->last.seenAt, other->last.at.x, other->last.at.z, real.x, real.z, Flat(real, lies), other->forecast.FirstWithin(lies, SightOf(other->ring, 0.0f), now, 1e9f) - now);
+    }
     engine::Debug::Log("autoplay: t=%.2f kill %s at (%.2f %.2f)", static_cast<double>(now),
                        victim.who->gameObject()->name.c_str(), static_cast<double>(lies.x),
                        static_cast<double>(lies.z));
-    return TapLed(*seen.killButton, &*earlier->killButton, now);
+    {
+        const glm::vec3 real = engine::Camera::main()->WorldToScreenPoint(victim.who->buttonKill->transform()->Position());
+        engine::Debug::Log("autoplay: DBG real (%.0f %.0f) shows %d v (%.2f %.2f %.2f) seenAt %.2f view %.2f at (%.2f %.2f) realpos (%.2f %.2f)", real.x, real.y, ButtonShows(victim.who->canvasHUD, victim.who->buttonKill.Get()), victim.last.velocity.x, victim.last.velocity.y, victim.last.velocity.z, victim.last.seenAt, view->time, seen.at.x, seen.at.z, victim.who->transform()->Position().x, victim.who->transform()->Position().z);
+    }
+    const PersonEyes::Crewmate* earlier = before ? before->Find(victim.who) : nullptr;
+    return TapLed(*seen.killButton, seen.at, earlier ? &earlier->at : nullptr, now);
 }
 
-bool PersonBot::Still() const {
-    return before && before != view && Flat(view->player, before->player) < STILL * (view->time - before->time);
+bool PersonBot::Walking(const PersonMemory::Crewmate& c) {
+    return glm::length(glm::vec2(c.last.velocity.x, c.last.velocity.z)) > STILL;
 }
 
-glm::vec2 PersonBot::ScreenLead(const glm::vec2& seen, const glm::vec2& was) const {
-    const float dt = view->time - before->time;
-    return dt > 0.0f ? (seen - was) / dt : glm::vec2(0.0f);
-}
-
-bool PersonBot::TapLed(glm::vec2 seen, const glm::vec2* was, float now) {
-    const glm::vec2 motion = was ? ScreenLead(seen, *was) : glm::vec2(0.0f);
-    if (!hands.TapScreen(seen + motion * (now - view->time + TAP_LAG))) return false;
+bool PersonBot::TapLed(const PersonEyes::Button& button, const glm::vec3& at, const glm::vec3* atBefore, float now) {
+    // Where it shows by the time the tap lands: it drifts on the screen as
+    // it did (against the player, who may be pushed about), but for what
+    // the thumb has changed since; it lets go of the stick for the tap.
+    glm::vec3 drift(0.0f);
+    glm::vec2 during(0.0f);
+    if (atBefore && before && view->time > before->time) {
+        const float span = view->time - before->time;
+        drift = ((at - view->player) - (*atBefore - before->player)) / span;
+        int n = 0;
+        for (const auto& [t, v] : strokes)
+            if (t > before->time && t <= view->time) {
+                during += v;
+                ++n;
+            }
+        if (n > 0) during /= static_cast<float>(n);
+    }
+    glm::vec2 changed = -during * TAP_LAG;
+    for (const auto& [t, v] : strokes)
+        if (t > view->time) changed += (v - during) * FRAME;
+    const glm::vec3 shift = drift * (now - view->time + TAP_LAG) - glm::vec3(changed.x, 0.0f, changed.y);
+    if (!hands.TapScreen(button.at + button.perUnit * glm::vec2(shift.x, shift.z))) return false;
     handsFreeAt = now + LATE + TAP_SETTLE;
+    tapAt = now;
     return true;
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <deque>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -45,22 +47,26 @@ private:
     void Seek(const PersonMemory::Crewmate& c);
     // Keeps the crew in sight while no way through shows.
     void Watch(float now);
-    // The player stood still in the view decided on.
-    bool Still() const;
-    // Taps where a button was seen, led by how it moved on the screen.
-    bool TapLed(glm::vec2 seen, const glm::vec2* before, float now);
-    glm::vec2 ScreenLead(const glm::vec2& seen, const glm::vec2& before) const;
+    static bool Walking(const PersonMemory::Crewmate& c);
+    // Taps where a button over something seen `at` (`atBefore` in the view
+    // before) shows by the time the tap lands.
+    bool TapLed(const PersonEyes::Button& button, const glm::vec3& at, const glm::vec3* atBefore, float now);
 
     AutoplayHands& hands;
     PersonEyes eyes;
     PersonMemory memory;
+    int attempt = 0;
     // Where bodies were seen lying on this level's earlier attempts.
     std::vector<glm::vec3> levelBodies;
     const PersonEyes::View* view = nullptr;  // the one decided on
     const PersonEyes::View* before = nullptr;  // a little older, for how things move
     float takenUpTo = -1.0f;
     glm::vec3 here{0.0f};  // where the player is by now, as far as it can tell
+    // What the thumb asked of the player lately (velocity on the floor, x z), frame by frame.
+    std::deque<std::pair<float, glm::vec2>> strokes;
+    glm::vec3 ownShift{0.0f};  // how far the player went since the view decided on
     float handsFreeAt = 0.0f;
+    float tapAt = -1.0f;
     float nextPlanAt = 0.0f;
     float nextLogAt = 0.0f;
     size_t crewPlanned = 0;

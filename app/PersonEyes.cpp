@@ -37,6 +37,14 @@ std::optional<glm::vec2> OnScreen(const engine::Camera& camera, const glm::vec3&
     return glm::vec2(p);
 }
 
+std::optional<PersonEyes::Button> ButtonOnScreen(const engine::Camera& camera, const glm::vec3& point) {
+    const std::optional<glm::vec2> at = OnScreen(camera, point);
+    if (!at) return std::nullopt;
+    const glm::vec2 x(camera.WorldToScreenPoint(point + glm::vec3(1.0f, 0.0f, 0.0f)));
+    const glm::vec2 z(camera.WorldToScreenPoint(point + glm::vec3(0.0f, 0.0f, 1.0f)));
+    return PersonEyes::Button{*at, glm::mat2(x - *at, z - *at)};
+}
+
 }  // namespace
 
 const PersonEyes::Crewmate* PersonEyes::View::Find(const game::Crewmate* who) const {
@@ -87,7 +95,7 @@ void PersonEyes::Look(float now) {
         seen.working = c->canvasTask && c->canvasTask->activeInHierarchy();
         if (seen.working && c->sliderTask) seen.bar = c->sliderTask->value();
         if (ButtonShows(c->canvasHUD, c->buttonKill.Get()))
-            seen.killButton = OnScreen(*camera, c->buttonKill->transform()->Position());
+            seen.killButton = ButtonOnScreen(*camera, c->buttonKill->transform()->Position());
         v.crew.push_back(seen);
     }
     for (const auto& ref : bodies) {
@@ -97,7 +105,7 @@ void PersonEyes::Look(float now) {
         if (!OnScreen(*camera, at)) continue;
         Body seen{b, at, std::nullopt};
         if (ButtonShows(b->canvasHUD, b->buttonBroom.Get()))
-            seen.broomButton = OnScreen(*camera, b->buttonBroom->transform()->Position());
+            seen.broomButton = ButtonOnScreen(*camera, b->buttonBroom->transform()->Position());
         v.bodies.push_back(seen);
     }
     const engine::Rect r = camera->pixelRect();

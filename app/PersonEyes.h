@@ -24,18 +24,24 @@ namespace app {
 // on what was seen a reaction time ago.
 class PersonEyes {
 public:
+    // A button in the world, where it shows on the screen and how far it
+    // would move there for a unit's move on the floor (x, z).
+    struct Button {
+        glm::vec2 at;
+        glm::mat2 perUnit;
+    };
     struct Crewmate {
         const game::Crewmate* who;  // told apart by colour and hat
         glm::vec3 at;
         float ring;  // radius of the sight ring on the floor
         bool working;
         float bar;  // its task bar, while working
-        std::optional<glm::vec2> killButton;  // on the screen
+        std::optional<Button> killButton;
     };
     struct Body {
         const game::Body* who;
         glm::vec3 at;
-        std::optional<glm::vec2> broomButton;
+        std::optional<Button> broomButton;
     };
     struct View {
         float time = 0.0f;

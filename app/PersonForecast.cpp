@@ -13,13 +13,18 @@ namespace {
 
 // Slower than this, it stands.
 constexpr float MOVING = 0.3f;
-// It heads for a station when its path there starts within this angle's
-// cosine of the way it walks.
-constexpr float HEADING = 0.9f;
+// It may head for a station when its path there starts within this
+// angle's cosine of the way it walks.
+constexpr float HEADING = 0.8f;
 constexpr float SLOWEST_PACE = 1.5f;
 constexpr float STOPS_SHORT = 0.5f;
 // The HUD's task bar grows in steps of about this many seconds of work.
 constexpr float COMPLETION_EVERY = 4.0f;
+// Its ways are followed this long ahead, in at most this many branches.
+constexpr float TREE_HORIZON = 30.0f;
+constexpr size_t MOST_BRANCHES = 80;
+// A station it was seen working at is this many times likelier to be its next.
+constexpr float OWN_WEIGHT = 10.0f;
 constexpr float HORIZON = CrewForecast::STEP * CrewForecast::SAMPLES;
 
 // How far along the line it first comes within `radius` of the point, on
@@ -62,94 +67,130 @@ std::vector<glm::vec3> Path(const glm::vec3& from, const glm::vec3& to, engine::
 
 }  // namespace
 
-void PersonForecast::Refresh(const Sighting& seen, const std::vector<const game::TaskObject*>& stations,
-                             float shortestWork, float crewRate, engine::NavMesh& nav) {
+void PersonForecast::Refresh(const Sighting& seen, const Knowledge& knowing, float riskTaken, engine::NavMesh& nav) {
     Clear(seen.seenAt);
+    risk = riskTaken;
     roundsFrom = NEVER;
-    visits.clear();
-    ways.clear();
+    tree.clear();
+    circuit.clear();
+    firstWays = 0;
     pace = std::max(seen.speed, SLOWEST_PACE);
-    work = shortestWork;
+    work = knowing.work;
     for (float t = seen.seenAt + COMPLETION_EVERY; t < seen.seenAt + HORIZON; t += COMPLETION_EVERY)
-        completions.push_back({t, crewRate * COMPLETION_EVERY});
+        completions.push_back({t, knowing.crewRate * COMPLETION_EVERY});
+    const std::vector<const game::TaskObject*>& stations = knowing.all;
 
-    glm::vec3 at = seen.at;
-    const game::TaskObject* station = nullptr;
-    float free = seen.seenAt;  // from when it goes its own way
+    if (stations.size() < 2) {
+        // Nothing to go by but its pace.
+        Stand(seen.at, seen.seenAt);
+        Fade(seen.seenAt + (seen.working ? (1.0f - seen.bar) * work : 0.0f), pace);
+        Settle(seen.at);
+        return;
+    }
     if (seen.working) {
-        free += (1.0f - seen.bar) * shortestWork;
-        station = seen.station;
-        Stand(at, free);
-    } else if (glm::length(glm::vec2(seen.velocity.x, seen.velocity.z)) > MOVING) {
-        const glm::vec2 heading = glm::normalize(glm::vec2(seen.velocity.x, seen.velocity.z));
-        float best = HEADING;
-        std::vector<glm::vec3> way;
+        const float free = seen.seenAt + (1.0f - seen.bar) * work;
+        Stand(seen.at, free);
+        Settle(seen.at);
+        Grow(seen.at, seen.station, free, stations, knowing, nav);
+        return;
+    }
+    // Walking, it goes to one of the stations its way starts toward; the
+    // samples follow the likeliest.
+    std::vector<const game::TaskObject*> ahead;
+    std::vector<glm::vec3> likeliest;
+    const glm::vec2 v(seen.velocity.x, seen.velocity.z);
+    if (glm::length(v) > MOVING) {
+        float best = -1.0f;
         for (const game::TaskObject* s : stations) {
-            std::vector<glm::vec3> line = Path(at, s->transform()->Position(), nav);
-            const auto next = std::find_if(line.begin(), line.end(), [&](const glm::vec3& p) { return Flat(p, at) > 0.3f; });
+            std::vector<glm::vec3> line = Path(seen.at, s->transform()->Position(), nav);
+            const auto next =
+                std::find_if(line.begin(), line.end(), [&](const glm::vec3& p) { return Flat(p, seen.at) > 0.3f; });
             if (next == line.end()) continue;
-            const float aligned = glm::dot(glm::normalize(glm::vec2(next->x - at.x, next->z - at.z)), heading);
+            const float aligned =
+                glm::dot(glm::normalize(glm::vec2(next->x - seen.at.x, next->z - seen.at.z)), glm::normalize(v));
+            if (aligned < HEADING) continue;
+            ahead.push_back(s);
             if (aligned > best) {
                 best = aligned;
-                station = s;
-                way = std::move(line);
+                likeliest = std::move(line);
             }
         }
-        if (station) {
-            free = Walk(way, pace, STOPS_SHORT, free) + shortestWork;
-            at = way.back();
-            Stand(at, free);
-        }
     }
-    if (stations.size() >= 2)
-        Rounds(at, station, free, stations, nav);
-    else
-        Fade(free, pace);
-    Settle(at);
+    if (!likeliest.empty()) Stand(likeliest.back(), Walk(likeliest, pace, STOPS_SHORT, seen.seenAt) + work);
+    Settle(seen.at);
+    Grow(seen.at, nullptr, seen.seenAt, ahead.empty() ? stations : ahead, knowing, nav);
 }
 
-void PersonForecast::Rounds(const glm::vec3& from, const game::TaskObject* fromStation, float leaves,
-                            const std::vector<const game::TaskObject*>& stations, engine::NavMesh& nav) {
+void PersonForecast::Grow(const glm::vec3& from, const game::TaskObject* at, float leaves,
+                          const std::vector<const game::TaskObject*>& first, const Knowledge& knowing,
+                          engine::NavMesh& nav) {
     roundsFrom = leaves;
-    const size_t n = stations.size();
-    std::vector<float> arrival(n, NEVER);
-    for (size_t i = 0; i < n; ++i) {
-        Polyline line = fromStation ? Leg(fromStation, stations[i], nav)
-                                    : Path(from, stations[i]->transform()->Position(), nav);
-        arrival[i] = leaves + LEG_OVERHEAD + Length(line) / pace;
-        ways.push_back({std::move(line), leaves});
-    }
-    // Soonest visits, nearest first.
-    std::vector<bool> done(n, false);
-    for (size_t round = 0; round < n; ++round) {
-        size_t next = n;
-        for (size_t i = 0; i < n; ++i)
-            if (!done[i] && (next == n || arrival[i] < arrival[next])) next = i;
-        done[next] = true;
-        const float off = arrival[next] + work;
-        for (size_t i = 0; i < n; ++i) {
-            if (i == next) continue;
-            const Polyline& line = Leg(stations[next], stations[i], nav);
-            arrival[i] = std::min(arrival[i], off + LEG_OVERHEAD + Length(line) / pace);
+    const std::vector<const game::TaskObject*>& stations = knowing.all;
+    for (const game::TaskObject* a : stations)
+        for (const game::TaskObject* b : stations)
+            if (a != b) circuit.push_back(Leg(a, b, nav));
+    const auto weight = [&](const game::TaskObject* s) {
+        return std::find(knowing.own.begin(), knowing.own.end(), s) != knowing.own.end() ? OWN_WEIGHT : 1.0f;
+    };
+    // Breadth first, so that each branch's children lie together and the
+    // nearest ways are the ones kept.
+    struct Open {
+        const game::TaskObject* station;
+        size_t index;
+    };
+    std::vector<Open> open;
+    const auto branchOut = [&](const std::vector<const game::TaskObject*>& choices, const game::TaskObject* here,
+                               const glm::vec3& fromPoint, float when, float chance) {
+        float total = 0.0f;
+        for (const game::TaskObject* s : choices)
+            if (s != here) total += weight(s);
+        const size_t start = tree.size();
+        for (const game::TaskObject* s : choices) {
+            if (s == here) continue;
+            Polyline line = here ? Leg(here, s, nav) : Path(fromPoint, s->transform()->Position(), nav);
+            const float done = when + LEG_OVERHEAD + Length(line) / pace + work;
+            tree.push_back({std::move(line), when, done, chance * weight(s) / total});
+            if (done < leaves + TREE_HORIZON) open.push_back({s, tree.size() - 1});
         }
+        return tree.size() - start;
+    };
+    firstWays = branchOut(first, at, from, leaves, 1.0f);
+    for (size_t i = 0; i < open.size() && tree.size() + stations.size() <= MOST_BRANCHES; ++i) {
+        const Open o = open[i];
+        const size_t start = tree.size();
+        const size_t count =
+            branchOut(stations, o.station, glm::vec3(0.0f), tree[o.index].done, tree[o.index].chance);
+        tree[o.index].firstChild = start;
+        tree[o.index].children = count;
     }
-    for (size_t i = 0; i < n; ++i) visits.push_back({stations[i]->transform()->Position(), arrival[i]});
-    for (size_t i = 0; i < n; ++i)
-        for (size_t j = 0; j < n; ++j)
-            if (i != j) ways.push_back({Leg(stations[i], stations[j], nav), arrival[i] + work});
 }
 
 float PersonForecast::FirstWithin(const glm::vec3& point, float radius, float from, float to) const {
     const float sharp = CrewForecast::FirstWithin(point, radius, from, std::min(to, roundsFrom));
     if (sharp < NEVER || roundsFrom >= NEVER || to < roundsFrom) return sharp;
-    float soonest = NEVER;
-    for (const Visit& v : visits)
-        if (Flat(v.at, point) <= radius) soonest = std::min(soonest, v.arrival);
-    for (const Way& w : ways) {
-        const float along = Reaches(w.line, point, radius);
-        if (along < NEVER) soonest = std::min(soonest, w.leaves + LEG_OVERHEAD * 0.5f + along / pace);
+    // Past the branches it may be on any of its ways.
+    const bool onItsWays = std::any_of(circuit.begin(), circuit.end(),
+                                       [&](const Polyline& line) { return Reaches(line, point, radius) < NEVER; });
+    std::vector<std::pair<float, float>> comes;  // when, with what chance
+    std::vector<size_t> stack;
+    for (size_t i = 0; i < firstWays; ++i) stack.push_back(i);
+    while (!stack.empty()) {
+        const Branch& b = tree[stack.back()];
+        stack.pop_back();
+        if (const float along = Reaches(b.line, point, radius); along < NEVER) {
+            comes.push_back({b.leaves + LEG_OVERHEAD * 0.5f + along / pace, b.chance});
+            continue;
+        }
+        for (size_t c = 0; c < b.children; ++c) stack.push_back(b.firstChild + c);
+        if (b.children == 0 && onItsWays) comes.push_back({b.done, b.chance});
     }
-    return soonest <= to ? std::max(soonest, from) : NEVER;
+    std::sort(comes.begin(), comes.end());
+    float chance = 0.0f;
+    for (const auto& [when, p] : comes) {
+        chance += p;
+        if (chance >= risk - 1e-4f) return when <= to ? std::max(when, from) : NEVER;
+    }
+    return NEVER;
 }
 
 }  // namespace app

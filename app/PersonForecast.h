@@ -6,11 +6,12 @@
 namespace app {
 
 // A person's guess of where a crewmate goes, from what was seen of it: the
-// last look (where, how fast, its task bar) and the stations it has been
-// seen working at. It finishes the work its bar shows, or walks on to the
-// station it heads for; after that it may go round those stations in any
-// order, each visit at least as long as the shortest work seen. Knowing of
-// fewer than two of its stations, the guess just blurs at its pace.
+// last look (where, how fast, its task bar), the stations it was seen
+// working at and those seen in use by anyone. It finishes the work its bar
+// shows, or walks on to the station it heads for; after that each next
+// station is another of those, its own more likely, and each work there
+// takes the usual time. Knowing of fewer than two stations, the guess just
+// blurs at its pace.
 class PersonForecast : public CrewForecast {
 public:
     struct Sighting {
@@ -23,33 +24,42 @@ public:
         const game::TaskObject* station = nullptr;  // it works at
     };
 
-    // `stations`: where it has been seen working; `shortestWork`: the
-    // shortest work seen whole, of anyone (its bar shows how much is left of
-    // that); `crewRate`: task progress per second per crewmate, off the HUD.
-    void Refresh(const Sighting& seen, const std::vector<const game::TaskObject*>& stations, float shortestWork,
-                 float crewRate, engine::NavMesh& nav);
+    struct Knowledge {
+        std::vector<const game::TaskObject*> own;  // it was seen working at
+        std::vector<const game::TaskObject*> all;  // seen in use by anyone
+        float work = 0.0f;  // how long a work usually takes; its bar shows how much is left
+        float crewRate = 0.0f;  // task progress per second per crewmate, off the HUD
+    };
 
+    // `risk`: a body is taken to be found once the crewmate has come near
+    // it with this chance.
+    void Refresh(const Sighting& seen, const Knowledge& knowing, float risk, engine::NavMesh& nav);
+
+    // When the chance that it has come within `radius` of the point reaches the risk.
     float FirstWithin(const glm::vec3& point, float radius, float from, float to) const override;
 
 private:
-    struct Visit {
-        glm::vec3 at;
-        float arrival;  // soonest
-    };
-    struct Way {
+    // One way it may go: a walk to a station and the work there.
+    struct Branch {
         Polyline line;
-        float leaves;  // soonest
+        float leaves;
+        float done;
+        float chance;
+        size_t firstChild = 0;
+        size_t children = 0;
     };
 
-    // When it may be on its rounds, from where, and each station's soonest visit.
-    void Rounds(const glm::vec3& from, const game::TaskObject* fromStation, float leaves,
-                const std::vector<const game::TaskObject*>& stations, engine::NavMesh& nav);
+    // Its ways from `from` (standing at `at`, if a station) on, the first to one of `first`.
+    void Grow(const glm::vec3& from, const game::TaskObject* at, float leaves,
+              const std::vector<const game::TaskObject*>& first, const Knowledge& knowing, engine::NavMesh& nav);
 
+    float risk = 0.0f;
     float roundsFrom = NEVER;
     float pace = 0.0f;
     float work = 0.0f;
-    std::vector<Visit> visits;
-    std::vector<Way> ways;
+    std::vector<Branch> tree;  // the first ways first, each branch's children together
+    size_t firstWays = 0;
+    std::vector<Polyline> circuit;  // every way between its stations
 };
 
 }  // namespace app

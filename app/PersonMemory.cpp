@@ -21,7 +21,7 @@ constexpr float SPAN = 0.15f;
 constexpr float USUAL_PACE = 2.5f;
 constexpr float FASTEST_PACE = 3.5f;
 // Taken before any work is timed whole.
-constexpr float USUAL_WORK = 3.0f;
+constexpr float USUAL_WORK = 4.0f;
 // A bar this low has just begun.
 constexpr float FRESH_BAR = 0.1f;
 // A crewmate works this near its station; a body lies this near where its crewmate stood.
@@ -68,7 +68,8 @@ void PersonMemory::Begin(const std::vector<glm::vec3>& known) {
     bodies.clear();
     for (const glm::vec3& at : known) bodies.push_back({nullptr, at});
     lookedAt.clear();
-    shortestWork = USUAL_WORK;
+    worksSeen = 0.0f;
+    workSeconds = 0.0f;
     crewLeft = 0;
     firstAt = -1.0f;
 }
@@ -120,8 +121,10 @@ void PersonMemory::TakeCrewmate(const PersonEyes::Crewmate& seen, float now,
     // A work watched from its start to its end tells how long work takes.
     const bool began = seen.working && (!s.working || seen.bar < s.bar);
     if (began) m.workFrom = watched && seen.bar < FRESH_BAR ? now : -1.0f;
-    if (!seen.working && s.working && watched && m.workFrom >= 0.0f)
-        shortestWork = std::min(shortestWork, now - m.workFrom);
+    if (!seen.working && s.working && watched && m.workFrom >= 0.0f) {
+        worksSeen += 1.0f;
+        workSeconds += now - m.workFrom;
+    }
     if (!seen.working) m.workFrom = -1.0f;
     s.seenAt = now;
     s.at = seen.at;
@@ -170,9 +173,7 @@ void PersonMemory::TakeBodies(const PersonEyes::View& view) {
     }
 }
 
-std::vector<const game::TaskObject*> PersonMemory::Rounds(const Crewmate& c, float now) const {
-    std::vector<const game::TaskObject*> own = c.Stations(now);
-    if (own.size() >= 2) return own;
+std::vector<const game::TaskObject*> PersonMemory::Stations(float now) const {
     std::vector<const game::TaskObject*> all;
     for (const Crewmate& m : crew)
         for (const game::TaskObject* s : m.Stations(now))
@@ -196,6 +197,8 @@ int PersonMemory::Unseen() const {
     const int known = static_cast<int>(std::count_if(crew.begin(), crew.end(), [](const Crewmate& c) { return !c.dead; }));
     return std::max(crewLeft - known, 0);
 }
+
+float PersonMemory::UsualWork() const { return worksSeen > 0.0f ? workSeconds / worksSeen : USUAL_WORK; }
 
 float PersonMemory::CrewRate() const {
     if (firstAt < 0.0f || lastAt - firstAt < RATE_AFTER || crewLeft <= 0) return 0.0f;

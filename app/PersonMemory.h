@@ -41,16 +41,16 @@ public:
     void Take(const PersonEyes::View& view, const std::vector<engine::Ref<game::TaskObject>>& layout);
 
     std::vector<Crewmate*> Alive();
-    // Where it may go: its own stations once two are known, else every
-    // station still remembered in use by anyone.
-    std::vector<const game::TaskObject*> Rounds(const Crewmate& c, float now) const;
+    // Every station still remembered in use, by anyone.
+    std::vector<const game::TaskObject*> Stations(float now) const;
     Crewmate* Find(const game::Crewmate* who);
     // Crewmates the HUD counts that were never seen.
     int Unseen() const;
     const std::vector<Body>& Bodies() const { return bodies; }
     // Task progress per second and crewmate, as far as the HUD has shown.
     float CrewRate() const;
-    float ShortestWork() const { return shortestWork; }
+    // How long a work usually takes, as far as works were seen whole.
+    float UsualWork() const;
     // When the spot was last on the screen; never: a large negative.
     float LookedAt(const glm::vec3& spot) const;
 
@@ -68,7 +68,8 @@ private:
     std::map<const game::Crewmate*, Anchor> anchors;
     std::vector<Body> bodies;
     std::unordered_map<long long, float> lookedAt;  // by floor cell
-    float shortestWork = 0.0f;
+    float worksSeen = 0.0f;
+    float workSeconds = 0.0f;
     int crewLeft = 0;
     float firstAt = -1.0f;
     float firstProgress = 0.0f;
