@@ -51,8 +51,14 @@ float AutoplayPlanner::Deadline(const Node& node) const {
     return deadline;
 }
 
-void AutoplayPlanner::Offer(const Node& node) {
+void AutoplayPlanner::Offer(const Node& node, float deadline) {
     const int kills = Kills(node.killedAt);
+    const bool swept = std::all_of(node.bodies.begin(), node.bodies.end(),
+                                   [&](const Body& b) { return b.removedAt <= node.t; });
+    if (s->quiet < NEVER && kills > settledKills && (swept || deadline - node.t >= s->quiet)) {
+        settledKills = kills;
+        settledSteps = node.steps;
+    }
     if (kills <= bestKills) return;
     bestKills = kills;
     best.steps = node.steps;
@@ -62,7 +68,7 @@ bool AutoplayPlanner::Search(const Node& node) {
     if (--budget < 0) return false;
     const float deadline = Deadline(node);
     if (deadline <= node.t + s->slack) return false;
-    Offer(node);
+    Offer(node, deadline);
     const int alive = static_cast<int>(s->crew.size()) - Kills(node.killedAt);
     if (alive == 0) {
         best.steps = node.steps;
@@ -149,8 +155,14 @@ AutoplayPlanner::Plan AutoplayPlanner::Make(const Situation& situation) {
     budget = NODE_BUDGET;
     best = {};
     bestKills = -1;
+    settledSteps.clear();
+    settledKills = 0;
     Node root{situation.now, situation.player, std::vector<float>(situation.crew.size(), NEVER), situation.bodies, {}};
     best.complete = Search(root);
+    if (!best.complete && settledKills > 0) {
+        best.steps = settledSteps;
+        best.settled = true;
+    }
     s = nullptr;
     return best;
 }

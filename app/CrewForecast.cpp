@@ -23,8 +23,6 @@ const CrewForecast::Polyline& CrewForecast::Leg(const game::TaskObject* from, co
 
 void CrewForecast::Clear(float now) {
     start = now;
-    fadeFrom = NEVER;
-    fadeSpeed = 0.0f;
     samples.clear();
     completions.clear();
 }
@@ -60,15 +58,6 @@ float CrewForecast::Walk(const Polyline& line, float speed, float shortBy, float
 
 void CrewForecast::Settle(const glm::vec3& where) { Stand(samples.empty() ? where : samples.back(), NEVER); }
 
-void CrewForecast::Fade(float from, float speed) {
-    fadeFrom = from;
-    fadeSpeed = speed;
-}
-
-float CrewForecast::Blur(float time) const {
-    return time > fadeFrom && fadeSpeed > 0.0f ? (time - fadeFrom) * fadeSpeed : 0.0f;
-}
-
 glm::vec3 CrewForecast::At(float time) const {
     const float i = std::clamp((time - start) / STEP, 0.0f, static_cast<float>(samples.size() - 1));
     const size_t lo = static_cast<size_t>(i);
@@ -82,10 +71,10 @@ float CrewForecast::FirstWithin(const glm::vec3& point, float radius, float from
     for (size_t i = first; i < samples.size(); ++i) {
         const float t = start + STEP * static_cast<float>(i);
         if (t > to) return NEVER;
-        if (Flat(samples[i], point) <= radius + Blur(t)) return std::max(t, from);
+        if (Flat(samples[i], point) <= radius) return std::max(t, from);
     }
-    // Past the horizon it stands where the forecast ends, as blurred as it gets.
-    return to > last && Flat(samples.back(), point) <= radius + Blur(to) ? std::max(last, from) : NEVER;
+    // Past the horizon it stands where the forecast ends.
+    return to > last && Flat(samples.back(), point) <= radius ? std::max(last, from) : NEVER;
 }
 
 }  // namespace app

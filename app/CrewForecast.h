@@ -17,9 +17,7 @@ namespace app {
 
 // Where one crewmate is thought to be over the next two minutes, sampled
 // every STEP seconds of game time, and when it is thought to finish work.
-// Past `fadeFrom` the guess blurs: the crewmate may be anywhere within a
-// circle that grows at `fadeSpeed` round the sampled place. How the samples
-// are made is the subclass's business.
+// How the samples are made is the subclass's business.
 class CrewForecast {
 public:
     static constexpr float STEP = 0.25f;
@@ -55,19 +53,13 @@ protected:
     float Walk(const Polyline& line, float speed, float shortBy, float from);
     // Stays for good where the last sample stands (at `where` without one).
     void Settle(const glm::vec3& where);
-    // From `from` on, the guess blurs at `speed`.
-    void Fade(float from, float speed);
     bool Full() const { return samples.size() >= SAMPLES; }
 
     std::vector<Completion> completions;
 
 private:
-    float Blur(float time) const;
-
     std::map<std::pair<const game::TaskObject*, const game::TaskObject*>, Polyline> legs;
     float start = 0.0f;
-    float fadeFrom = NEVER;
-    float fadeSpeed = 0.0f;
     std::vector<glm::vec3> samples;
 };
 

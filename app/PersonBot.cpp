@@ -47,6 +47,9 @@ struct Caution {
 };
 constexpr Caution CAUTIONS[] = {{0.5f, 1.0f, 0.25f}, {0.8f, 1.5f, 0.15f}, {0.3f, 0.5f, 0.35f}};
 constexpr float NOW_MARGIN = 0.3f;
+// A plan may stop short where the bodies it leaves are swept, or stay out
+// of sight this long: there is time to look for the next chance.
+constexpr float QUIET = 20.0f;
 // Nobody may come upon the body this soon after the kill, whatever the plan said.
 constexpr float QUICK_LOOK = 1.5f;
 // With no sure way, kill anyway once the crew is this close to done, or after this long.
@@ -184,7 +187,8 @@ void PersonBot::Replan(const game::LevelManager& level, float now) {
     s.progress = view->progress;
     const Caution& caution = CAUTIONS[static_cast<size_t>(attempt - 1) % std::size(CAUTIONS)];
     PersonForecast::Knowledge knowing;
-    knowing.all = memory.Stations(now);
+    for (const auto& ref : eyes.Stations())
+        if (ref) knowing.layout.push_back(ref.Get());
     knowing.work = memory.UsualWork();
     knowing.crewRate = memory.CrewRate();
     for (PersonMemory::Crewmate* c : planCrew) {
@@ -197,9 +201,10 @@ void PersonBot::Replan(const game::LevelManager& level, float now) {
         s.bodies.push_back({b.at, now, CrewForecast::NEVER, s.broom});
     }
     s.slack = caution.slack;
+    s.quiet = QUIET;
     for (const PersonMemory::Crewmate* c : planCrew) s.crew.push_back({&c->forecast, SightOf(c->ring, caution.sight)});
     plan = planner.Make(s);
-    sure = plan.complete && memory.Unseen() == 0;
+    sure = (plan.complete || plan.settled) && memory.Unseen() == 0;
     nextPlanAt = now + REPLAN_EVERY;
     if (now >= nextLogAt) {
         engine::Debug::Log("autoplay: t=%.1f progress=%.2f known=%zu unseen=%d bodies=%zu plan=%zu%s",
@@ -281,6 +286,8 @@ bool PersonBot::KillIfSafe(const PersonMemory::Crewmate& victim, const PersonEye
         if (other == &victim) continue;
         const PersonEyes::Crewmate* o = view->Find(other->who);
         const glm::vec3 real = other->who->transform()->Position();
+        other->forecast.Describe(lies, SightOf(other->ring, 0.0f));
+        engine::Debug::Log("autoplay: DBG   %zu own stations, working %d bar %.2f v %.1f", other->Stations(now).size(), other->last.working, other->last.bar, glm::length(other->last.velocity));
         engine::Debug::Log("autoplay: DBG other %s inview %d age %.1f seenat (%.1f %.1f) real (%.1f %.1f) d %.1f first %.1f", other->who->gameObject()->name.c_str(), o != nullptr, now - other->last.seenAt, other->last.at.x, other->last.at.z, real.x, real.z, Flat(real, lies), other->forecast.FirstWithin(lies, SightOf(other->ring, 0.0f), now, 1e9f) - now);
     }
     engine::Debug::Log("autoplay: t=%.2f kill %s at (%.2f %.2f)", static_cast<double>(now),

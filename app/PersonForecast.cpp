@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/AutoplaySense.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMesh.h"
 #include "game/hunt/TaskObject.h"
@@ -23,8 +24,6 @@ constexpr float COMPLETION_EVERY = 4.0f;
 // Its ways are followed this long ahead, in at most this many branches.
 constexpr float TREE_HORIZON = 30.0f;
 constexpr size_t MOST_BRANCHES = 80;
-// A station it was seen working at is this many times likelier to be its next.
-constexpr float OWN_WEIGHT = 10.0f;
 constexpr float HORIZON = CrewForecast::STEP * CrewForecast::SAMPLES;
 
 // How far along the line it first comes within `radius` of the point, on
@@ -78,12 +77,10 @@ void PersonForecast::Refresh(const Sighting& seen, const Knowledge& knowing, flo
     work = knowing.work;
     for (float t = seen.seenAt + COMPLETION_EVERY; t < seen.seenAt + HORIZON; t += COMPLETION_EVERY)
         completions.push_back({t, knowing.crewRate * COMPLETION_EVERY});
-    const std::vector<const game::TaskObject*>& stations = knowing.all;
+    const std::vector<const game::TaskObject*>& stations = knowing.layout;
 
     if (stations.size() < 2) {
-        // Nothing to go by but its pace.
-        Stand(seen.at, seen.seenAt);
-        Fade(seen.seenAt + (seen.working ? (1.0f - seen.bar) * work : 0.0f), pace);
+        // Nowhere else to go.
         Settle(seen.at);
         return;
     }
@@ -125,12 +122,21 @@ void PersonForecast::Grow(const glm::vec3& from, const game::TaskObject* at, flo
                           const std::vector<const game::TaskObject*>& first, const Knowledge& knowing,
                           engine::NavMesh& nav) {
     roundsFrom = leaves;
-    const std::vector<const game::TaskObject*>& stations = knowing.all;
+    const std::vector<const game::TaskObject*>& stations = knowing.layout;
     for (const game::TaskObject* a : stations)
         for (const game::TaskObject* b : stations)
             if (a != b) circuit.push_back(Leg(a, b, nav));
-    const auto weight = [&](const game::TaskObject* s) {
-        return std::find(knowing.own.begin(), knowing.own.end(), s) != knowing.own.end() ? OWN_WEIGHT : 1.0f;
+    // Having seen it at n stations, a next one it was never seen at has a
+    // chance of 1 in n + 1, shared by the other stations of the level.
+    const auto isOwn = [&](const game::TaskObject* s) {
+        return std::find(knowing.own.begin(), knowing.own.end(), s) != knowing.own.end();
+    };
+    const auto weight = [&](const game::TaskObject* s, const game::TaskObject* here) {
+        size_t own = 0, others = 0;
+        for (const game::TaskObject* t : stations)
+            if (t != here) ++(isOwn(t) ? own : others);
+        const float fresh = own == 0 ? 1.0f : others == 0 ? 0.0f : 1.0f / static_cast<float>(knowing.own.size() + 1);
+        return isOwn(s) ? (1.0f - fresh) / static_cast<float>(own) : fresh / static_cast<float>(others);
     };
     // Breadth first, so that each branch's children lie together and the
     // nearest ways are the ones kept.
@@ -143,13 +149,13 @@ void PersonForecast::Grow(const glm::vec3& from, const game::TaskObject* at, flo
                                const glm::vec3& fromPoint, float when, float chance) {
         float total = 0.0f;
         for (const game::TaskObject* s : choices)
-            if (s != here) total += weight(s);
+            if (s != here) total += weight(s, here);
         const size_t start = tree.size();
         for (const game::TaskObject* s : choices) {
             if (s == here) continue;
             Polyline line = here ? Leg(here, s, nav) : Path(fromPoint, s->transform()->Position(), nav);
             const float done = when + LEG_OVERHEAD + Length(line) / pace + work;
-            tree.push_back({std::move(line), when, done, chance * weight(s) / total});
+            tree.push_back({std::move(line), when, done, chance * weight(s, here) / total});
             if (done < leaves + TREE_HORIZON) open.push_back({s, tree.size() - 1});
         }
         return tree.size() - start;
@@ -193,4 +199,14 @@ float PersonForecast::FirstWithin(const glm::vec3& point, float radius, float fr
     return NEVER;
 }
 
+}  // namespace app
+
+namespace app {
+void PersonForecast::Describe(const glm::vec3& point, float radius) const {
+    engine::Debug::Log("autoplay: DBG forecast rounds %.2f first %zu tree %zu pace %.1f work %.1f", roundsFrom, firstWays, tree.size(), pace, work);
+    for (size_t i = 0; i < firstWays; ++i) {
+        const Branch& b = tree[i];
+        engine::Debug::Log("autoplay: DBG   way to (%.1f %.1f) chance %.2f leaves %.1f reach %.1f", b.line.back().x, b.line.back().z, b.chance, b.leaves, Reaches(b.line, point, radius));
+    }
+}
 }  // namespace app

@@ -6,12 +6,11 @@
 namespace app {
 
 // A person's guess of where a crewmate goes, from what was seen of it: the
-// last look (where, how fast, its task bar), the stations it was seen
-// working at and those seen in use by anyone. It finishes the work its bar
-// shows, or walks on to the station it heads for; after that each next
-// station is another of those, its own more likely, and each work there
-// takes the usual time. Knowing of fewer than two stations, the guess just
-// blurs at its pace.
+// last look (where, how fast, its task bar) and the stations it was seen
+// working at. It finishes the work its bar shows, or walks on to a station
+// its way heads for; after that each next station is most likely another
+// of its own, else any in the rooms, and each work there takes the usual
+// time.
 class PersonForecast : public CrewForecast {
 public:
     struct Sighting {
@@ -25,8 +24,8 @@ public:
     };
 
     struct Knowledge {
-        std::vector<const game::TaskObject*> own;  // it was seen working at
-        std::vector<const game::TaskObject*> all;  // seen in use by anyone
+        std::vector<const game::TaskObject*> own;     // it was seen working at
+        std::vector<const game::TaskObject*> layout;  // every station in the rooms
         float work = 0.0f;  // how long a work usually takes; its bar shows how much is left
         float crewRate = 0.0f;  // task progress per second per crewmate, off the HUD
     };
@@ -37,6 +36,7 @@ public:
 
     // When the chance that it has come within `radius` of the point reaches the risk.
     float FirstWithin(const glm::vec3& point, float radius, float from, float to) const override;
+    void Describe(const glm::vec3& point, float radius) const;
 
 private:
     // One way it may go: a walk to a station and the work there.

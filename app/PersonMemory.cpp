@@ -68,8 +68,7 @@ void PersonMemory::Begin(const std::vector<glm::vec3>& known) {
     bodies.clear();
     for (const glm::vec3& at : known) bodies.push_back({nullptr, at});
     lookedAt.clear();
-    worksSeen = 0.0f;
-    workSeconds = 0.0f;
+    works.clear();
     crewLeft = 0;
     firstAt = -1.0f;
 }
@@ -122,8 +121,7 @@ void PersonMemory::TakeCrewmate(const PersonEyes::Crewmate& seen, float now,
     const bool began = seen.working && (!s.working || seen.bar < s.bar);
     if (began) m.workFrom = watched && seen.bar < FRESH_BAR ? now : -1.0f;
     if (!seen.working && s.working && watched && m.workFrom >= 0.0f) {
-        worksSeen += 1.0f;
-        workSeconds += now - m.workFrom;
+        works.push_back(now - m.workFrom);
     }
     if (!seen.working) m.workFrom = -1.0f;
     s.seenAt = now;
@@ -173,14 +171,6 @@ void PersonMemory::TakeBodies(const PersonEyes::View& view) {
     }
 }
 
-std::vector<const game::TaskObject*> PersonMemory::Stations(float now) const {
-    std::vector<const game::TaskObject*> all;
-    for (const Crewmate& m : crew)
-        for (const game::TaskObject* s : m.Stations(now))
-            if (std::find(all.begin(), all.end(), s) == all.end()) all.push_back(s);
-    return all;
-}
-
 std::vector<PersonMemory::Crewmate*> PersonMemory::Alive() {
     std::vector<Crewmate*> out;
     for (Crewmate& m : crew)
@@ -198,7 +188,12 @@ int PersonMemory::Unseen() const {
     return std::max(crewLeft - known, 0);
 }
 
-float PersonMemory::UsualWork() const { return worksSeen > 0.0f ? workSeconds / worksSeen : USUAL_WORK; }
+float PersonMemory::UsualWork() const {
+    if (works.empty()) return USUAL_WORK;
+    std::vector<float> sorted = works;
+    std::nth_element(sorted.begin(), sorted.begin() + static_cast<long>(sorted.size() / 2), sorted.end());
+    return sorted[sorted.size() / 2];
+}
 
 float PersonMemory::CrewRate() const {
     if (firstAt < 0.0f || lastAt - firstAt < RATE_AFTER || crewLeft <= 0) return 0.0f;

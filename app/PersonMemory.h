@@ -41,15 +41,13 @@ public:
     void Take(const PersonEyes::View& view, const std::vector<engine::Ref<game::TaskObject>>& layout);
 
     std::vector<Crewmate*> Alive();
-    // Every station still remembered in use, by anyone.
-    std::vector<const game::TaskObject*> Stations(float now) const;
     Crewmate* Find(const game::Crewmate* who);
     // Crewmates the HUD counts that were never seen.
     int Unseen() const;
     const std::vector<Body>& Bodies() const { return bodies; }
     // Task progress per second and crewmate, as far as the HUD has shown.
     float CrewRate() const;
-    // How long a work usually takes, as far as works were seen whole.
+    // How long a work usually takes (the median of the works seen whole).
     float UsualWork() const;
     // When the spot was last on the screen; never: a large negative.
     float LookedAt(const glm::vec3& spot) const;
@@ -68,8 +66,7 @@ private:
     std::map<const game::Crewmate*, Anchor> anchors;
     std::vector<Body> bodies;
     std::unordered_map<long long, float> lookedAt;  // by floor cell
-    float worksSeen = 0.0f;
-    float workSeconds = 0.0f;
+    std::vector<float> works;  // seconds of each work seen whole
     int crewLeft = 0;
     float firstAt = -1.0f;
     float firstProgress = 0.0f;
