@@ -158,7 +158,9 @@ AutoplayPlanner::Plan AutoplayPlanner::Make(const Situation& situation) {
     settledSteps.clear();
     settledKills = 0;
     Node root{situation.now, situation.player, std::vector<float>(situation.crew.size(), NEVER), situation.bodies, {}};
+    const float deadline = Deadline(root);
     best.complete = Search(root);
+    best.deadline = deadline;
     if (!best.complete && settledKills > 0) {
         best.steps = settledSteps;
         best.settled = true;

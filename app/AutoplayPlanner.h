@@ -46,6 +46,7 @@ public:
         std::vector<Step> steps;
         bool complete = false;  // every crewmate dies unseen
         bool settled = false;   // or some do, and what they leave is safe for a while
+        float deadline = 0.0f;  // when a body is first found, or the tasks done, if nobody acts
     };
 
     // Seconds from the tap to the knife landing, to the player's hands being

@@ -50,6 +50,9 @@ constexpr float NOW_MARGIN = 0.3f;
 // A plan may stop short where the bodies it leaves are swept, or stay out
 // of sight this long: there is time to look for the next chance.
 constexpr float QUIET = 20.0f;
+// With a body lying and no sure way, the nearest crewmate is rushed once the
+// body may be found this soon; before that, a better chance is waited for.
+constexpr float RUSH_WITHIN = 8.0f;
 // Nobody may come upon the body this soon after the kill, whatever the plan said.
 constexpr float QUICK_LOOK = 1.5f;
 // With no sure way, kill anyway once the crew is this close to done, or after this long.
@@ -149,8 +152,8 @@ void PersonBot::Play(game::LevelManager& level, float now, float playing) {
         Follow(plan.steps.front(), now, playing);
         return;
     }
-    // A body lies and no plan at all: go for the nearest crewmate.
-    if ((lying || desperate) && !planCrew.empty()) {
+    // A body about to be found and no plan at all: go for the nearest crewmate.
+    if (((lying && plan.deadline - now < RUSH_WITHIN) || desperate) && !planCrew.empty()) {
         const PersonMemory::Crewmate* nearest = nullptr;
         for (const PersonMemory::Crewmate* c : planCrew)
             if (!nearest || Flat(c->forecast.At(now), here) < Flat(nearest->forecast.At(now), here)) nearest = c;
