@@ -11,14 +11,6 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavMesh.h"
-#include "engine/render/Camera.h"
-#include "engine/input/Input.h"
-#include "game/hunt/Player.h"
-#include "engine/physics/Physics.h"
-#include "engine/physics/RaycastHit.h"
-#include "engine/physics/LayerMask.h"
-#include "engine/physics/Collider.h"
-#include "game/hunt/ButtonKill.h"
 #include "game/crew/Body.h"
 #include "game/crew/Crewmate.h"
 #include "game/hunt/LevelManager.h"
@@ -79,6 +71,7 @@ void PersonBot::Begin(int attemptNumber) {
     takenUpTo = -1.0f;
     handsFreeAt = 0.0f;
     nextPlanAt = 0.0f;
+    strokes.clear();
     plan = {};
     sure = false;
     planCrew.clear();
@@ -114,22 +107,12 @@ void PersonBot::Over() { Notice(engine::Time::time); }
 
 void PersonBot::Play(game::LevelManager& level, float now, float playing) {
     if (!Notice(now)) return;
-    if (false) {
-        const game::Player* pl = engine::World::Current()->FindObjectOfType<game::Player>();
-        engine::Debug::Log("autoplay: DBG frame %.3f target %d attack %d down %d held %d idle %d", now - tapAt, static_cast<bool>(pl->target), pl->isAttack, engine::Input::GetMouseButtonDown(), engine::Input::GetMouseButton(), hands.Idle());
-    }
-    if (tapAt > 0.0f && view->time > tapAt + 0.05f) {
-        const game::Player* pl = engine::World::Current()->FindObjectOfType<game::Player>();
-        engine::Debug::Log("autoplay: DBG tap %s dt %.3f real target %d attack %d", view->busy ? "hit" : "miss", view->time - tapAt, static_cast<bool>(pl->target), pl->isAttack);
-        (void)pl;
-        tapAt = -1.0f;
-    }
     if (!hands.Idle()) return;
     if (view->busy || now < handsFreeAt) {
         hands.Let();
         return;
     }
-    const bool desperate = view->progress >= DESPERATE_PROGRESS || playing >= DESPERATE_AFTER;
+    const bool desperate = Desperate(playing);
     const bool broom = BroomUnlocked(level);
     if (now >= nextPlanAt || memory.Alive().size() != crewPlanned || memory.Bodies().size() != bodiesPlanned)
         Replan(level, now);
@@ -205,7 +188,8 @@ void PersonBot::Replan(const game::LevelManager& level, float now) {
     }
     s.slack = caution.slack;
     s.quiet = QUIET;
-    for (const PersonMemory::Crewmate* c : planCrew) s.crew.push_back({&c->forecast, SightOf(c->ring, caution.sight)});
+    for (const PersonMemory::Crewmate* c : planCrew)
+        s.crew.push_back({&c->forecast, SightOf(c->ring, caution.sight)});
     plan = planner.Make(s);
     sure = (plan.complete || plan.settled) && memory.Unseen() == 0;
     nextPlanAt = now + REPLAN_EVERY;
@@ -214,9 +198,6 @@ void PersonBot::Replan(const game::LevelManager& level, float now) {
                            static_cast<double>(now), static_cast<double>(s.progress), planCrew.size(),
                            memory.Unseen(), s.bodies.size(), plan.steps.size(), sure ? " sure" : "");
         nextLogAt = now + 5.0f;
-        for (const PersonMemory::Crewmate* c : planCrew)
-            engine::Debug::Log("autoplay: DBG   %s age %.1f at (%.1f %.1f) v %.1f work %d bar %.2f work %.1f stations %zu", c->who->gameObject()->name.c_str(), now - c->last.seenAt, c->last.at.x, c->last.at.z, glm::length(c->last.velocity), c->last.working, c->last.bar, memory.UsualWork(), c->Stations(now).size());
-        engine::Debug::Log("autoplay: DBG   here (%.1f %.1f) steps %zu first %d@%.1f", here.x, here.z, plan.steps.size(), plan.steps.empty() ? -1 : plan.steps[0].target, plan.steps.empty() ? 0.0 : plan.steps[0].time - now);
     }
 }
 
@@ -246,16 +227,18 @@ void PersonBot::Follow(const Step& step, float now, float playing) {
     if (step.target >= static_cast<int>(planCrew.size())) return;
     const PersonMemory::Crewmate& victim = *planCrew[static_cast<size_t>(step.target)];
     const PersonEyes::Crewmate* seen = view->Find(victim.who);
-    const bool desperate = view->progress >= DESPERATE_PROGRESS || playing >= DESPERATE_AFTER;
     if (seen && seen->killButton) {
         if (!ClearLine(here, seen->at, victim.who->transform())) {
             // Something stands between: come round it.
             hands.SteerTo(seen->at, here);
             return;
         }
-        if (now >= step.time - FRAME && KillIfSafe(victim, *seen, now, desperate)) return;
+        if (now >= step.time - FRAME && KillIfSafe(victim, *seen, now, Desperate(playing))) return;
         // One walking away is kept up with, or it leaves the knife's reach.
-        if (Walking(victim)) hands.SteerTo(Lead(seen->at, victim.last.velocity, now - view->time), here); else hands.Let();
+        if (Walking(victim))
+            hands.SteerTo(Lead(seen->at, victim.last.velocity, now - view->time), here);
+        else
+            hands.Let();
         return;
     }
     if (seen) {
@@ -280,28 +263,21 @@ bool PersonBot::KillIfSafe(const PersonMemory::Crewmate& victim, const PersonEye
         const float sight = SightOf(other->ring, NOW_MARGIN);
         if (const PersonEyes::Crewmate* o = view->Find(other->who)) {
             if (Flat(Lead(o->at, other->last.velocity, now - view->time), lies) <= sight) return false;
-        } else if (!desperate && other->forecast.FirstWithin(lies, sight, now, now + QUICK_LOOK) < CrewForecast::NEVER) {
+        } else if (!desperate &&
+                   other->forecast.FirstWithin(lies, sight, now, now + QUICK_LOOK) < CrewForecast::NEVER) {
             return false;
         }
     }
     if (!ClearLine(here, seen.at, victim.who->transform())) return false;
-    for (const PersonMemory::Crewmate* other : planCrew) {
-        if (other == &victim) continue;
-        const PersonEyes::Crewmate* o = view->Find(other->who);
-        const glm::vec3 real = other->who->transform()->Position();
-        other->forecast.Describe(lies, SightOf(other->ring, 0.0f));
-        engine::Debug::Log("autoplay: DBG   %zu own stations, working %d bar %.2f v %.1f", other->Stations(now).size(), other->last.working, other->last.bar, glm::length(other->last.velocity));
-        engine::Debug::Log("autoplay: DBG other %s inview %d age %.1f seenat (%.1f %.1f) real (%.1f %.1f) d %.1f first %.1f", other->who->gameObject()->name.c_str(), o != nullptr, now - other->last.seenAt, other->last.at.x, other->last.at.z, real.x, real.z, Flat(real, lies), other->forecast.FirstWithin(lies, SightOf(other->ring, 0.0f), now, 1e9f) - now);
-    }
     engine::Debug::Log("autoplay: t=%.2f kill %s at (%.2f %.2f)", static_cast<double>(now),
                        victim.who->gameObject()->name.c_str(), static_cast<double>(lies.x),
                        static_cast<double>(lies.z));
-    {
-        const glm::vec3 real = engine::Camera::main()->WorldToScreenPoint(victim.who->buttonKill->transform()->Position());
-        engine::Debug::Log("autoplay: DBG real (%.0f %.0f) shows %d v (%.2f %.2f %.2f) seenAt %.2f view %.2f at (%.2f %.2f) realpos (%.2f %.2f)", real.x, real.y, ButtonShows(victim.who->canvasHUD, victim.who->buttonKill.Get()), victim.last.velocity.x, victim.last.velocity.y, victim.last.velocity.z, victim.last.seenAt, view->time, seen.at.x, seen.at.z, victim.who->transform()->Position().x, victim.who->transform()->Position().z);
-    }
     const PersonEyes::Crewmate* earlier = before ? before->Find(victim.who) : nullptr;
     return TapLed(*seen.killButton, seen.at, earlier ? &earlier->at : nullptr, now);
+}
+
+bool PersonBot::Desperate(float playing) const {
+    return view->progress >= DESPERATE_PROGRESS || playing >= DESPERATE_AFTER;
 }
 
 bool PersonBot::Walking(const PersonMemory::Crewmate& c) {
@@ -331,7 +307,6 @@ bool PersonBot::TapLed(const PersonEyes::Button& button, const glm::vec3& at, co
     const glm::vec3 shift = drift * (now - view->time + TAP_LAG) - glm::vec3(changed.x, 0.0f, changed.y);
     if (!hands.TapScreen(button.at + button.perUnit * glm::vec2(shift.x, shift.z))) return false;
     handsFreeAt = now + LATE + TAP_SETTLE;
-    tapAt = now;
     return true;
 }
 
@@ -341,7 +316,8 @@ void PersonBot::Explore() {
     for (const auto& ref : eyes.Stations()) {
         if (!ref) continue;
         // Looked at longest ago, a second's walk counted as a second older.
-        const float score = memory.LookedAt(ref->transform()->Position()) + Flat(ref->transform()->Position(), here) / PLAYER_PACE;
+        const glm::vec3 at = ref->transform()->Position();
+        const float score = memory.LookedAt(at) + Flat(at, here) / PLAYER_PACE;
         if (!goal || score < best) {
             goal = ref.Get();
             best = score;

@@ -47,6 +47,8 @@ private:
     void Seek(const PersonMemory::Crewmate& c);
     // Keeps the crew in sight while no way through shows.
     void Watch(float now);
+    // Short of time: the crew is nearly done, or the level has gone on long.
+    bool Desperate(float playing) const;
     static bool Walking(const PersonMemory::Crewmate& c);
     // Taps where a button over something seen `at` (`atBefore` in the view
     // before) shows by the time the tap lands.
@@ -66,7 +68,6 @@ private:
     std::deque<std::pair<float, glm::vec2>> strokes;
     glm::vec3 ownShift{0.0f};  // how far the player went since the view decided on
     float handsFreeAt = 0.0f;
-    float tapAt = -1.0f;
     float nextPlanAt = 0.0f;
     float nextLogAt = 0.0f;
     size_t crewPlanned = 0;

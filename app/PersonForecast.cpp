@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "app/AutoplaySense.h"
-#include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMesh.h"
 #include "game/hunt/TaskObject.h"
@@ -199,14 +198,4 @@ float PersonForecast::FirstWithin(const glm::vec3& point, float radius, float fr
     return NEVER;
 }
 
-}  // namespace app
-
-namespace app {
-void PersonForecast::Describe(const glm::vec3& point, float radius) const {
-    engine::Debug::Log("autoplay: DBG forecast rounds %.2f first %zu tree %zu pace %.1f work %.1f", roundsFrom, firstWays, tree.size(), pace, work);
-    for (size_t i = 0; i < firstWays; ++i) {
-        const Branch& b = tree[i];
-        engine::Debug::Log("autoplay: DBG   way to (%.1f %.1f) chance %.2f leaves %.1f reach %.1f", b.line.back().x, b.line.back().z, b.chance, b.leaves, Reaches(b.line, point, radius));
-    }
-}
 }  // namespace app

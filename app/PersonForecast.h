@@ -36,7 +36,6 @@ public:
 
     // When the chance that it has come within `radius` of the point reaches the risk.
     float FirstWithin(const glm::vec3& point, float radius, float from, float to) const override;
-    void Describe(const glm::vec3& point, float radius) const;
 
 private:
     // One way it may go: a walk to a station and the work there.
