@@ -56,7 +56,11 @@ float CrewForecast::Walk(const Polyline& line, float speed, float shortBy, float
     return arrival;
 }
 
-void CrewForecast::Settle(const glm::vec3& where) { Stand(samples.empty() ? where : samples.back(), NEVER); }
+void CrewForecast::Settle(const glm::vec3& where) {
+    // A copy: standing appends to the samples, which may move them.
+    const glm::vec3 last = samples.empty() ? where : samples.back();
+    Stand(last, NEVER);
+}
 
 glm::vec3 CrewForecast::At(float time) const {
     const float i = std::clamp((time - start) / STEP, 0.0f, static_cast<float>(samples.size() - 1));
