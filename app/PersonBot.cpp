@@ -45,8 +45,10 @@ constexpr float QUIET = 20.0f;
 // With a body lying and no sure way, the nearest crewmate is rushed once the
 // body may be found this soon; before that, a better chance is waited for.
 constexpr float RUSH_WITHIN = 8.0f;
-// Nobody may come upon the body this soon after the kill, whatever the plan said.
+// Nobody may come upon the body this soon after the kill, whatever the plan
+// said; out of time, this soon.
 constexpr float QUICK_LOOK = 1.5f;
+constexpr float LAST_LOOK = 0.5f;
 // With no sure way, kill anyway once the crew is this close to done, or after this long.
 constexpr float DESPERATE_PROGRESS = 0.85f;
 constexpr float DESPERATE_AFTER = 90.0f;
@@ -146,7 +148,7 @@ void PersonBot::Play(game::LevelManager& level, float now, float playing) {
             return;
         }
         if (seen->killButton) {
-            if (KillIfSafe(*nearest, *seen, now, true)) return;
+            if (KillIfSafe(*nearest, *seen, now, desperate ? Hurry::OutOfTime : Hurry::BodyLying)) return;
             if (Walking(*nearest)) hands.SteerTo(seen->at, here); else hands.Let();
             return;
         }
@@ -233,7 +235,7 @@ void PersonBot::Follow(const Step& step, float now, float playing) {
             hands.SteerTo(seen->at, here);
             return;
         }
-        if (now >= step.time - FRAME && KillIfSafe(victim, *seen, now, Desperate(playing))) return;
+        if (now >= step.time - FRAME && KillIfSafe(victim, *seen, now, Pressed(playing))) return;
         // One walking away is kept up with, or it leaves the knife's reach.
         if (Walking(victim))
             hands.SteerTo(Lead(seen->at, victim.last.velocity, now - view->time), here);
@@ -252,19 +254,21 @@ void PersonBot::Follow(const Step& step, float now, float playing) {
 }
 
 bool PersonBot::KillIfSafe(const PersonMemory::Crewmate& victim, const PersonEyes::Crewmate& seen, float now,
-                           bool desperate) {
-    // The plan is a guess; the screen as it stands has the last word, and
-    // only the last one may die in a ring.
+                           Hurry hurry) {
+    // The plan is a guess; the screen as it stands and the guesses of now
+    // have the last word, and only the last one may die in a ring. With a
+    // body lying, crewmates never seen do not hold it back; out of time, only
+    // one about to come by does.
     const glm::vec3 lies = Lead(seen.at, victim.last.velocity, now - view->time + AutoplayPlanner::KILL_DELAY);
     const bool last = planCrew.size() == 1 && memory.Unseen() == 0;
-    if (!last && memory.Unseen() > 0 && !desperate) return false;
+    if (!last && memory.Unseen() > 0 && hurry == Hurry::None) return false;
+    const float look = hurry == Hurry::OutOfTime ? LAST_LOOK : QUICK_LOOK;
     for (const PersonMemory::Crewmate* other : planCrew) {
         if (last || other == &victim) continue;
         const float sight = SightOf(other->ring, NOW_MARGIN);
         if (const PersonEyes::Crewmate* o = view->Find(other->who)) {
             if (Flat(Lead(o->at, other->last.velocity, now - view->time), lies) <= sight) return false;
-        } else if (!desperate &&
-                   other->forecast.FirstWithin(lies, sight, now, now + QUICK_LOOK) < CrewForecast::NEVER) {
+        } else if (other->forecast.FirstWithin(lies, sight, now, now + look) < CrewForecast::NEVER) {
             return false;
         }
     }
@@ -278,6 +282,11 @@ bool PersonBot::KillIfSafe(const PersonMemory::Crewmate& victim, const PersonEye
 
 bool PersonBot::Desperate(float playing) const {
     return view->progress >= DESPERATE_PROGRESS || playing >= DESPERATE_AFTER;
+}
+
+PersonBot::Hurry PersonBot::Pressed(float playing) const {
+    if (Desperate(playing)) return Hurry::OutOfTime;
+    return memory.Bodies().empty() ? Hurry::None : Hurry::BodyLying;
 }
 
 bool PersonBot::Walking(const PersonMemory::Crewmate& c) {

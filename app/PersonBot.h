@@ -39,7 +39,8 @@ private:
     bool Notice(float now);
     void Replan(const game::LevelManager& level, float now);
     void Follow(const AutoplayPlanner::Step& step, float now, float playing);
-    bool KillIfSafe(const PersonMemory::Crewmate& victim, const PersonEyes::Crewmate& seen, float now, bool desperate);
+    enum class Hurry { None, BodyLying, OutOfTime };
+    bool KillIfSafe(const PersonMemory::Crewmate& victim, const PersonEyes::Crewmate& seen, float now, Hurry hurry);
     bool SweepInReach();
     // Walks to the part of the level looked at longest ago.
     void Explore();
@@ -49,6 +50,7 @@ private:
     void Watch(float now);
     // Short of time: the crew is nearly done, or the level has gone on long.
     bool Desperate(float playing) const;
+    Hurry Pressed(float playing) const;
     static bool Walking(const PersonMemory::Crewmate& c);
     // Taps where a button over something seen `at` (`atBefore` in the view
     // before) shows by the time the tap lands.
