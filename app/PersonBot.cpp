@@ -49,8 +49,10 @@ constexpr float RUSH_WITHIN = 8.0f;
 // said; out of time, this soon.
 constexpr float QUICK_LOOK = 1.5f;
 constexpr float LAST_LOOK = 0.5f;
-// With no sure way, kill anyway once the crew is this close to done, or after this long.
+// With no sure way, kill anyway once the crew is this close to done, or
+// this many seconds from done by the bar's pace, or after this long.
 constexpr float DESPERATE_PROGRESS = 0.85f;
+constexpr float DESPERATE_BEFORE = 25.0f;
 constexpr float DESPERATE_AFTER = 90.0f;
 // A crewmate not seen for this long is looked for again.
 constexpr float STALE = 8.0f;
@@ -281,7 +283,10 @@ bool PersonBot::KillIfSafe(const PersonMemory::Crewmate& victim, const PersonEye
 }
 
 bool PersonBot::Desperate(float playing) const {
-    return view->progress >= DESPERATE_PROGRESS || playing >= DESPERATE_AFTER;
+    // The HUD's bar, at the pace it has filled, says how long is left.
+    const float rate = memory.CrewRate() * static_cast<float>(view->crewLeft);
+    const bool soonDone = rate > 0.0f && (1.0f - view->progress) / rate < DESPERATE_BEFORE;
+    return view->progress >= DESPERATE_PROGRESS || soonDone || playing >= DESPERATE_AFTER;
 }
 
 PersonBot::Hurry PersonBot::Pressed(float playing) const {
