@@ -31,13 +31,18 @@ constexpr float TAP_LAG = 2.0f * FRAME;
 constexpr float TAP_SETTLE = 0.1f;
 // Margins on the rings (units) and on every body's hiding (seconds) for the
 // guesses' errors, and the chance of a crewmate coming by that is taken as
-// its coming: a person who lost tries another way on the next attempt.
+// its coming: a person who lost tries another way on the next attempt, and
+// takes more chances after a few.
 struct Caution {
     float sight;
     float slack;
     float risk;
 };
-constexpr Caution CAUTIONS[] = {{0.5f, 1.0f, 0.25f}, {0.8f, 1.5f, 0.15f}, {0.3f, 0.5f, 0.35f}};
+constexpr Caution CAUTIONS[] = {{0.5f, 1.0f, 0.25f},
+                                 {0.8f, 1.0f, 0.35f},
+                                 {0.3f, 0.5f, 0.35f},
+                                 {1.3f, 1.0f, 0.45f},
+                                 {0.5f, 1.0f, 0.5f}};
 constexpr float NOW_MARGIN = 0.3f;
 // A plan may stop short where the bodies it leaves are swept, or stay out
 // of sight this long: there is time to look for the next chance.
