@@ -122,16 +122,31 @@ INSTANTIATE_TEST_SUITE_P(Ranges, AutoplayTest,
                                     std::to_string(c.seed);
                          });
 
-class PersonBotTest : public ::testing::TestWithParam<int> {};
+struct PersonCase {
+    int seed;
+    const char* size;
+};
+
+void PrintTo(const PersonCase& c, std::ostream* out) { *out << "seed " << c.seed << ", " << c.size; }
+
+class PersonBotTest : public ::testing::TestWithParam<PersonCase> {};
 
 // The bot with only a person's eyes, reactions and memory wins the first
-// levels within three attempts, on its JSON lines of the same form.
+// levels within three attempts, on its JSON lines of the same form; what it
+// sees depends on the window's shape.
 TEST_P(PersonBotTest, WinsTheFirstLevelsWithinThreeAttempts) {
-    ExpectWonWithin(Play("--bot person --levels 1-3 --attempts 3 --seed " + std::to_string(GetParam())), 1, 3, 3);
+    const PersonCase c = GetParam();
+    ExpectWonWithin(Play("--bot person --levels 1-3 --attempts 3 --seed " + std::to_string(c.seed) + " --size " +
+                         c.size),
+                    1, 3, 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, PersonBotTest, ::testing::Values(1, 2, 3),
-                         [](const auto& info) { return "Seed" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Windows, PersonBotTest,
+                         ::testing::Values(PersonCase{1, "540x960"}, PersonCase{2, "500x960"},
+                                           PersonCase{3, "960x540"}),
+                         [](const auto& info) {
+                             return "Seed" + std::to_string(info.param.seed) + "Size" + info.param.size;
+                         });
 
 // --bot picks who plays under --autoplay, and only there.
 TEST(AutoplayBotOption, WithoutAutoplayOrWithAnUnknownBotIsAUsageError) {
