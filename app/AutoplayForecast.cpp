@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/Transform.h"
-#include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "game/crew/Crewmate.h"
 #include "game/hunt/TaskObject.h"
@@ -25,9 +24,7 @@ void AutoplayForecast::Refresh(const game::Crewmate& crewmate, float now, float 
     size_t k = static_cast<size_t>(std::clamp<int32_t>(crewmate.currentTask, 0, static_cast<int32_t>(tasks.size()) - 1));
     const game::TaskObject* previous = nullptr;
     if (!crewmate.isDoingTask) {
-        Polyline line;
-        const glm::vec3 goal = tasks[k]->transform()->Position();
-        if (!nav.CalculatePath(here, goal, line) || line.empty()) line = {here, goal};
+        const Polyline line = Path(here, tasks[k]->transform()->Position(), nav);
         t = Walk(line, crewmate.moveSpeed, agent->stoppingDistance, t);
         at = line.back();
     } else {

@@ -13,12 +13,20 @@ namespace app {
 const CrewForecast::Polyline& CrewForecast::Leg(const game::TaskObject* from, const game::TaskObject* to,
                                                 engine::NavMesh& nav) {
     auto [it, fresh] = legs.try_emplace({from, to});
-    if (fresh) {
-        const glm::vec3 a = from->transform()->Position();
-        const glm::vec3 b = to->transform()->Position();
-        if (!nav.CalculatePath(a, b, it->second) || it->second.empty()) it->second = {a, b};
-    }
+    if (fresh) it->second = Path(from->transform()->Position(), to->transform()->Position(), nav);
     return it->second;
+}
+
+CrewForecast::Polyline CrewForecast::Path(const glm::vec3& from, const glm::vec3& to, engine::NavMesh& nav) {
+    Polyline line;
+    if (!nav.CalculatePath(from, to, line) || line.empty()) line = {from, to};
+    return line;
+}
+
+float CrewForecast::Length(const Polyline& line) {
+    float length = 0.0f;
+    for (size_t i = 1; i < line.size(); ++i) length += glm::distance(line[i - 1], line[i]);
+    return length;
 }
 
 void CrewForecast::Clear(float now) {
@@ -33,9 +41,7 @@ void CrewForecast::Stand(const glm::vec3& where, float until) {
 }
 
 float CrewForecast::Walk(const Polyline& line, float speed, float shortBy, float from) {
-    float length = 0.0f;
-    for (size_t i = 1; i < line.size(); ++i) length += glm::distance(line[i - 1], line[i]);
-    const float walked = std::max(length - shortBy, 0.0f);
+    const float walked = std::max(Length(line) - shortBy, 0.0f);
     const float arrival = from + LEG_OVERHEAD + walked / std::max(speed, 0.1f);
     while (samples.size() < SAMPLES) {
         const float t = start + STEP * static_cast<float>(samples.size());

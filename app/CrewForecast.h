@@ -43,7 +43,10 @@ protected:
     // Starting and stopping a walk costs a little beyond its length.
     static constexpr float LEG_OVERHEAD = 0.3f;
 
-    // The way from one station to another on the navigation mesh, kept.
+    // The way on the navigation mesh, or the straight line where there is none.
+    static Polyline Path(const glm::vec3& from, const glm::vec3& to, engine::NavMesh& nav);
+    static float Length(const Polyline& line);
+    // The way from one station to another, kept.
     const Polyline& Leg(const game::TaskObject* from, const game::TaskObject* to, engine::NavMesh& nav);
     // Starts over at `now`, sharp.
     void Clear(float now);

@@ -5,7 +5,6 @@
 
 #include "app/AutoplaySense.h"
 #include "engine/core/Transform.h"
-#include "engine/nav/NavMesh.h"
 #include "game/hunt/TaskObject.h"
 
 namespace app {
@@ -51,18 +50,6 @@ float Reaches(const std::vector<glm::vec3>& line, const glm::vec3& point, float 
     return CrewForecast::NEVER;
 }
 
-float Length(const std::vector<glm::vec3>& line) {
-    float length = 0.0f;
-    for (size_t i = 1; i < line.size(); ++i) length += glm::distance(line[i - 1], line[i]);
-    return length;
-}
-
-std::vector<glm::vec3> Path(const glm::vec3& from, const glm::vec3& to, engine::NavMesh& nav) {
-    std::vector<glm::vec3> line;
-    if (!nav.CalculatePath(from, to, line) || line.empty()) line = {from, to};
-    return line;
-}
-
 }  // namespace
 
 void PersonForecast::Refresh(const Sighting& seen, const Knowledge& knowing, float riskTaken, engine::NavMesh& nav) {
@@ -98,7 +85,7 @@ void PersonForecast::Refresh(const Sighting& seen, const Knowledge& knowing, flo
     if (glm::length(v) > MOVING) {
         float best = -1.0f;
         for (const game::TaskObject* s : stations) {
-            std::vector<glm::vec3> line = Path(seen.at, s->transform()->Position(), nav);
+            Polyline line = Path(seen.at, s->transform()->Position(), nav);
             const auto next =
                 std::find_if(line.begin(), line.end(), [&](const glm::vec3& p) { return Flat(p, seen.at) > 0.3f; });
             if (next == line.end()) continue;

@@ -87,9 +87,9 @@ void PersonMemory::Take(const PersonEyes::View& view, const std::vector<engine::
         lo = glm::min(lo, c);
         hi = glm::max(hi, c);
     }
-    for (float x = std::floor(lo.x / CELL) * CELL; x <= hi.x; x += CELL)
-        for (float z = std::floor(lo.y / CELL) * CELL; z <= hi.y; z += CELL)
-            if (Inside(view.floor, {x + CELL * 0.5f, z + CELL * 0.5f})) lookedAt[Cell(x + CELL * 0.5f, z + CELL * 0.5f)] = now;
+    for (float x = std::floor(lo.x / CELL) * CELL + CELL * 0.5f; x <= hi.x; x += CELL)
+        for (float z = std::floor(lo.y / CELL) * CELL + CELL * 0.5f; z <= hi.y; z += CELL)
+            if (Inside(view.floor, {x, z})) lookedAt[Cell(x, z)] = now;
     for (const PersonEyes::Crewmate& seen : view.crew) TakeCrewmate(seen, now, layout);
     TakeBodies(view);
 }
@@ -120,9 +120,7 @@ void PersonMemory::TakeCrewmate(const PersonEyes::Crewmate& seen, float now,
     // A work watched from its start to its end tells how long work takes.
     const bool began = seen.working && (!s.working || seen.bar < s.bar);
     if (began) m.workFrom = watched && seen.bar < FRESH_BAR ? now : -1.0f;
-    if (!seen.working && s.working && watched && m.workFrom >= 0.0f) {
-        works.push_back(now - m.workFrom);
-    }
+    if (!seen.working && s.working && watched && m.workFrom >= 0.0f) works.push_back(now - m.workFrom);
     if (!seen.working) m.workFrom = -1.0f;
     s.seenAt = now;
     s.at = seen.at;
@@ -132,8 +130,8 @@ void PersonMemory::TakeCrewmate(const PersonEyes::Crewmate& seen, float now,
     if (!seen.working) return;
     float nearest = NEAR;
     for (const auto& ref : layout)
-        if (ref && Flat(ref->transform()->Position(), seen.at) < nearest) {
-            nearest = Flat(ref->transform()->Position(), seen.at);
+        if (const float d = ref ? Flat(ref->transform()->Position(), seen.at) : NEAR; d < nearest) {
+            nearest = d;
             s.station = ref.Get();
         }
     if (s.station) m.stations[s.station] = now;
@@ -143,8 +141,9 @@ void PersonMemory::TakeBodies(const PersonEyes::View& view) {
     // Where a body lay is on the screen, and bare: it was swept away.
     std::erase_if(bodies, [&](const Body& b) {
         const glm::vec2 at(b.at.x, b.at.z);
-        const bool inView = Inside(view.floor, at + glm::vec2(BARE, 0.0f)) && Inside(view.floor, at - glm::vec2(BARE, 0.0f)) &&
-                            Inside(view.floor, at + glm::vec2(0.0f, BARE)) && Inside(view.floor, at - glm::vec2(0.0f, BARE));
+        const glm::vec2 dx(BARE, 0.0f), dz(0.0f, BARE);
+        const bool inView = Inside(view.floor, at + dx) && Inside(view.floor, at - dx) &&
+                            Inside(view.floor, at + dz) && Inside(view.floor, at - dz);
         return inView && std::none_of(view.bodies.begin(), view.bodies.end(),
                                       [&](const PersonEyes::Body& seen) { return Flat(seen.at, b.at) < NEAR; });
     });
@@ -178,13 +177,9 @@ std::vector<PersonMemory::Crewmate*> PersonMemory::Alive() {
     return out;
 }
 
-PersonMemory::Crewmate* PersonMemory::Find(const game::Crewmate* who) {
-    const auto it = std::find_if(crew.begin(), crew.end(), [&](const Crewmate& c) { return c.who == who; });
-    return it == crew.end() ? nullptr : &*it;
-}
-
 int PersonMemory::Unseen() const {
-    const int known = static_cast<int>(std::count_if(crew.begin(), crew.end(), [](const Crewmate& c) { return !c.dead; }));
+    const auto alive = std::count_if(crew.begin(), crew.end(), [](const Crewmate& c) { return !c.dead; });
+    const int known = static_cast<int>(alive);
     return std::max(crewLeft - known, 0);
 }
 

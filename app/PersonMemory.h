@@ -3,6 +3,7 @@
 #include <map>
 #include <unordered_map>
 #include <vector>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -41,7 +42,6 @@ public:
     void Take(const PersonEyes::View& view, const std::vector<engine::Ref<game::TaskObject>>& layout);
 
     std::vector<Crewmate*> Alive();
-    Crewmate* Find(const game::Crewmate* who);
     // Crewmates the HUD counts that were never seen.
     int Unseen() const;
     const std::vector<Body>& Bodies() const { return bodies; }
