@@ -75,7 +75,8 @@ void PersonEyes::Look(float now) {
     if (!camera || !player) return;
     // The rooms are placed once the level starts.
     if (stations.empty())
-        for (game::TaskObject* t : engine::World::Current()->FindObjectsOfType<game::TaskObject>()) stations.push_back(t);
+        for (game::TaskObject* t : engine::World::Current()->FindObjectsOfType<game::TaskObject>())
+            stations.push_back(t);
 
     View v;
     v.time = now;
