@@ -14,9 +14,8 @@ void ActionButton::ClickKill() {
 }
 
 void ActionButton::Update() {
-    if (!engine::Input::GetMouseButtonDown()) return;
-    // A press on the interface (a popup over the world) is not a tap on the world.
-    if (engine::UiSystem::IsPointerOverUI()) return;
+    // A press on a screen widget, or under a popup, is the interface's.
+    if (!engine::Input::GetMouseButtonDown() || engine::UiSystem::IsPointerOverUI()) return;
     const engine::Camera* camera = engine::Camera::main();
     if (!camera) return;
     engine::RaycastHit hit;

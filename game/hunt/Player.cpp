@@ -190,6 +190,9 @@ void Player::Update() {
         if (radar) radar->SetEnabled(false);
         return;
     }
+    // A frame without game time (a pause) moves nothing, not even the turn
+    // toward a target, which blends by the frame.
+    if (engine::Time::deltaTime <= 0.0f) return;
     ShowRadar();
     if (!joystick || inVent) return;
     if (target) {
