@@ -21,8 +21,8 @@ namespace {
 using glm::vec2;
 using ui::Palette;
 
-// Above the HUD and its popups.
-constexpr int SORTING_ORDER = 20;
+// Over the HUD (10), under the pause screen (20), which may open over it.
+constexpr int SORTING_ORDER = 15;
 // About square on the portrait layout.
 constexpr vec2 ICON_LOW{0.38f, 0.52f}, ICON_HIGH{0.62f, 0.79f};
 

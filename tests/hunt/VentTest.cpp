@@ -25,6 +25,7 @@
 #include "game/hunt/Player.h"
 #include "game/hunt/Room.h"
 #include "game/hunt/Vent.h"
+#include "game/screens/PauseScreen.h"
 
 namespace {
 
@@ -458,6 +459,18 @@ TEST_F(TreasureTest, ASceneChangeWithThePopupOpenLeavesTimeRunning) {
     ASSERT_EQ(engine::Time::timeScale, 0.0f);
     world.LoadScene("EjectScene");
     Step();
+    EXPECT_EQ(engine::Time::timeScale, 1.0f);
+}
+
+TEST_F(TreasureTest, ARetryFromThePauseOverThePopupLeavesTimeRunning) {
+    PlayWithTreasure(200);
+    DropInto(treasure);
+    auto* pause = world.FindObjectOfType<game::PauseScreen>();
+    ASSERT_TRUE(pause);
+    pause->Pause();
+    Step(2);
+    world.LoadScene("EjectScene");
+    Step(2);
     EXPECT_EQ(engine::Time::timeScale, 1.0f);
 }
 
