@@ -313,7 +313,7 @@ HuntHud::VentDisplays HuntHud::BuildVentDisplays(Transform* anchor) {
     engine::Canvas* vent = WorldCanvas("CanvasVent", out.uiVentGroup->transform(), glm::vec3(0.0f), vec2(100.0f));
     engine::Image* face = Panel("ButtonVent", vent->transform(), vec2(0.05f), vec2(0.95f), Palette::VENT_TEAL);
     Tappable(face->gameObject(), game::Constant::TAG_BUTTON_VENT, vec2(90.0f));
-    out.txtButton = Label("Label", face->transform(), std::string(game::Vent::TEXT_DROP_IN), 30, vec2(0.0f), vec2(1.0f));
+    out.txtButton = Label("Label", face->transform(), std::string(game::Vent::TEXT_DROP_IN), 24, vec2(0.0f), vec2(1.0f));
     out.buttonVent = face->gameObject()->AddComponent<game::ButtonVent>();
     // The hatch itself (on the default layer) takes the tap as well.
     out.buttonVent->layer = engine::LayerMask::Bit(BUTTON_LAYER) | engine::LayerMask::Bit(0);
@@ -321,7 +321,7 @@ HuntHud::VentDisplays HuntHud::BuildVentDisplays(Transform* anchor) {
     engine::Canvas* crew = WorldCanvas("CanvasToCrew", out.uiVentGroup->transform(), {1.25f, 0.0f, 0.0f}, {130.0f, 80.0f});
     engine::Image* go = Panel("ButtonToCrew", crew->transform(), vec2(0.0f), vec2(1.0f), Palette::ORANGE);
     Tappable(go->gameObject(), game::ButtonVentTrip::TAG, {130.0f, 80.0f});
-    Label("Label", go->transform(), "TO CREW", 26, vec2(0.0f), vec2(1.0f));
+    Label("Label", go->transform(), "TO CREW", 22, vec2(0.0f), vec2(1.0f));
     out.buttonToCrew = go->gameObject()->AddComponent<game::ButtonVentTrip>();
     out.buttonToCrew->layer = engine::LayerMask::Bit(BUTTON_LAYER);
     go->gameObject()->SetActive(false);
