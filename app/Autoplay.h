@@ -1,11 +1,8 @@
 #pragma once
-#include <map>
-#include <string>
+#include <memory>
 
-#include <glm/glm.hpp>
-
-#include "app/AutoplayForecast.h"
-#include "app/AutoplayPlanner.h"
+#include "app/AutoplayBot.h"
+#include "app/AutoplayHands.h"
 #include "app/BonusAutoplay.h"
 #include "app/CommandLine.h"
 #include "engine/core/Ref.h"
@@ -16,21 +13,17 @@ class ScriptedInput;
 class World;
 }  // namespace engine
 namespace game {
-class Body;
-class Crewmate;
 class LevelManager;
-class Player;
 }  // namespace game
 
 namespace app {
 
-// A bot that plays hunt levels the way a person would, through the same
-// input: it presses the start button, steers with the joystick, taps the
-// kill and broom buttons where they show on screen, and presses next or
-// retry at the end; the bonus level before a bonus turn it leaves to
-// BonusAutoplay. It reads the game's state to decide. With --levels A-B
-// it plays those levels in order, each until won or --attempts times, and
-// prints one JSON line per attempt on standard output.
+// Lets a bot play hunt levels through the same input a person uses: it
+// presses the start button, closes popups, hands the running level to the
+// bot (--bot expert or person) and presses next or retry at the end; the
+// bonus level before a bonus turn it plays with BonusAutoplay. With
+// --levels A-B it plays those levels in order, each until won or --attempts
+// times, and prints one JSON line per attempt on standard output.
 class Autoplay : public engine::System {
 public:
     Autoplay(engine::ScriptedInput& input, const CommandLine& options);
@@ -44,11 +37,6 @@ public:
     int RunHeadless(engine::World& world);
 
 private:
-    struct Memory {
-        float workStart = 0.0f;
-        float movingAt = 0.0f;  // last time it walked or worked
-        AutoplayForecast forecast;
-    };
     struct Attempt {
         engine::Ref<game::LevelManager> level;
         int number = 0;
@@ -65,47 +53,18 @@ private:
     void InLevel(game::LevelManager& level);
     void InLoseScene(bool byTasks);
     void GoToTarget();
-    void Play(game::LevelManager& level, game::Player& player);
-    void Observe(float now);
-    void Replan(game::LevelManager& level, game::Player& player, float now);
-    void Follow(const AutoplayPlanner::Step& step, game::Player& player, float now);
-    bool KillIfSafe(game::Crewmate& victim);
-    // Taps the broom over a body in reach if the plan sweeps it next, or
-    // there is no whole plan; true if it did.
-    bool SweepInReach(game::Player& player);
-    // No unseen way through is left to wait for.
-    bool Desperate(const game::LevelManager& level, float now) const;
     void Report(const char* result);
     void NextLevel();
 
-    // ---- hands ----
-    bool TapButton(const char* objectName);
-    bool TapWorld(const glm::vec3& point);
-    void SteerTo(const glm::vec3& goal, const glm::vec3& from);
-    void Hold(glm::vec2 direction);
-    void Let();
-
-    engine::ScriptedInput& input;
     const CommandLine& options;
+    AutoplayHands hands;
+    std::unique_ptr<AutoplayBot> bot;
+    BonusAutoplay bonus;
     int target = 0;  // level being played; 0 until the first level shows
     int tries = 0;  // attempts at `target` so far
     bool done = false;
     Attempt attempt;
     float nextTapAt = 0.0f;
-    float nextPlanAt = 0.0f;
-    float nextLogAt = 0.0f;
-    bool holding = false;
-    glm::vec2 stickCentre{0.0f};
-    BonusAutoplay bonus;
-    std::map<const game::Crewmate*, Memory> memory;
-    // The level's figures, found once per attempt: looking them up is dear.
-    engine::Ref<game::Player> player;
-    std::vector<engine::Ref<game::Crewmate>> allCrew;
-    std::vector<engine::Ref<game::Body>> allBodies;
-    std::vector<engine::Ref<game::Crewmate>> crew;  // alive, in the plan's order
-    std::vector<game::Body*> bodies;                // lying now
-    AutoplayPlanner planner;
-    AutoplayPlanner::Plan plan;
 };
 
 }  // namespace app

@@ -1,69 +1,17 @@
 #include "app/AutoplayForecast.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/Transform.h"
-#include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "game/crew/Crewmate.h"
 #include "game/hunt/TaskObject.h"
 
 namespace app {
-namespace {
-
-// Starting and stopping a walk costs a little beyond its length.
-constexpr float LEG_OVERHEAD = 0.3f;
-
-float Flat(const glm::vec3& a, const glm::vec3& b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
-
-}  // namespace
-
-const AutoplayForecast::Polyline& AutoplayForecast::Leg(const game::TaskObject* from, const game::TaskObject* to,
-                                                        engine::NavMesh& nav) {
-    auto [it, fresh] = legs.try_emplace({from, to});
-    if (fresh) {
-        const glm::vec3 a = from->transform()->Position();
-        const glm::vec3 b = to->transform()->Position();
-        if (!nav.CalculatePath(a, b, it->second) || it->second.empty()) it->second = {a, b};
-    }
-    return it->second;
-}
-
-void AutoplayForecast::Stand(const glm::vec3& where, float until) {
-    while (samples.size() < SAMPLES && start + STEP * static_cast<float>(samples.size()) <= until)
-        samples.push_back(where);
-}
-
-float AutoplayForecast::Walk(const Polyline& line, float speed, float shortBy, float from) {
-    float length = 0.0f;
-    for (size_t i = 1; i < line.size(); ++i) length += glm::distance(line[i - 1], line[i]);
-    const float walked = std::max(length - shortBy, 0.0f);
-    const float arrival = from + LEG_OVERHEAD + walked / std::max(speed, 0.1f);
-    while (samples.size() < SAMPLES) {
-        const float t = start + STEP * static_cast<float>(samples.size());
-        if (t > arrival) break;
-        float d = std::clamp((t - from - LEG_OVERHEAD * 0.5f) * speed, 0.0f, walked);
-        glm::vec3 p = line.front();
-        for (size_t i = 1; i < line.size(); ++i) {
-            const float piece = glm::distance(line[i - 1], line[i]);
-            if (d <= piece) {
-                p = piece > 0.0f ? line[i - 1] + (line[i] - line[i - 1]) * (d / piece) : line[i];
-                break;
-            }
-            d -= piece;
-            p = line[i];
-        }
-        samples.push_back(p);
-    }
-    return arrival;
-}
 
 void AutoplayForecast::Refresh(const game::Crewmate& crewmate, float now, float workStart, bool stuck,
                                engine::NavMesh& nav) {
-    start = now;
-    samples.clear();
-    completions.clear();
+    Clear(now);
     const glm::vec3 here = crewmate.transform()->Position();
     const auto& tasks = crewmate.listTask;
     const engine::NavMeshAgent* agent = crewmate.meshAgent.Get();
@@ -76,9 +24,7 @@ void AutoplayForecast::Refresh(const game::Crewmate& crewmate, float now, float 
     size_t k = static_cast<size_t>(std::clamp<int32_t>(crewmate.currentTask, 0, static_cast<int32_t>(tasks.size()) - 1));
     const game::TaskObject* previous = nullptr;
     if (!crewmate.isDoingTask) {
-        Polyline line;
-        const glm::vec3 goal = tasks[k]->transform()->Position();
-        if (!nav.CalculatePath(here, goal, line) || line.empty()) line = {here, goal};
+        const Polyline line = Path(here, tasks[k]->transform()->Position(), nav);
         t = Walk(line, crewmate.moveSpeed, agent->stoppingDistance, t);
         at = line.back();
     } else {
@@ -88,7 +34,7 @@ void AutoplayForecast::Refresh(const game::Crewmate& crewmate, float now, float 
         previous = tasks[k].Get();
         ++k;
     }
-    for (; k < tasks.size() && samples.size() < SAMPLES; ++k) {
+    for (; k < tasks.size() && !Full(); ++k) {
         const game::TaskObject* station = tasks[k].Get();
         if (!station) break;
         if (previous) {
@@ -102,26 +48,7 @@ void AutoplayForecast::Refresh(const game::Crewmate& crewmate, float now, float 
         t = done;
         previous = station;
     }
-    Stand(samples.empty() ? at : samples.back(), NEVER);
-}
-
-glm::vec3 AutoplayForecast::At(float time) const {
-    const float i = std::clamp((time - start) / STEP, 0.0f, static_cast<float>(samples.size() - 1));
-    const size_t lo = static_cast<size_t>(i);
-    const size_t hi = std::min(lo + 1, samples.size() - 1);
-    return glm::mix(samples[lo], samples[hi], i - static_cast<float>(lo));
-}
-
-float AutoplayForecast::FirstWithin(const glm::vec3& point, float radius, float from, float to) const {
-    const float last = start + STEP * static_cast<float>(samples.size() - 1);
-    const size_t first = static_cast<size_t>(std::max(std::floor((from - start) / STEP), 0.0f));
-    for (size_t i = first; i < samples.size(); ++i) {
-        const float t = start + STEP * static_cast<float>(i);
-        if (t > to) return NEVER;
-        if (Flat(samples[i], point) <= radius) return std::max(t, from);
-    }
-    // Past the horizon it stands where the forecast ends.
-    return to > last && Flat(samples.back(), point) <= radius ? std::max(last, from) : NEVER;
+    Settle(at);
 }
 
 }  // namespace app

@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
+#include "app/AutoplaySense.h"
+
 namespace app {
 namespace {
 
-constexpr float NEVER = AutoplayForecast::NEVER;
+constexpr float NEVER = CrewForecast::NEVER;
 constexpr int NODE_BUDGET = 6000;
 constexpr int WINDOWS_PER_VICTIM = 8;
 constexpr float LOOK_AHEAD = 60.0f;
 // A body the forecast says is found this soon after the kill is not worth trying.
 constexpr float QUICK_LOOK = 2.0f;
-
-float Flat(const glm::vec3& a, const glm::vec3& b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
 
 int Kills(const std::vector<float>& killedAt) {
     return static_cast<int>(std::count_if(killedAt.begin(), killedAt.end(), [](float t) { return t < NEVER; }));
@@ -51,8 +51,14 @@ float AutoplayPlanner::Deadline(const Node& node) const {
     return deadline;
 }
 
-void AutoplayPlanner::Offer(const Node& node) {
+void AutoplayPlanner::Offer(const Node& node, float deadline) {
     const int kills = Kills(node.killedAt);
+    const bool swept = std::all_of(node.bodies.begin(), node.bodies.end(),
+                                   [&](const Body& b) { return b.removedAt <= node.t; });
+    if (s->quiet < NEVER && kills > settledKills && (swept || deadline - node.t >= s->quiet)) {
+        settledKills = kills;
+        settledSteps = node.steps;
+    }
     if (kills <= bestKills) return;
     bestKills = kills;
     best.steps = node.steps;
@@ -62,7 +68,7 @@ bool AutoplayPlanner::Search(const Node& node) {
     if (--budget < 0) return false;
     const float deadline = Deadline(node);
     if (deadline <= node.t + s->slack) return false;
-    Offer(node);
+    Offer(node, deadline);
     const int alive = static_cast<int>(s->crew.size()) - Kills(node.killedAt);
     if (alive == 0) {
         best.steps = node.steps;
@@ -94,13 +100,13 @@ bool AutoplayPlanner::Search(const Node& node) {
 
     for (size_t v = 0; v < s->crew.size(); ++v) {
         if (node.killedAt[v] < NEVER) continue;
-        const AutoplayForecast& victim = *s->crew[v].forecast;
+        const CrewForecast& victim = *s->crew[v].forecast;
         const bool last = alive == 1;
         int windows = 0;
         bool inWindow = false;
         for (float tk = node.t; tk < std::min(deadline - s->slack, node.t + LOOK_AHEAD) - KILL_DELAY &&
                                 windows < WINDOWS_PER_VICTIM;
-             tk += AutoplayForecast::STEP) {
+             tk += CrewForecast::STEP) {
             const glm::vec3 meet = victim.At(tk);
             const bool reachable = Flat(node.player, meet) - TAP_REACH <= WALK_SPEED * (tk - node.t);
             const glm::vec3 lies = victim.At(tk + KILL_DELAY);
@@ -149,8 +155,16 @@ AutoplayPlanner::Plan AutoplayPlanner::Make(const Situation& situation) {
     budget = NODE_BUDGET;
     best = {};
     bestKills = -1;
+    settledSteps.clear();
+    settledKills = 0;
     Node root{situation.now, situation.player, std::vector<float>(situation.crew.size(), NEVER), situation.bodies, {}};
+    const float deadline = Deadline(root);
     best.complete = Search(root);
+    best.deadline = deadline;
+    if (!best.complete && settledKills > 0) {
+        best.steps = settledSteps;
+        best.settled = true;
+    }
     s = nullptr;
     return best;
 }

@@ -3,7 +3,7 @@
 
 #include <glm/glm.hpp>
 
-#include "app/AutoplayForecast.h"
+#include "app/CrewForecast.h"
 
 namespace app {
 
@@ -13,7 +13,7 @@ namespace app {
 class AutoplayPlanner {
 public:
     struct Crew {
-        const AutoplayForecast* forecast;
+        const CrewForecast* forecast;
         float sight;  // how near a body it sees, on the floor
     };
     struct Body {
@@ -32,6 +32,9 @@ public:
         // Seconds to spare on every body: kept out of sight this much longer
         // than planned, and the crew's first look this much after the kills.
         float slack = 0.0f;
+        // When set, a plan may stop short once the bodies it leaves are all
+        // swept away, or will stay out of sight this many seconds more.
+        float quiet = CrewForecast::NEVER;
     };
     struct Step {
         enum class Kind { Kill, Sweep } kind = Kind::Kill;
@@ -42,6 +45,8 @@ public:
     struct Plan {
         std::vector<Step> steps;
         bool complete = false;  // every crewmate dies unseen
+        bool settled = false;   // or some do, and what they leave is safe for a while
+        float deadline = 0.0f;  // when a body is first found, or the tasks done, if nobody acts
     };
 
     // Seconds from the tap to the knife landing, to the player's hands being
@@ -66,12 +71,14 @@ private:
     bool Search(const Node& node);
     float Deadline(const Node& node) const;
     float TasksDone(const Node& node) const;
-    void Offer(const Node& node);
+    void Offer(const Node& node, float deadline);
 
     const Situation* s = nullptr;
     int budget = 0;
     Plan best;
     int bestKills = -1;
+    std::vector<Step> settledSteps;
+    int settledKills = 0;
 };
 
 }  // namespace app

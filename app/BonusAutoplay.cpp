@@ -4,13 +4,13 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/AutoplayHands.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/RectTransform.h"
 #include "game/bonus/Fruit.h"
 #include "game/bonus/LevelBonus.h"
 #include "game/bonus/PlayerBonus.h"
@@ -31,7 +31,7 @@ constexpr float LOOK_AHEAD = 3.0f;
 
 }  // namespace
 
-BonusAutoplay::BonusAutoplay(engine::ScriptedInput& input) : input(input) {}
+BonusAutoplay::BonusAutoplay(engine::ScriptedInput& input, AutoplayHands& hands) : input(input), hands(hands) {}
 
 void BonusAutoplay::Play(int nextLevel) {
     game::LevelBonus* live = game::LevelBonus::Instance;
@@ -42,11 +42,11 @@ void BonusAutoplay::Play(int nextLevel) {
         case game::GameState::Start:
         case game::GameState::Pause:
             begun = true;
-            if (now >= nextTapAt && input.Idle() && TapButton("ButtonStart")) nextTapAt = now + REACTION;
+            if (now >= nextTapAt && hands.Idle() && Tap("ButtonStart")) nextTapAt = now + REACTION;
             return;
         case game::GameState::Running:
             if (startedAt < 0.0f) startedAt = now;
-            if (player && input.Idle()) Steer(*player);
+            if (player && hands.Idle()) Steer(*player);
             return;
         case game::GameState::GameOver:
             // Until the bonus level starts, the state is still the last level's end.
@@ -64,7 +64,7 @@ void BonusAutoplay::Play(int nextLevel) {
         reported = true;
         nextTapAt = now + REACTION;
     }
-    if (now >= nextTapAt && input.Idle() && TapButton("ButtonRewardClaim")) nextTapAt = now + 3.0f;
+    if (now >= nextTapAt && hands.Idle() && Tap("ButtonRewardClaim")) nextTapAt = now + 3.0f;
 }
 
 void BonusAutoplay::Begin(game::LevelBonus& live) {
@@ -120,14 +120,9 @@ void BonusAutoplay::Steer(const game::PlayerBonus& player) {
     input.MoveTo(finger);
 }
 
-bool BonusAutoplay::TapButton(const char* objectName) {
-    engine::GameObject* object = engine::GameObject::Find(objectName);
-    if (!object) return false;
-    auto* rect = object->GetComponent<engine::RectTransform>();
-    if (!rect) return false;
+bool BonusAutoplay::Tap(const char* objectName) {
     Let();
-    input.Tap(rect->ScreenCenter());
-    return true;
+    return hands.TapButton(objectName);
 }
 
 void BonusAutoplay::Let() {

@@ -18,14 +18,16 @@ bool ParseNumber(const std::string& text, T& out) {
 
 const char* CommandLine::Usage() {
     return "usage: stowaway [--level N | --scene NAME] [--profile DIR] [--seed N] [--size WxH]\n"
-           "                [--headless] [--frames N | --seconds S] [--autoplay [--levels A-B]\n"
-           "                [--attempts K]] [--ads ready|none|flaky] [--screenshot FILE.png]\n"
-           "                [--mute] [--fps] [--safe-area] [--verbose] [--help] [--version]\n"
+           "                [--headless] [--frames N | --seconds S]\n"
+           "                [--autoplay [--bot expert|person] [--levels A-B] [--attempts K]]\n"
+           "                [--ads ready|none|flaky] [--screenshot FILE.png] [--mute] [--fps]\n"
+           "                [--safe-area] [--verbose] [--help] [--version]\n"
            "  --ads ready|none|flaky  the local ad service for this run: every load filled at once,\n"
            "                          none ever filled, or half of them failing\n";
 }
 
 std::string CommandLine::Parse(const std::vector<std::string>& args) {
+    bool botChosen = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) -> bool {
@@ -82,6 +84,10 @@ std::string CommandLine::Parse(const std::vector<std::string>& args) {
                 !ParseNumber(v.substr(dash + 1), levelsTo) || levelsFrom < 1 || levelsTo > 90 ||
                 levelsFrom > levelsTo)
                 return "--levels wants A-B within 1-90";
+        } else if (a == "--bot") {
+            if (!value(v) || (v != "expert" && v != "person")) return "--bot wants expert or person";
+            bot = v == "person" ? Bot::Person : Bot::Expert;
+            botChosen = true;
         } else if (a == "--attempts") {
             if (!value(v) || !ParseNumber(v, attempts) || attempts < 1) return "--attempts wants a count";
         } else if (a == "--ads") {
@@ -96,6 +102,7 @@ std::string CommandLine::Parse(const std::vector<std::string>& args) {
     if (level && !scene.empty()) return "--level and --scene do not go together";
     if (frames && seconds) return "--frames and --seconds do not go together";
     if (levelsFrom && !autoplay) return "--levels goes with --autoplay";
+    if (botChosen && !autoplay) return "--bot goes with --autoplay";
     // A hunt level stands on what the boot builds, so it is reached the way
     // --level reaches it.
     if (int n = 0; scene.rfind("Level_", 0) == 0 && ParseNumber(scene.substr(6), n) &&

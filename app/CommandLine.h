@@ -7,6 +7,10 @@ namespace app {
 
 // What the command line asks for. Parse() fills it or says what is wrong.
 struct CommandLine {
+    // Who plays under --autoplay: a bot that knows the whole level, or one
+    // with only what a person has.
+    enum class Bot { Expert, Person };
+
     std::optional<int> level;
     std::string scene;
     std::string profile;
@@ -16,6 +20,7 @@ struct CommandLine {
     std::optional<int> frames;
     std::optional<float> seconds;
     bool autoplay = false;
+    Bot bot = Bot::Expert;
     int levelsFrom = 0, levelsTo = 0;
     int attempts = 5;
     std::string ads;  // ready, none or flaky; empty: as the settings say

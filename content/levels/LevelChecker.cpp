@@ -24,7 +24,6 @@ namespace content {
 namespace {
 
 constexpr float EPSILON = 0.05f;
-constexpr float SIGHT = game::Constant::RADIUS_RADAR_LIGHT_ON + 0.5f;
 constexpr float SWITCH_REACH = 0.8f;  // the spot in front of a light switch the player walks to
 
 template <class... Args>
@@ -159,6 +158,12 @@ std::vector<std::string> LevelChecker::CheckLayout(const LevelData& level) const
         issues.push_back(Say("numCrewmate is %d but %zu crewmates are placed", level.numCrewmate, level.crewmates.size()));
     if (level.colorCrewmates.size() < level.crewmates.size())
         issues.push_back(Say("%zu colours for %zu crewmates", level.colorCrewmates.size(), level.crewmates.size()));
+    for (size_t c = 0; c < level.colorCrewmates.size(); ++c)
+        if (CrewFigure::LooksLikePlayer(level.colorCrewmates[c]))
+            issues.push_back(Say("crew colour %zu is too close to the player's", c));
+    for (size_t b = 0; b < level.bodies.size(); ++b)
+        if (CrewFigure::LooksLikePlayer(level.bodies[b].color))
+            issues.push_back(Say("body %zu's colour is too close to the player's", b));
 
     for (size_t s = 0; s < level.stations.size(); ++s) {
         const StationInfo& st = level.stations[s];
@@ -191,8 +196,13 @@ std::vector<std::string> LevelChecker::CheckLayout(const LevelData& level) const
     return issues;
 }
 
+float LevelChecker::EarliestFairSighting(float walk) {
+    return walk / FigureParts::PLAYER_WALK_SPEED + SWEEP_TIME + SWEEP_SPARE + CROWD_LEAD;
+}
+
 std::vector<std::string> LevelChecker::CheckWalks(const LevelData& level) const {
     lastTimeToFull.reset();
+    lastBodies.clear();
     std::vector<std::string> issues;
     engine::World world;
     world.AddSystem<engine::AnimationSystem>();
@@ -244,10 +254,24 @@ std::vector<std::string> LevelChecker::CheckWalks(const LevelData& level) const 
     else if (*lastTimeToFull > MAX_FULL_TIME)
         issues.push_back(Say("the crew needs %.1f s for 100 %%, no threat at all", *lastTimeToFull));
 
-    for (size_t b = 0; b < level.bodies.size(); ++b)
-        for (size_t c = 0; c < routes.size(); ++c)
-            if (const auto seen = routes[c].FirstTimeWithin(level.bodies[b].pos, SIGHT, BODY_SEEN_EARLIEST))
-                issues.push_back(Say("body %zu is seen by crewmate %zu after %.1f s", b, c, *seen));
+    for (size_t b = 0; b < level.bodies.size(); ++b) {
+        const glm::vec3 at = level.bodies[b].pos;
+        CrewRoute::Polyline walk;
+        nav.CalculatePath(start.position, at, walk);
+        BodyTiming timing{EarliestFairSighting(CrewRoute::Length(walk)), std::nullopt};
+        size_t seer = 0;
+        for (size_t c = 0; c < routes.size(); ++c) {
+            const auto seen = routes[c].FirstTimeWithin(at, BODY_SIGHT, MAX_FULL_TIME);
+            if (seen && (!timing.seen || *seen < *timing.seen)) {
+                timing.seen = seen;
+                seer = c;
+            }
+        }
+        if (timing.seen && *timing.seen < timing.fair)
+            issues.push_back(Say("body %zu is seen by crewmate %zu after %.1f s, before a person can sweep it (%.1f s)",
+                                 b, seer, *timing.seen, timing.fair));
+        lastBodies.push_back(timing);
+    }
     return issues;
 }
 

@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "content/levels/LevelData.h"
+#include "content/models/Bodies.h"
 #include "content/ship/ShipData.h"
+#include "game/core/Constant.h"
+#include "game/hunt/Player.h"
 
 namespace content {
 
@@ -15,14 +18,34 @@ namespace content {
 // that hold together. The walking half builds the level's rooms in a world
 // of its own and walks it on the navigation mesh: everything the player or
 // the crew must reach is reachable from the player's spawn, the untouched
-// crew reaches 100 % in a plausible time along its real paths, and no body
-// lies where the crew sees it at once.
+// crew reaches 100 % in a plausible time along its real paths, and a person
+// can walk to every body lying from the start and sweep it before any
+// crewmate's sight reaches it.
 class LevelChecker {
 public:
     static constexpr float MIN_FULL_TIME = 40.0f;   // seconds: faster leaves no room to play
     static constexpr float MAX_FULL_TIME = 150.0f;  // slower is no threat
-    static constexpr float BODY_SEEN_EARLIEST = 10.0f;
     static constexpr float ON_MESH = 0.8f;  // how far off the mesh a spot may lie
+    // Tapping the broom and stepping up to the body, then the sweep itself.
+    static constexpr float SWEEP_TIME = game::Player::TIME_BROOM + 0.6f;
+    static constexpr float SWEEP_SPARE = 3.0f;  // seconds a person has beyond that
+    // The crowd rounds corners and steps round others: it can be this far
+    // ahead of the forecast, and this far off its path.
+    static constexpr float CROWD_LEAD = 1.0f;
+    static constexpr float CROWD_STRAY = 0.5f;
+    // How near the forecast may bring a crewmate to a body before it sees it:
+    // its sight, the body's own trigger and the stray.
+    static constexpr float BODY_SIGHT =
+        game::Constant::RADIUS_RADAR_LIGHT_ON + Bodies::BODY_TRIGGER_RADIUS + CROWD_STRAY;
+
+    // The earliest the forecast may show the crew first seeing a body that
+    // lies `walk` units along the mesh from the player's spawn.
+    static float EarliestFairSighting(float walk);
+
+    struct BodyTiming {
+        float fair = 0.0f;          // EarliestFairSighting of its walk
+        std::optional<float> seen;  // the crew's first sight of it, up to MAX_FULL_TIME
+    };
 
     explicit LevelChecker(const ShipData& ship) : ship(ship) {}
 
@@ -36,10 +59,13 @@ public:
 
     // The seconds to 100 % found by the last CheckWalks, for reports.
     std::optional<float> LastTimeToFull() const { return lastTimeToFull; }
+    // Each body's times, by the last CheckWalks that got as far as the crew's paths.
+    const std::vector<BodyTiming>& LastBodies() const { return lastBodies; }
 
 private:
     const ShipData& ship;
     mutable std::optional<float> lastTimeToFull;
+    mutable std::vector<BodyTiming> lastBodies;
 };
 
 }  // namespace content

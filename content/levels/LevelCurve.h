@@ -14,6 +14,7 @@ struct LevelCurve {
     bool hasLightOff = true;
     bool offersLightSwitch = false;  // a switch room is placed
     bool body = false;               // a body lies there from the start
+    bool partWays = false;           // no crewmate works within another's sight
 
     static LevelCurve For(int level);
 };

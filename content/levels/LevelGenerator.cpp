@@ -16,9 +16,9 @@ namespace content {
 
 namespace {
 
-// Bright, tellable-apart suit colours.
-constexpr std::array<glm::vec4, 12> PALETTE{{
-    {0.90f, 0.16f, 0.16f, 1.0f},  // red
+// Bright, tellable-apart suit colours; no red, the killer's own (the level
+// check refuses any colour near it).
+constexpr std::array<glm::vec4, 11> PALETTE{{
     {0.13f, 0.35f, 0.93f, 1.0f},  // blue
     {0.10f, 0.62f, 0.22f, 1.0f},  // green
     {0.98f, 0.86f, 0.18f, 1.0f},  // yellow
@@ -43,11 +43,15 @@ constexpr float STOPPING_DISTANCE = 0.5f;
 constexpr float LIST_LENGTH_FACTOR = 2.2f;  // task lists outlast 100 % by this much
 constexpr int MIN_TASKS = 3;
 constexpr int MAX_OWN_STATIONS = 3;
-constexpr float SIGHT_RADIUS = game::Constant::RADIUS_RADAR_LIGHT_ON + 0.6f;
+constexpr int MIN_OWN_APART = 2;  // so a crewmate who parts ways still walks
 constexpr float BODY_FROM_CREW = 5.0f;
 constexpr float BODY_FROM_PLAYER = 20.0f;
-constexpr float BODY_SEEN_EARLIEST = 12.0f;  // time to walk there and sweep
+// The estimated paths run a little off the mesh's; the check measures those.
+constexpr float BODY_ESTIMATE_SLACK = 1.0f;
 constexpr float BODY_SEEN_LATEST = 60.0f;
+// Crewmates who part ways keep every station this far from the other's,
+// beyond each other's sight.
+constexpr float PART_WAYS = LevelChecker::BODY_SIGHT + 0.5f;
 
 class Rng {
 public:
@@ -219,6 +223,43 @@ std::vector<std::vector<glm::vec3>> EstimatedLegs(const ShipData& ship, const Le
     return legs;
 }
 
+// Deals `own` stations of `pool` to each of `crew` crewmates so that no
+// station of one lies within PART_WAYS of another's, and orders the pool so
+// crewmate c's come at c, c + crew, ...; false when no such deal exists.
+bool DealApart(const ShipData& ship, const LevelData& level, std::vector<StationInfo>& pool, int crew, int own) {
+    std::vector<glm::vec3> at;
+    for (const StationInfo& station : pool) at.push_back(StationPosition(ship, level, station));
+    std::vector<int> owner(pool.size(), -1);
+    std::vector<std::vector<size_t>> dealt(static_cast<size_t>(crew));
+    auto fits = [&](size_t station, int c) {
+        for (size_t other = 0; other < pool.size(); ++other)
+            if (owner[other] >= 0 && owner[other] != c && glm::distance(at[station], at[other]) < PART_WAYS)
+                return false;
+        return true;
+    };
+    // Depth first, crewmate by crewmate, each one's stations in pool order.
+    auto deal = [&](auto& self, int c) -> bool {
+        if (c == crew) return true;
+        std::vector<size_t>& mine = dealt[size_t(c)];
+        if (static_cast<int>(mine.size()) == own) return self(self, c + 1);
+        for (size_t station = mine.empty() ? 0 : mine.back() + 1; station < pool.size(); ++station) {
+            if (owner[station] >= 0 || !fits(station, c)) continue;
+            owner[station] = c;
+            mine.push_back(station);
+            if (self(self, c)) return true;
+            mine.pop_back();
+            owner[station] = -1;
+        }
+        return false;
+    };
+    if (!deal(deal, 0)) return false;
+    std::vector<StationInfo> ordered;
+    for (int k = 0; k < own; ++k)
+        for (int c = 0; c < crew; ++c) ordered.push_back(pool[dealt[size_t(c)][size_t(k)]]);
+    pool = std::move(ordered);
+    return true;
+}
+
 // Gives every used station a share proportional to its working time, scaled
 // so the summed shares cross 1.0 at the completion nearest after `target`.
 void TunePercents(const ShipData& ship, LevelData& level, float target) {
@@ -280,15 +321,18 @@ void PlaceBody(const ShipData& ship, LevelData& level, const std::vector<Spot>& 
     std::vector<glm::vec3> choices;
     for (const Spot& spot : spots) {
         if (glm::distance(spot.pos, level.player.pos) > BODY_FROM_PLAYER) continue;
+        const float walk = CrewRoute::Length(LevelGenerator::EstimatePath(ship, level, level.player.pos, spot.pos));
+        const float fair = LevelChecker::EarliestFairSighting(walk) + BODY_ESTIMATE_SLACK;
         bool ok = true;
         std::optional<float> seen;
         for (size_t c = 0; c < routes.size() && ok; ++c) {
             ok = glm::distance(spot.pos, level.crewmates[c].pos) >= BODY_FROM_CREW;
-            if (const auto t = routes[c].FirstTimeWithin(spot.pos, SIGHT_RADIUS, BODY_SEEN_LATEST))
+            if (const auto t = routes[c].FirstTimeWithin(spot.pos, LevelChecker::BODY_SIGHT, BODY_SEEN_LATEST))
                 seen = seen ? std::min(*seen, *t) : *t;
         }
-        // One the crew will find unless the player sweeps it first.
-        if (ok && seen && *seen >= BODY_SEEN_EARLIEST) choices.push_back(spot.pos);
+        // One the crew will find unless the player sweeps it first, with
+        // time for a person to do that.
+        if (ok && seen && *seen >= fair) choices.push_back(spot.pos);
     }
     if (choices.empty()) return;
     BodyInfo body;
@@ -326,8 +370,10 @@ bool Populate(const ShipData& ship, LevelData& level, const LevelCurve& curve, R
                             Round(piece.tasks[s].timeToDone * curve.taskTimeScale, 0.1f), 0.0f});
     }
     rng.Shuffle(pool);
-    const int own = std::min(MAX_OWN_STATIONS, static_cast<int>(pool.size()) / level.numCrewmate);
-    if (own < 1) return false;
+    int own = std::min(MAX_OWN_STATIONS, static_cast<int>(pool.size()) / level.numCrewmate);
+    if (curve.partWays)
+        while (own >= MIN_OWN_APART && !DealApart(ship, level, pool, level.numCrewmate, own)) --own;
+    if (own < (curve.partWays ? MIN_OWN_APART : 1)) return false;
     level.stations.assign(pool.begin(), pool.begin() + own * level.numCrewmate);
 
     const float fullTime = Round(curve.fullTime + rng.Float(-4.0f, 4.0f), 0.1f);

@@ -59,6 +59,7 @@ const Meshes& Shared() {
 
 void Collide(FigureParts& f, FigureRole role) {
     if (role != FigureRole::Player && role != FigureRole::Crewmate) return;
+    f.root->layer = role == FigureRole::Player ? FigureParts::PLAYER_LAYER : FigureParts::CREW_LAYER;
     f.body = f.root->AddComponent<engine::Rigidbody>();
     f.body->freezeRotation = true;
     f.body->isKinematic = role == FigureRole::Crewmate;  // walked by its agent
@@ -166,6 +167,10 @@ FigureParts CrewFigure::Build(FigureRole role, const glm::vec4& colour, engine::
                                                             : FigureAnimations::Body());
     Collide(f, role);
     return f;
+}
+
+bool CrewFigure::LooksLikePlayer(const glm::vec4& colour) {
+    return glm::distance(glm::vec3(colour), glm::vec3(ui::Palette::KILLER)) < FigureParts::MIN_COLOUR_DISTANCE;
 }
 
 }  // namespace content

@@ -17,8 +17,8 @@ namespace content {
 
 // Who a figure is decides its physics and its animator.
 enum class FigureRole {
-    Player,    // dynamic body, reach sphere, weapon hand, brooms
-    Crewmate,  // kinematic body tagged "Crewmate", sight sphere, 19 hats
+    Player,    // dynamic body on PLAYER_LAYER, reach sphere, weapon hand, brooms
+    Crewmate,  // kinematic body on CREW_LAYER tagged "Crewmate", sight sphere, 19 hats
     Thrower,   // the bonus level's fruit throwers: 19 hats, throwing hands
     Report,    // the lose scenes' crew: "Scare"/"Surprise" poses
     Preview,   // the shop and upgrade figure: weapon hand, no physics
@@ -33,6 +33,12 @@ struct FigureParts {
     static constexpr float RADIUS = 0.38f;
     static constexpr float SIGHT_RADIUS = 4.0f;  // the crew's radar with the lights on
     static constexpr float REACH_RADIUS = 1.6f;  // the player's radar
+    static constexpr float PLAYER_WALK_SPEED = 5.0f;  // units per second
+    // No crewmate's colour may come this near the killer's (Palette::KILLER), in RGB.
+    static constexpr float MIN_COLOUR_DISTANCE = 0.3f;
+    // The roots of the player's and the crew's bodies stand on these layers.
+    static constexpr int PLAYER_LAYER = 9;
+    static constexpr int CREW_LAYER = 10;
 
     engine::GameObject* root = nullptr;
     engine::GameObject* model = nullptr;  // what the body clips move
@@ -64,6 +70,8 @@ struct FigureParts {
 class CrewFigure {
 public:
     static FigureParts Build(FigureRole role, const glm::vec4& colour, engine::Transform* parent = nullptr);
+    // A suit colour that could be taken for the killer's.
+    static bool LooksLikePlayer(const glm::vec4& colour);
 };
 
 }  // namespace content

@@ -7,8 +7,8 @@
 #include "game/ads/IItemReward.h"
 #include "game/ads/IMoneyReward.h"
 #include "game/ads/ITreasureKeyReward.h"
-#include "game/ads/ITreasureReward.h"
 #include "game/ads/IWeaponReward.h"
+#include "game/core/ITreasureReward.h"
 
 namespace engine {
 class Text;

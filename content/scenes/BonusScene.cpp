@@ -7,6 +7,7 @@
 #include "content/models/Loot.h"
 #include "content/models/ModelKit.h"
 #include "content/scenes/BonusHud.h"
+#include "content/scenes/PauseView.h"
 #include "content/ship/Furniture.h"
 #include "content/sounds/SoundBank.h"
 #include "content/ui/Palette.h"
@@ -204,6 +205,7 @@ void BonusScene::Build() {
     BuildLevel();
     BonusHud::BuildScreen();
     BonusHud::BuildControls();
+    PauseView::Build(/*retry=*/false);
     BuildPool();
     for (size_t i = 0; i < Throwers().size(); ++i) BuildThrower(Throwers()[i], static_cast<int>(i));
     BuildPlayer();

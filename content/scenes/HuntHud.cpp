@@ -20,6 +20,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
+#include "engine/ui/Modal.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -27,9 +28,13 @@
 #include "game/core/GameManager.h"
 #include "game/hunt/ButtonBroom.h"
 #include "game/hunt/ButtonKill.h"
+#include "game/hunt/ButtonVent.h"
+#include "game/hunt/ButtonVentTrip.h"
 #include "game/hunt/ClearOfPlayer.h"
 #include "game/hunt/EdgeMarker.h"
+#include "game/hunt/Vent.h"
 #include "game/screens/CanvasControl.h"
+#include "game/screens/HintText.h"
 #include "game/screens/StartGameButton.h"
 #include "game/screens/UIManager.h"
 
@@ -113,6 +118,7 @@ game::UIManager* HuntHud::BuildScreen(int level) {
         // On a dark band: the lightest floors would swallow white text.
         engine::Image* tut = Panel("TextTut", root, {0.04f, 0.18f}, {0.96f, 0.25f}, Palette::SHADE);
         Label("Text", tut->transform(), "DRAG TO WALK - TAP KILL OVER A CREWMATE", 36, vec2(0.0f), vec2(1.0f));
+        tut->gameObject()->AddComponent<game::HintText>();
         tut->gameObject()->SetActive(false);
         ui->textTut = tut->gameObject();
     }
@@ -131,7 +137,10 @@ game::UIManager* HuntHud::BuildScreen(int level) {
     ui->lightElec = dark->gameObject();
 
     // The plain win popup: the total, the level's money, and the way on.
+    // The popups are modal: nothing under them takes the pointer, and a
+    // running level stands still while one is open.
     GameObject* win = Group("WinPopup", root, false);
+    win->AddComponent<engine::Modal>();
     ui->winPopup = win;
     Panel("Shade", win->transform(), vec2(0.0f), vec2(1.0f), Palette::SHADE);
     Transform* box = Panel("Box", win->transform(), {0.1f, 0.35f}, {0.9f, 0.68f}, Palette::PANEL)->transform();
@@ -144,6 +153,7 @@ game::UIManager* HuntHud::BuildScreen(int level) {
     next->onClick.AddListener([ui] { ui->OnClickNextLevel(); });
 
     GameObject* broom = Group("PopUpBroomSkill", root, false);
+    broom->AddComponent<engine::Modal>();
     ui->popUpBroomSkill = broom;
     Transform* note = Panel("Box", broom->transform(), {0.1f, 0.4f}, {0.9f, 0.6f}, Palette::PANEL)->transform();
     Label("Text", note, "NEW: TAP THE BROOM OVER A BODY TO SWEEP IT AWAY", 44, {0.05f, 0.45f}, {0.95f, 0.9f});
@@ -153,6 +163,7 @@ game::UIManager* HuntHud::BuildScreen(int level) {
     // Found by name after a win; its first child is the rating prompt.
     GameObject* rate = Group("Rate", root, true);
     GameObject* prompt = Group("RatingPopup", rate->transform(), false);
+    prompt->AddComponent<engine::Modal>();
     Transform* ask = Panel("Box", prompt->transform(), {0.1f, 0.7f}, {0.9f, 0.8f}, Palette::PANEL)->transform();
     Label("Text", ask, "ENJOYING STOWAWAY?", 48, {0.0f, 0.5f}, {1.0f, 1.0f});
     engine::Button* later =
@@ -293,6 +304,30 @@ HuntHud::BroomBar HuntHud::BuildBroomBar(Transform* anchor) {
     engine::Slider* slider = Bar("SliderBroom", canvas->transform(), vec2(0.0f), vec2(1.0f), Palette::BROOM_BLUE);
     canvas->gameObject()->SetActive(false);
     return {canvas->transform(), slider};
+}
+
+HuntHud::VentDisplays HuntHud::BuildVentDisplays(Transform* anchor) {
+    VentDisplays out{};
+    out.uiVentGroup = GameObject::Create("UIVentGroup", anchor);
+
+    engine::Canvas* vent = WorldCanvas("CanvasVent", out.uiVentGroup->transform(), glm::vec3(0.0f), vec2(100.0f));
+    engine::Image* face = Panel("ButtonVent", vent->transform(), vec2(0.05f), vec2(0.95f), Palette::VENT_TEAL);
+    Tappable(face->gameObject(), game::Constant::TAG_BUTTON_VENT, vec2(90.0f));
+    out.txtButton = Label("Label", face->transform(), std::string(game::Vent::TEXT_DROP_IN), 24, vec2(0.0f), vec2(1.0f));
+    out.buttonVent = face->gameObject()->AddComponent<game::ButtonVent>();
+    // The hatch itself (on the default layer) takes the tap as well.
+    out.buttonVent->layer = engine::LayerMask::Bit(BUTTON_LAYER) | engine::LayerMask::Bit(0);
+
+    engine::Canvas* crew = WorldCanvas("CanvasToCrew", out.uiVentGroup->transform(), {1.25f, 0.0f, 0.0f}, {130.0f, 80.0f});
+    engine::Image* go = Panel("ButtonToCrew", crew->transform(), vec2(0.0f), vec2(1.0f), Palette::ORANGE);
+    Tappable(go->gameObject(), game::ButtonVentTrip::TAG, {130.0f, 80.0f});
+    Label("Label", go->transform(), "TO CREW", 22, vec2(0.0f), vec2(1.0f));
+    out.buttonToCrew = go->gameObject()->AddComponent<game::ButtonVentTrip>();
+    out.buttonToCrew->layer = engine::LayerMask::Bit(BUTTON_LAYER);
+    go->gameObject()->SetActive(false);
+
+    out.uiVentGroup->SetActive(false);
+    return out;
 }
 
 }  // namespace content

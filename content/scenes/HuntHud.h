@@ -9,12 +9,15 @@ class GameObject;
 class Joystick;
 class MeshRenderer;
 class Slider;
+class Text;
 class Transform;
 }  // namespace engine
 
 namespace game {
 class ButtonBroom;
 class ButtonKill;
+class ButtonVent;
+class ButtonVentTrip;
 class CanvasControl;
 class EdgeMarker;
 class UIManager;
@@ -46,6 +49,12 @@ public:
         engine::Transform* canvas;
         engine::Slider* slider;
     };
+    struct VentDisplays {
+        engine::GameObject* uiVentGroup;
+        game::ButtonVent* buttonVent;
+        engine::Text* txtButton;
+        game::ButtonVentTrip* buttonToCrew;  // beside the vent's button
+    };
     struct Controls {
         game::CanvasControl* canvas;
         engine::Joystick* joystick;
@@ -73,6 +82,8 @@ public:
     static CrewDisplays BuildCrewDisplays(engine::Transform* anchor);
     static BodyDisplays BuildBroomButton(engine::Transform* anchor);
     static BroomBar BuildBroomBar(engine::Transform* anchor);
+    // Hidden, at a vent's button anchor.
+    static VentDisplays BuildVentDisplays(engine::Transform* anchor);
 };
 
 }  // namespace content

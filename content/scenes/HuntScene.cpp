@@ -7,15 +7,20 @@
 #include "content/models/Bodies.h"
 #include "content/models/CrewFigure.h"
 #include "content/models/Markers.h"
+#include "content/scenes/CameraFraming.h"
 #include "content/scenes/HuntHud.h"
+#include "content/scenes/PauseView.h"
+#include "content/scenes/TreasurePopupView.h"
 #include "content/sounds/SoundBank.h"
 #include "content/ui/Palette.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Animator.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
@@ -42,13 +47,14 @@ namespace {
 using engine::GameObject;
 using engine::Transform;
 
-// Move sets the speed from this times the physics step: 5 units per second.
-constexpr float PLAYER_SPEED = 250.0f;
-
-// The follow offset: high enough to see a room's width on a portrait phone.
-constexpr float CAMERA_HEIGHT = 9.0f;
-constexpr float CAMERA_DISTANCE = 6.5f;
-constexpr float CAMERA_ANGLE = 52.0f;
+// The follow offset: tilted well down, and in a portrait window far enough
+// back that the room around a player in its middle shows whole, up to the
+// tops of its near corners (rooms are 10 across with walls 1.2 high, see
+// data/ship.json); landscape keeps the nearer view.
+constexpr float CAMERA_ANGLE = 58.0f;
+constexpr float CAMERA_ELEVATION = 60.0f;
+constexpr float CAMERA_NEAREST = 11.1f;
+constexpr glm::vec3 CAMERA_KEEP_IN_VIEW{5.2f, 1.2f, -5.2f};
 
 void Pose(Transform* t, const glm::vec3& pos, const glm::vec3& euler) {
     t->SetPosition(pos);
@@ -66,9 +72,13 @@ void BuildCamera() {
     eye->tag = "MainCamera";
     eye->AddComponent<engine::Camera>();
     auto* rig = eye->AddComponent<game::CameraControl>();
-    rig->height = CAMERA_HEIGHT;
-    rig->distance = CAMERA_DISTANCE;
     rig->angle = CAMERA_ANGLE;
+    auto* framing = eye->AddComponent<CameraFraming>();
+    framing->camera = eye->GetComponent<engine::Camera>();
+    framing->rig = rig;
+    framing->keepInView = CAMERA_KEEP_IN_VIEW;
+    framing->nearest = CAMERA_NEAREST;
+    framing->elevation = CAMERA_ELEVATION;
 }
 
 // The stations of one of the ship's room pieces, in their shipped order.
@@ -107,7 +117,8 @@ void BuildPlayer(const LevelData& data, engine::Joystick* joystick) {
     auto* player = root->AddComponent<game::Player>();
     player->mBody = parts.body;
     player->joystick = joystick;
-    player->speed = PLAYER_SPEED;
+    // Move multiplies the speed by the physics step.
+    player->speed = FigureParts::PLAYER_WALK_SPEED / engine::Time::fixedDeltaTime;
     player->color = ui::Palette::KILLER;
     player->bodyRender = parts.bodyRender;
     player->backPack = parts.backPack;
@@ -223,6 +234,10 @@ game::Crewmate* HuntScene::BuildCrewmate(const CrewmateInfo& info, const std::st
 }
 
 void HuntScene::Build(const LevelData& data) {
+    // Crewmates walk their routes through the player rather than shoving it
+    // aside: the routes stay the ones the level was checked on, and nobody
+    // blocks a doorway for good.
+    engine::Physics::IgnoreLayerCollision(FigureParts::PLAYER_LAYER, FigureParts::CREW_LAYER);
     BuildLight();
     BuildCamera();
 
@@ -236,7 +251,9 @@ void HuntScene::Build(const LevelData& data) {
 
     HuntHud::BuildScreen(data.level);
     const HuntHud::Controls controls = HuntHud::BuildControls();
+    PauseView::Build();
     Transform* markers = HuntHud::BuildMarkerCanvas();
+    TreasurePopupView::Build();
 
     BuildPlayer(data, controls.joystick);
     const auto stations = Stations(data);

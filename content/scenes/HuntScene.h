@@ -22,7 +22,8 @@ struct LevelData;
 // the level manager with the rooms it places, the dressed player, the crew
 // with their stations, displays, sight rings, death objects and ghosts,
 // bodies lying from the start with the arrow over them, the markers of what
-// is off screen, the HUD, the control canvas and the camera rig.
+// is off screen, the HUD, the control canvas, the vent treasure popup and the
+// camera rig.
 class HuntScene {
 public:
     static void Register(engine::World& world);

@@ -2,6 +2,7 @@
 
 #include "content/models/Loot.h"
 #include "content/models/ModelKit.h"
+#include "content/scenes/ShipVents.h"
 #include "content/ship/RoomBuilder.h"
 #include "content/ship/ShipData.h"
 #include "engine/core/Debug.h"
@@ -28,7 +29,8 @@ void ShipRooms::Build(game::GameManager& manager, engine::Transform* root) {
             station->timeToDone = task.data->timeToDone;
             station->percent = task.data->percent;
         }
-        if (parts.volume) parts.volume->AddComponent<game::Room>();
+        game::Room* room = parts.volume ? parts.volume->AddComponent<game::Room>() : nullptr;
+        ShipVents::Wire(parts, room);
         for (engine::Transform* spawn : parts.keySpawns) manager.pointSpawnKey.push_back(spawn);
         parts.root->SetActive(false);
         manager.listRoom.push_back(parts.root);

@@ -11,8 +11,8 @@ namespace content {
 
 // The ship's room pieces and the level key, built once under the
 // persistent root: every room inactive in GameManager::listRoom (in the
-// ship file's order) with its task stations and crew counter, the key's
-// spawn points, and the key itself. Levels place the rooms they use.
+// ship file's order) with its task stations, crew counter and vents, the
+// key's spawn points, and the key itself. Levels place the rooms they use.
 class ShipRooms {
 public:
     static void Build(game::GameManager& manager, engine::Transform* root);

@@ -44,6 +44,7 @@ void Input::SetKey(Key k, bool down) {
 
 void Input::Reset() {
     pointerDown = pointerHeld = pointerUp = false;
+    focused = true;
     pointer = stick = glm::vec2(0.0f);
     keys.fill(false);
     keysDown.fill(false);

@@ -6,8 +6,9 @@
 
 namespace engine {
 
+// Keyboard keys, and the gamepad's start button, which games read like a key.
 enum class Key {
-    Left, Right, Up, Down, W, A, S, D, Space, Enter, Escape, F1, Count
+    Left, Right, Up, Down, W, A, S, D, Space, Enter, Escape, F1, GamepadStart, Count
 };
 
 struct Touch {
@@ -31,6 +32,8 @@ public:
     // Gamepad left stick, each axis -1..1 after its dead zone.
     static glm::vec2 GamepadStick() { return stick; }
     static const std::vector<Touch>& Touches() { return touches; }
+    // Whether the game's window has the keyboard focus (always, without a window).
+    static bool HasFocus() { return focused; }
 
     // ---- for backends ----
     // Clears the per-frame edges; called once at the start of every frame.
@@ -40,10 +43,12 @@ public:
     static void PointerRelease(glm::vec2 position);
     static void SetKey(Key k, bool down);
     static void SetGamepadStick(glm::vec2 value) { stick = value; }
+    static void SetFocus(bool value) { focused = value; }
     static void Reset();
 
 private:
     static inline bool pointerDown = false, pointerHeld = false, pointerUp = false;
+    static inline bool focused = true;
     static inline glm::vec2 pointer{0.0f};
     static inline glm::vec2 stick{0.0f};
     static inline std::array<bool, static_cast<size_t>(Key::Count)> keys{}, keysDown{};

@@ -16,6 +16,8 @@ void ScriptedInput::Tap(glm::vec2 p) {
     Release(p);
 }
 
+void ScriptedInput::Click(glm::vec2 p) { queue.push_back({Event::Kind::Click, p}); }
+
 void ScriptedInput::Wait(int frames) {
     for (int i = 0; i < frames; ++i) queue.push_back({Event::Kind::Wait});
 }
@@ -24,6 +26,12 @@ void ScriptedInput::SetKey(Key key, bool down) {
     Event e{Event::Kind::Key};
     e.key = key;
     e.down = down;
+    queue.push_back(e);
+}
+
+void ScriptedInput::SetFocus(bool focused) {
+    Event e{Event::Kind::Focus};
+    e.down = focused;
     queue.push_back(e);
 }
 
@@ -36,8 +44,13 @@ void ScriptedInput::Poll() {
         case Event::Kind::Press: Input::PointerPress(e.position); break;
         case Event::Kind::Move: Input::PointerMove(e.position); break;
         case Event::Kind::Release: Input::PointerRelease(e.position); break;
+        case Event::Kind::Click:
+            Input::PointerPress(e.position);
+            Input::PointerRelease(e.position);
+            break;
         case Event::Kind::Wait: break;
         case Event::Kind::Key: Input::SetKey(e.key, e.down); break;
+        case Event::Kind::Focus: Input::SetFocus(e.down); break;
     }
 }
 

@@ -20,8 +20,12 @@ public:
     void Drag(glm::vec2 from, glm::vec2 to, int frames);
     // Press on one frame, release on the next.
     void Tap(glm::vec2 position);
+    // Press and release within one frame, as a quick click between two frames.
+    void Click(glm::vec2 position);
     void Wait(int frames);
     void SetKey(Key key, bool down);
+    // The window gaining or losing the focus.
+    void SetFocus(bool focused);
     // Held until changed; applied every frame.
     void SetStick(glm::vec2 value) { stick = value; }
     bool Idle() const { return queue.empty(); }
@@ -31,7 +35,7 @@ public:
 
 private:
     struct Event {
-        enum class Kind { Press, Move, Release, Wait, Key } kind;
+        enum class Kind { Press, Move, Release, Click, Wait, Key, Focus } kind;
         glm::vec2 position{0.0f};
         Key key = Key::Space;
         bool down = false;

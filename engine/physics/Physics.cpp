@@ -5,10 +5,22 @@
 
 namespace engine {
 
-bool Physics::Raycast(const Ray& ray, float maxDistance, uint32_t layerMask, RaycastHit& hit) {
+namespace {
+
+PhysicsWorld* Current() {
     World* world = World::Current();
-    PhysicsWorld* physics = world ? world->GetSystem<PhysicsWorld>() : nullptr;
+    return world ? world->GetSystem<PhysicsWorld>() : nullptr;
+}
+
+}  // namespace
+
+bool Physics::Raycast(const Ray& ray, float maxDistance, uint32_t layerMask, RaycastHit& hit) {
+    PhysicsWorld* physics = Current();
     return physics && physics->Raycast(ray, maxDistance, layerMask, hit);
+}
+
+void Physics::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+    if (PhysicsWorld* physics = Current()) physics->IgnoreLayerCollision(layerA, layerB, ignore);
 }
 
 }  // namespace engine

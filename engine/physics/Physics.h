@@ -10,6 +10,8 @@ namespace engine {
 class Physics {
 public:
     static bool Raycast(const Ray& ray, float maxDistance, uint32_t layerMask, RaycastHit& hit);
+    // See PhysicsWorld::IgnoreLayerCollision.
+    static void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
 };
 
 }  // namespace engine

@@ -59,11 +59,38 @@ struct MaskedRayResult : btCollisionWorld::ClosestRayResultCallback {
     uint32_t layerMask;
 };
 
+// The layer a dynamics-world object stands on: its body's object's, or its
+// collider's own for a static solid.
+int LayerOf(const btBroadphaseProxy* proxy) {
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (const btRigidBody* body = btRigidBody::upcast(object))
+        return static_cast<const BodyProxy*>(body->getUserPointer())->rigidbody->gameObject()->layer;
+    return static_cast<const ColliderProxy*>(object->getUserPointer())->collider->gameObject()->layer;
+}
+
+// Bullet's own group test, then the layers told to ignore each other.
+struct LayerFilter : btOverlapFilterCallback {
+    explicit LayerFilter(const PhysicsWorld& world) : world(world) {}
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
+            !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
+            return false;
+        return !world.GetIgnoreLayerCollision(LayerOf(p0), LayerOf(p1));
+    }
+    const PhysicsWorld& world;
+};
+
 }  // namespace
 
 // The dynamics world holds bodies and static solids; the query world holds
 // every collider on its own, for ray casts and trigger overlaps.
 struct PhysicsWorld::Worlds {
+    explicit Worlds(const PhysicsWorld& owner) : layers(owner) {
+        dynamics.getPairCache()->setOverlapFilterCallback(&layers);
+    }
+    ~Worlds() { dynamics.getPairCache()->setOverlapFilterCallback(nullptr); }
+
+    LayerFilter layers;
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
@@ -74,7 +101,7 @@ struct PhysicsWorld::Worlds {
     btCollisionWorld query{&queryDispatcher, &queryBroadphase, &config};
 };
 
-PhysicsWorld::PhysicsWorld() : bullet(std::make_unique<Worlds>()) {
+PhysicsWorld::PhysicsWorld() : bullet(std::make_unique<Worlds>(*this)) {
     bullet->dynamics.setGravity(btVector3(0.0f, -9.81f, 0.0f));
     // Broadphase boxes of moving objects reach ahead along their motion, so
     // a walking character is not re-sorted into the tree every step.
@@ -227,6 +254,7 @@ void PhysicsWorld::BuildBody(BodyProxy& b) {
     btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
     info.m_startWorldTransform = BodyPose(rb) * b.offset;
     b.body = std::make_unique<btRigidBody>(info);
+    b.body->setUserPointer(&b);
     b.body->setSleepingThresholds(SLEEP_LINEAR, SLEEP_ANGULAR);
     if (b.kinematic) {
         b.body->setCollisionFlags(b.body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
@@ -380,6 +408,24 @@ void PhysicsWorld::FixedStep() {
     SyncQueryObjects();
     triggers->Step();
     for (auto& p : colliders) p->moved = false;
+}
+
+void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+    const uint32_t a = LayerMask::Bit(layerA), b = LayerMask::Bit(layerB);
+    if (!a || !b || GetIgnoreLayerCollision(layerA, layerB) == ignore) return;
+    ignoredLayers[size_t(layerA)] ^= b;
+    if (layerA != layerB) ignoredLayers[size_t(layerB)] ^= a;
+    // Pairs already in Bullet's cache went by the old rule: what stands on
+    // either layer is built again, and its pairs are sorted afresh.
+    const uint32_t both = a | b;
+    for (auto& body : bodies)
+        if (LayerMask::Contains(both, body->rigidbody->gameObject()->layer)) TearDownBody(*body);
+    for (auto& p : colliders)
+        if (p->staticObject && LayerMask::Contains(both, p->collider->gameObject()->layer)) TearDownCollider(*p);
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
+    return LayerMask::Bit(layerA) && LayerMask::Contains(ignoredLayers[size_t(layerA)], layerB);
 }
 
 bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, uint32_t layerMask, RaycastHit& hit) {

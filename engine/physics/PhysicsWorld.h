@@ -1,10 +1,12 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "engine/core/System.h"
 #include "engine/core/Ray.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/physics/RaycastHit.h"
 
 namespace engine {
@@ -29,6 +31,12 @@ public:
     // The nearest collider along the ray within maxDistance whose layer is in
     // the mask, triggers included.
     bool Raycast(const Ray& ray, float maxDistance, uint32_t layerMask, RaycastHit& hit);
+
+    // Bodies and solids of the two layers pass through each other (a layer
+    // may be paired with itself); trigger volumes still report their
+    // overlaps. A body counts on its own object's layer.
+    void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
+    bool GetIgnoreLayerCollision(int layerA, int layerB) const;
 
 private:
     friend class Collider;
@@ -56,6 +64,8 @@ private:
     std::vector<std::unique_ptr<ColliderProxy>> colliders;  // in registration order
     std::vector<std::unique_ptr<BodyProxy>> bodies;
     uint32_t nextSerial = 1;
+    // Bit b of ignoredLayers[a]: layers a and b do not collide.
+    std::array<uint32_t, LayerMask::LAYER_COUNT> ignoredLayers{};
 };
 
 }  // namespace engine

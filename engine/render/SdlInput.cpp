@@ -59,8 +59,12 @@ void SdlInput::Poll() {
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT:
+                window.HandleWindowEvent(e);
+                break;
             case SDL_WINDOWEVENT:
                 window.HandleWindowEvent(e);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                    Input::SetFocus(e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:
@@ -94,6 +98,11 @@ void SdlInput::Poll() {
                     finger.reset();
                     Input::PointerRelease(FingerPixels(e.tfinger));
                 }
+                break;
+            case SDL_CONTROLLERBUTTONDOWN:
+            case SDL_CONTROLLERBUTTONUP:
+                if (e.cbutton.button == SDL_CONTROLLER_BUTTON_START)
+                    Input::SetKey(Key::GamepadStart, e.type == SDL_CONTROLLERBUTTONDOWN);
                 break;
             case SDL_CONTROLLERDEVICEADDED:
                 if (!controller) OpenFirstController();

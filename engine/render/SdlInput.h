@@ -11,9 +11,9 @@ namespace engine {
 class Window;
 
 // The SDL event pump as an input source: the mouse and the first touch
-// finger drive the primary pointer, keys map to engine::Key, the first game
-// controller's left stick (past a dead zone) to the gamepad stick. Window
-// events go to the window.
+// finger drive the primary pointer, keys and a controller's start button map
+// to engine::Key, the first game controller's left stick (past a dead zone)
+// to the gamepad stick. Window events go to the window; its focus to Input.
 class SdlInput : public InputSource {
 public:
     explicit SdlInput(Window& window);

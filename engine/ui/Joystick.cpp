@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/render/ComponentRegistry.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 namespace {
@@ -24,6 +25,7 @@ glm::vec2 KeyDirection() {
 }  // namespace
 
 glm::vec2 Joystick::Direction() const {
+    if (UiSystem::IsModalOpen()) return glm::vec2(0.0f);
     if (held) return pointerDirection;
     if (const glm::vec2 keys = KeyDirection(); keys != glm::vec2(0.0f)) return keys;
     return ClampLength(Input::GamepadStick());

@@ -18,6 +18,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Gui.h"
 #include "engine/ui/Joystick.h"
+#include "engine/ui/Modal.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeArea.h"
 #include "engine/ui/Selectable.h"
@@ -49,9 +50,11 @@ bool UiSystem::IsPointerOverUI() {
     return s && (s->pressOnUi || s->OverUi());
 }
 
+bool UiSystem::IsModalOpen() { return !ComponentRegistry<Modal>::All().empty(); }
+
 bool UiSystem::OverUi() const {
     if (!overUiKnown) {
-        overUi = Raycast(engine::Input::MousePosition()) != nullptr;
+        overUi = IsModalOpen() || Raycast(engine::Input::MousePosition()) != nullptr;
         overUiKnown = true;
     }
     return overUi;
@@ -96,12 +99,30 @@ void UiSystem::Walk(GameObject& object, const UiPlacement& placement, const Visi
     }
 }
 
+const Modal* UiSystem::TopModal() const {
+    const std::vector<Modal*>& open = ComponentRegistry<Modal>::All();
+    if (open.size() <= 1) return open.empty() ? nullptr : open.front();
+    // Drawn last is on top: overlay canvases in drawing order, each depth first.
+    const Modal* top = nullptr;
+    const std::function<void(GameObject&)> visit = [&](GameObject& o) {
+        if (const Modal* m = o.GetComponent<Modal>(); m && m->isActiveAndEnabled()) top = m;
+        for (Transform* child : o.transform()->Children())
+            if (child->gameObject()->activeInHierarchy()) visit(*child->gameObject());
+    };
+    for (Canvas* c : DrawOrder())
+        if (!IsWorld(*c)) visit(*c->gameObject());
+    return top ? top : open.back();
+}
+
 Graphic* UiSystem::Raycast(glm::vec2 point) const {
+    const Modal* modal = TopModal();
+    const Transform* within = modal ? modal->transform() : nullptr;
     Graphic* top = nullptr;  // the last hit in drawing order is drawn on top
     for (Canvas* c : DrawOrder()) {
         if (IsWorld(*c)) continue;
         Walk(*c->gameObject(), c->RootPlacement(), [&](Graphic& g, const UiPlacement& p) {
-            if (g.raycastTarget && p.ContainsScreenPoint(point)) top = &g;
+            if (g.raycastTarget && p.ContainsScreenPoint(point) && (!within || g.transform()->IsChildOf(within)))
+                top = &g;
         });
     }
     return top;
@@ -121,7 +142,14 @@ void UiSystem::Input() {
     HandlePointer();
     // A copy: tracking may enable or disable joysticks.
     joysticks.assign(ComponentRegistry<Joystick>::All().begin(), ComponentRegistry<Joystick>::All().end());
-    for (Joystick* j : joysticks) j->Track(pressOnUi);
+    // A popup opening under a held stick takes it from the finger.
+    const bool modal = IsModalOpen();
+    for (Joystick* j : joysticks) {
+        if (modal)
+            j->Release();
+        else
+            j->Track(pressOnUi);
+    }
 }
 
 void UiSystem::HandlePointer() {
@@ -134,7 +162,7 @@ void UiSystem::HandlePointer() {
     }
     Graphic* top = Raycast(engine::Input::MousePosition());
     Selectable* under = HandlerOf(top);
-    overUi = top != nullptr;
+    overUi = top != nullptr || IsModalOpen();
     overUiKnown = true;
     if (engine::Input::GetMouseButtonDown()) {
         pressOnUi = overUi;

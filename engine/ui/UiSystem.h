@@ -15,6 +15,7 @@ class Canvas;
 class GameObject;
 class Graphic;
 class Joystick;
+class Modal;
 class Selectable;
 class UiPainter;
 
@@ -23,7 +24,8 @@ class UiPainter;
 // catches the pointer on the overlay canvases, the highest sortingOrder
 // first: a press and release on the same Selectable clicks it, and such a
 // press belongs to the interface, not to the world below (IsPointerOverUI).
-// Then it tracks the joysticks. In the Render() hook (add it before the
+// While a Modal is open only the widgets inside the topmost one are found,
+// and every press belongs to the interface. Then it tracks the joysticks. In the Render() hook (add it before the
 // RenderSystem) it queues the canvases, the debug labels and the overlays.
 class UiSystem : public System {
 public:
@@ -41,6 +43,8 @@ public:
     static bool IsPointerOverUI();
     // The press (down this frame, or held since) began on a widget.
     static bool PressBeganOnUI();
+    // A Modal is active: what lies under it takes no input.
+    static bool IsModalOpen();
 
     // The topmost widget catching the pointer at a screen point, or nullptr.
     Graphic* Raycast(glm::vec2 screenPoint) const;
@@ -54,6 +58,8 @@ private:
     const std::vector<Canvas*>& DrawOrder() const;
     static void Walk(GameObject& object, const UiPlacement& placement, const Visit& visit);
     static Selectable* HandlerOf(Graphic* graphic);
+    // The open popup drawn last, or nullptr.
+    const Modal* TopModal() const;
     void HandlePointer();
     void PaintCanvas(Canvas& canvas) const;
     void PaintLabels() const;

@@ -10,10 +10,10 @@
 #include "game/ads/AnalyticsManager.h"
 #include "game/ads/IMoneyReward.h"
 #include "game/ads/ITreasureKeyReward.h"
-#include "game/ads/ITreasureReward.h"
 #include "game/ads/IWeaponReward.h"
 #include "game/core/FindInstance.h"
 #include "game/core/GameManager.h"
+#include "game/core/ITreasureReward.h"
 #include "game/core/Settings.h"
 
 namespace game {

@@ -44,7 +44,7 @@ public:
     Link<IConsentForm> consentForm;
 
     void RequestAdsAtStartGame() override;
-    void ShowRewardAd(TypeReward _typeReward);
+    void ShowRewardAd(TypeReward _typeReward) override;
     void ShowRewardAd(TypeReward _typeReward, IItemReward* item);
     void ShowRewardAd(TypeReward _typeReward, TypeWeapon weapon);
     bool HasReward() const;

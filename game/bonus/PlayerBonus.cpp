@@ -15,6 +15,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/UiSystem.h"
 #include "game/bonus/Fruit.h"
 #include "game/bonus/HandBonus.h"
 #include "game/core/Constant.h"
@@ -130,6 +131,8 @@ void PlayerBonus::Update() {
 // Read once per frame, where a press is seen exactly once: a physics step
 // may come twice in a frame, or not at all.
 void PlayerBonus::Steer() {
+    // A finger on a popup (the pause) is not on the stage.
+    if (engine::UiSystem::IsModalOpen()) return;
     const glm::vec2 finger = Input::MousePosition();
     if (Input::GetMouseButtonDown()) {
         oldPoint = newPoint = glm::vec3(finger, 0.0f);

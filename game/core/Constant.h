@@ -51,6 +51,8 @@ struct Constant {
     static constexpr std::string_view KEY_GUN = "Gun";
     // 1 once the bonus level of the current bonus turn has been played.
     static constexpr std::string_view KEY_IS_PLAYED_BONUS = "IsPlayedBonus";
+    // 1 while the sound is off, 0 (the default) while it is on.
+    static constexpr std::string_view KEY_MUTE = "Mute";
 
     static constexpr int32_t MAX_LEVEL = 90;
     static constexpr int32_t NUM_SHOW_RATE = 3;

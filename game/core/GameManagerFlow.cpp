@@ -23,8 +23,6 @@ namespace {
 
 using engine::PlayerPrefs;
 
-constexpr std::string_view KEY_MUTE = "Mute";
-
 void LoadNamedScene(const std::string& name) {
     engine::Debug::Log("next scene: %s", name.c_str());
     engine::World::Current()->LoadScene(name);
@@ -61,7 +59,7 @@ engine::Routine GameManager::StartRoutine() {
     co_await engine::WaitForSeconds{3.0f};
 
     GrowLoadingBar(0.2f);
-    engine::AudioListener::volume = PlayerPrefs::GetInt(KEY_MUTE, 0) > 0 ? 0.0f : 1.0f;
+    engine::AudioListener::volume = PlayerPrefs::GetInt(Constant::KEY_MUTE, 0) > 0 ? 0.0f : 1.0f;
 
     // A release with fewer levels wrote its own maximum; its finishers go on
     // with the first level added since.

@@ -5,18 +5,17 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UiSystem.h"
 
 namespace game {
-namespace {
-constexpr float TAP_RAY_LENGTH = 100.0f;
-}
 
 void ActionButton::ClickKill() {
     if (OnClick) OnClick();
 }
 
 void ActionButton::Update() {
-    if (!engine::Input::GetMouseButtonDown()) return;
+    // A press on a screen widget, or under a popup, is the interface's.
+    if (!engine::Input::GetMouseButtonDown() || engine::UiSystem::IsPointerOverUI()) return;
     const engine::Camera* camera = engine::Camera::main();
     if (!camera) return;
     engine::RaycastHit hit;

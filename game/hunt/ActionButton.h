@@ -14,6 +14,8 @@ namespace game {
 // for, whether the hit must be the button itself, and small extras.
 class ActionButton : public engine::Component {
 public:
+    static constexpr float TAP_RAY_LENGTH = 100.0f;
+
     uint32_t layer = engine::LayerMask::EVERYTHING;
     Action OnClick;
 

@@ -1,6 +1,7 @@
 #include "game/hunt/Player.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -9,6 +10,7 @@
 #include "engine/core/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/Tween.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -26,6 +28,7 @@
 #include "game/hunt/IKillTarget.h"
 #include "game/hunt/ILevelHud.h"
 #include "game/hunt/LevelManager.h"
+#include "game/hunt/Vent.h"
 
 namespace game {
 namespace {
@@ -187,6 +190,9 @@ void Player::Update() {
         if (radar) radar->SetEnabled(false);
         return;
     }
+    // A frame without game time (a pause) moves nothing, not even the turn
+    // toward a target, which blends by the frame.
+    if (engine::Time::deltaTime <= 0.0f) return;
     ShowRadar();
     if (!joystick || inVent) return;
     if (target) {
@@ -361,31 +367,158 @@ void Player::StopBroom() {
     isBroom = false;
 }
 
+// ---- vents ----
+
+void Player::SetHeight(float y) {
+    const glm::vec3 at = transform()->Position();
+    transform()->SetPosition({at.x, y, at.z});
+}
+
+bool Player::Touches(const Vent* vent) const {
+    return std::find(ventsTouched.begin(), ventsTouched.end(), vent) != ventsTouched.end();
+}
+
+void Player::JumpVent(Vent* _vent) {
+    // The slide ends by climbing out on its own; a tap meanwhile does nothing.
+    if (isMoveVent) return;
+    if (!inVent) {
+        if (isAttack) return;
+        if (bodyAnim) bodyAnim->SetTrigger(Constant::ANIM_VENT_DOWN);
+        inVent = true;
+        if (mBody) {
+            mBody->isKinematic = true;
+            mBody->useGravity = false;
+        }
+        SetHeight(VENT_DEPTH);
+        _vent->HideInVent(this);
+        currentVent = _vent;
+        return;
+    }
+    if (backPack) backPack->SetEnabled(true);
+    if (bodyRender) bodyRender->SetEnabled(true);
+    SetActive(currentHat, true);
+    SetActive(currentPet, true);
+    if (currentPet && petRoot) currentPet->transform()->SetPosition(petRoot->Position());
+    if (bodyAnim) bodyAnim->SetTrigger(Constant::ANIM_VENT_UP);
+    inVent = false;
+    if (mBody) {
+        mBody->isKinematic = false;
+        mBody->useGravity = true;
+    }
+    SetHeight(VENT_EXIT_HEIGHT);
+    _vent->ExitVent();
+    currentVent = nullptr;
+    // Out of reach of it now (the player may have left its volume below the
+    // floor), its button goes.
+    if (!Touches(_vent)) _vent->HideVentButton();
+}
+
+void Player::MoveToOtherVent() {
+    Vent* next = dynamic_cast<Vent*>(GameManager::Instance->GetRandomVent(currentVent.Get()));
+    if (!next) return;
+    if (backPack) backPack->SetEnabled(false);
+    if (bodyRender) bodyRender->SetEnabled(false);
+    SetActive(currentHat, false);
+    SetActive(currentPet, false);
+    MoveOtherVent(next);
+}
+
+void Player::MoveOtherVent(Vent* _vent) {
+    // The player leaves its vent, and with it that vent's ways on.
+    if (currentVent) currentVent->HideVentButton();
+    isMoveVent = true;
+    const glm::vec3 to = _vent->transform()->Position();
+    const engine::Ref<Vent> destination = _vent;
+    engine::Tween::Move(transform(), {to.x, transform()->Position().y, to.z}, TIME_MOVE_VENT)
+        .SetTarget(this)
+        .OnComplete([this, destination] {
+            isMoveVent = false;
+            if (destination) JumpVent(destination.Get());
+        });
+}
+
 // ---- contacts ----
 
+namespace {
+
+// What touching one kind of interactable does, found by the tag of the
+// collider touched. A kind without a leave step does nothing when left.
+struct Contact {
+    std::string_view tag;
+    void (*touch)(Player& player, engine::GameObject& other);
+    void (*leave)(Player& player, engine::GameObject& other);
+};
+
+void TouchCrewmate(Player& player, engine::GameObject& other) {
+    if (auto* crewmate = other.GetComponentInParent<IKillTarget>()) crewmate->ShowButtonKill(&player);
+}
+
+void LeaveCrewmate(Player&, engine::GameObject& other) {
+    if (auto* crewmate = other.GetComponentInParent<IKillTarget>()) crewmate->HideButtonKill();
+}
+
+void TakeKey(Player& player, engine::GameObject& key) {
+    GameManager* gm = GameManager::Instance;
+    key.SetActive(false);
+    SetActive(player.effectKey, true);
+    gm->numKey = std::min(gm->numKey + 1, Constant::MAX_KEY);
+    gm->SaveInfo();
+    if (auto* hud = FindInstance<ILevelHud>()) hud->UpdateNumberKey();
+    gm->currentLevelTakeKey = LevelNumber();
+}
+
+// Bodies offer the broom only from the level that brings it.
+void TouchBody(Player& player, engine::GameObject& other) {
+    if (LevelNumber() < Constant::LEVEL_UNLOCK_BROOM) return;
+    if (auto* body = other.GetComponent<IBroomTarget>()) body->ShowButtonBroom(&player);
+}
+
+void LeaveBody(Player&, engine::GameObject& other) {
+    if (LevelNumber() < Constant::LEVEL_UNLOCK_BROOM) return;
+    if (auto* body = other.GetComponent<IBroomTarget>()) body->HideButtonBroom();
+}
+
+void TouchVent(Player& player, engine::GameObject& other) {
+    auto* vent = other.GetComponent<Vent>();
+    if (!vent) return;
+    player.ventsTouched.push_back(vent);
+    vent->ShowVentButton(&player);
+}
+
+// The button stays while another of the player's colliders touches the
+// vent, and while the player is inside it: at the vent's depth the player
+// may leave the volume, and must still be able to climb out.
+void LeaveVent(Player& player, engine::GameObject& other) {
+    auto* vent = other.GetComponent<Vent>();
+    if (!vent) return;
+    const auto it = std::find(player.ventsTouched.begin(), player.ventsTouched.end(), vent);
+    if (it != player.ventsTouched.end()) player.ventsTouched.erase(it);
+    if (!player.Touches(vent) && player.currentVent != vent) vent->HideVentButton();
+}
+
+// One row per kind of interactable.
+constexpr Contact CONTACTS[] = {
+    {Constant::TAG_CREWMATE, TouchCrewmate, LeaveCrewmate},
+    {Constant::TAG_VENT, TouchVent, LeaveVent},
+    {Constant::TAG_KEY, TakeKey, nullptr},
+    {Constant::TAG_BODY, TouchBody, LeaveBody},
+};
+
+const Contact* ContactOf(const engine::GameObject& other) {
+    for (const Contact& contact : CONTACTS)
+        if (other.CompareTag(contact.tag)) return &contact;
+    return nullptr;
+}
+
+}  // namespace
+
 void Player::OnTriggerEnter(engine::Collider* other) {
-    engine::GameObject* object = other->gameObject();
-    if (object->CompareTag(Constant::TAG_CREWMATE)) {
-        if (auto* crewmate = object->GetComponentInParent<IKillTarget>()) crewmate->ShowButtonKill(this);
-    } else if (object->CompareTag(Constant::TAG_KEY)) {
-        GameManager* gm = GameManager::Instance;
-        object->SetActive(false);
-        SetActive(effectKey, true);
-        gm->numKey = std::min(gm->numKey + 1, Constant::MAX_KEY);
-        gm->SaveInfo();
-        if (auto* hud = FindInstance<ILevelHud>()) hud->UpdateNumberKey();
-        gm->currentLevelTakeKey = LevelNumber();
-    }
-    if (LevelNumber() >= Constant::LEVEL_UNLOCK_BROOM && object->CompareTag(Constant::TAG_BODY))
-        if (auto* body = object->GetComponent<IBroomTarget>()) body->ShowButtonBroom(this);
+    if (const Contact* contact = ContactOf(*other->gameObject())) contact->touch(*this, *other->gameObject());
 }
 
 void Player::OnTriggerExit(engine::Collider* other) {
-    engine::GameObject* object = other->gameObject();
-    if (object->CompareTag(Constant::TAG_CREWMATE))
-        if (auto* crewmate = object->GetComponentInParent<IKillTarget>()) crewmate->HideButtonKill();
-    if (LevelNumber() >= Constant::LEVEL_UNLOCK_BROOM && object->CompareTag(Constant::TAG_BODY))
-        if (auto* body = object->GetComponent<IBroomTarget>()) body->HideButtonBroom();
+    const Contact* contact = ContactOf(*other->gameObject());
+    if (contact && contact->leave) contact->leave(*this, *other->gameObject());
 }
 
 }  // namespace game

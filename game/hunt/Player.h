@@ -24,11 +24,12 @@ class Transform;
 namespace game {
 
 class Gun;
+class Vent;
 
 // The killer the user steers: walks with the joystick, wears the equipped
 // skin, hat, pet and weapon, and carries out what the world-space buttons
-// start (knife or gun kill, broom sweep). Its trigger contacts tell what it
-// touches to show or hide their buttons.
+// start (knife or gun kill, broom sweep, a vent trip). Its trigger contacts
+// tell what it touches to show or hide their buttons.
 class Player : public Character, public IPlayer, public IRequiredRefs {
 public:
     static constexpr float APPROACH_SPEED = 10.0f;
@@ -37,6 +38,10 @@ public:
     static constexpr float TIME_BROOM = 5.0f;
     static constexpr float BROOM_SINK_SPEED = 0.01f;
     static constexpr float TIME_STEP_CLIP = 3.0f;
+    // World heights inside a vent and on climbing out of one.
+    static constexpr float VENT_DEPTH = -0.5f;
+    static constexpr float VENT_EXIT_HEIGHT = -0.113f;
+    static constexpr float TIME_MOVE_VENT = 0.5f;
 
     engine::Ref<engine::Joystick> joystick;
     float speed = 0.0f;
@@ -70,6 +75,9 @@ public:
     engine::Ref<engine::GameObject> currentHat;
     engine::Ref<engine::GameObject> lightPoint;
     engine::Ref<engine::GameObject> effectKey;
+    engine::Ref<Vent> currentVent;
+    // The vents touched now, once for each of the player's colliders on it.
+    std::vector<engine::Ref<Vent>> ventsTouched;
 
     void SetTargetToKill(engine::Transform* _target);
     void SetTargetToBroom(engine::Transform* _target);
@@ -77,6 +85,13 @@ public:
     void GunFire();
     void TargetDie();
     void StopAttack();
+
+    void JumpVent(Vent* _vent);
+    void MoveToOtherVent();
+    void MoveOtherVent(Vent* _vent);
+    // Sliding underground to another vent, until it climbs out there.
+    bool IsMovingVent() const { return isMoveVent; }
+    bool Touches(const Vent* vent) const;
 
     void LoadLayout() override;
     void LoadWeapon();
@@ -114,6 +129,9 @@ private:
     void Halt();
     void SetSpeedParameter(float value);
     void TintColourCopies();
+    void SetHeight(float y);
+
+    bool isMoveVent = false;
 };
 
 }  // namespace game

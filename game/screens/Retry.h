@@ -3,7 +3,7 @@
 
 namespace game {
 
-// The lose scenes' retry button: reloads the level once.
+// A retry button, the lose scenes' and the pause screen's: reloads the level once.
 class Retry : public engine::Component {
 public:
     bool isClicked = false;

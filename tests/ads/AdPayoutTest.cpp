@@ -10,8 +10,8 @@
 #include "game/ads/IItemReward.h"
 #include "game/ads/IMoneyReward.h"
 #include "game/ads/ITreasureKeyReward.h"
-#include "game/ads/ITreasureReward.h"
 #include "game/ads/IWeaponReward.h"
+#include "game/core/ITreasureReward.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "BonusTest.h"
+#include "engine/ui/Modal.h"
 
 namespace {
 
@@ -195,6 +196,17 @@ TEST_F(SteerTest, TheArrowKeysAndAStickSlideItToo) {
     input.SetKey(engine::Key::A, true);
     Seconds(2.0f);
     EXPECT_FLOAT_EQ(player->transform()->Position().x, -PlayerBonus::LANE_HALF_WIDTH);
+}
+
+// Under a popup (the pause) neither a drag nor the keys move the player.
+TEST_F(SteerTest, APopupTakesTheFingerAndTheKeys) {
+    engine::GameObject* popup = engine::GameObject::Create("Popup");
+    popup->AddComponent<engine::Modal>();
+    const glm::vec2 start(ScreenX(), 300.0f);
+    input.Drag(start, start + glm::vec2(120.0f, 0.0f), 6);
+    input.SetKey(engine::Key::Right, true);
+    Step(8);
+    EXPECT_EQ(player->transform()->Position().x, 0.0f);
 }
 
 // Steering works before the start button; the end stops it.

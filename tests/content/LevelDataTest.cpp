@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <ostream>
@@ -12,6 +13,8 @@
 #include "content/levels/LevelData.h"
 #include "content/levels/LevelFiles.h"
 #include "content/levels/LevelGenerator.h"
+#include "content/models/CrewFigure.h"
+#include "content/ui/Palette.h"
 #include "content/ship/RoomFrame.h"
 #include "content/ship/ShipData.h"
 #include "game/core/Constant.h"
@@ -55,6 +58,8 @@ TEST_P(ShippedLevel, PassesEveryCheck) {
     ASSERT_EQ(level.level, GetParam());
     const auto issues = LevelChecker(Ship()).Check(level);
     EXPECT_TRUE(issues.empty()) << Joined(issues);
+    // A level meant to start with a body has one, placed fairly.
+    EXPECT_EQ(level.bodies.size(), LevelCurve::For(GetParam()).body ? 1u : 0u);
 }
 
 TEST_P(ShippedLevel, IsWhatTheGeneratorWritesFromItsSeed) {
@@ -108,6 +113,54 @@ TEST(LevelCurve, SwitchFromFiftyExceptAFewAndBodiesOnlyOnceTheyCanBeSwept) {
     EXPECT_GE(withBody, 5);
 }
 
+// Where a crewmate works, as the level places its stations.
+glm::vec3 StationAt(const LevelData& level, int task) {
+    const StationInfo& station = level.stations[size_t(task)];
+    const game::RoomInfo& room = level.listRoom[size_t(station.room)];
+    return RoomFrame(room).ToWorld(Ship().rooms[size_t(room.index)].tasks[size_t(station.station)].pos);
+}
+
+// Nearest two stations of different crewmates come to each other.
+float ClosestStationsOfTwo(const LevelData& level) {
+    float closest = 1e9f;
+    for (size_t a = 0; a < level.crewmates.size(); ++a)
+        for (size_t b = a + 1; b < level.crewmates.size(); ++b)
+            for (int i : level.crewmates[a].listTask)
+                for (int j : level.crewmates[b].listTask)
+                    closest = std::min(closest, glm::distance(StationAt(level, i), StationAt(level, j)));
+    return closest;
+}
+
+// Levels 1 to 5 add one idea each (see LevelCurve.cpp): a lone crewmate;
+// two who part ways, so one dies out of the other's sight; a second room; a
+// third crewmate; a crew that is done sooner.
+TEST(LevelCurve, TheFirstFiveLevelsTeachOneIdeaEach) {
+    struct Lesson {
+        size_t rooms;
+        int crew;
+        bool apart;
+    };
+    const Lesson lessons[] = {{1, 1, true}, {1, 2, true}, {2, 2, true}, {2, 3, false}, {2, 3, false}};
+    for (int n = 1; n <= 5; ++n) {
+        SCOPED_TRACE(n);
+        const LevelData level = Level(n);
+        const Lesson& lesson = lessons[n - 1];
+        EXPECT_EQ(level.listRoom.size(), lesson.rooms);
+        EXPECT_EQ(level.numCrewmate, lesson.crew);
+        if (lesson.apart) {
+            EXPECT_GT(ClosestStationsOfTwo(level), LevelChecker::BODY_SIGHT);
+        }
+    }
+    const LevelChecker checker(Ship());
+    auto fullTime = [&](int n) {
+        EXPECT_TRUE(checker.Check(Level(n)).empty());
+        return checker.LastTimeToFull().value_or(0.0f);
+    };
+    const float clock = fullTime(5);
+    EXPECT_LT(clock, 0.8f * fullTime(4));
+    EXPECT_LT(clock, 0.8f * fullTime(6));
+}
+
 TEST(LevelGenerator, SameSeedSameLevelOtherSeedOtherLevel) {
     const LevelGenerator generator(Ship());
     const auto a = generator.Generate(30, 7), b = generator.Generate(30, 7), c = generator.Generate(30, 8);
@@ -126,6 +179,13 @@ struct Fault {
 };
 
 void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.name; }
+
+glm::vec3 FarthestCrewSpawn(const LevelData& level, const glm::vec3& from) {
+    glm::vec3 farthest = from;
+    for (const CrewmateInfo& crew : level.crewmates)
+        if (glm::distance(crew.pos, from) > glm::distance(farthest, from)) farthest = crew.pos;
+    return farthest;
+}
 
 class LevelFault : public ::testing::TestWithParam<Fault> {};
 
@@ -152,7 +212,13 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"SharedStation", 12, [](LevelData& l) { l.crewmates[1].listTask.push_back(l.crewmates[0].listTask[0]); }, "shared"},
         Fault{"NoTasks", 12, [](LevelData& l) { l.crewmates[0].listTask.clear(); }, "no tasks"},
         Fault{"SpawnOffTheShip", 12, [](LevelData& l) { l.crewmates[0].pos = glm::vec3(500, 0, 500); }, "off the navigation mesh"},
+        Fault{"CrewInThePlayersRed", 12, [](LevelData& l) { l.colorCrewmates[1] = {0.9f, 0.16f, 0.16f, 1.0f}; }, "too close to the player's"},
+        Fault{"BodyInThePlayersRed", 26, [](LevelData& l) { l.bodies[0].color = ui::Palette::KILLER; }, "too close to the player's"},
         Fault{"BodyAtACrewmate", 26, [](LevelData& l) { l.bodies[0].pos = l.crewmates[0].pos + glm::vec3(1, 0, 0); }, "is seen"},
+        // The crew finds it no sooner than before, but the player now starts
+        // too far away to walk there and sweep it in time.
+        Fault{"BodyTooFarToSweep", 74, [](LevelData& l) { l.player.pos = FarthestCrewSpawn(l, l.bodies[0].pos); },
+              "before a person can sweep it"},
         Fault{"KeyInReachOfTheStart", 12,
               [](LevelData& l) {
                   const game::RoomInfo& room = l.listRoom[1];

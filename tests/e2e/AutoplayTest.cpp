@@ -22,11 +22,11 @@ struct Outcome {
 };
 
 // The game itself, headless, with a fresh profile; standard output only.
-Outcome Play(const std::string& arguments) {
+Outcome Launch(const std::string& arguments) {
     char folder[] = "/tmp/stowaway-e2e-XXXXXX";
     EXPECT_NE(mkdtemp(folder), nullptr);
-    const std::string command = std::string(STOWAWAY_EXECUTABLE) + " --headless --autoplay --mute --profile " +
-                                folder + " " + arguments + " 2>/dev/null";
+    const std::string command = std::string(STOWAWAY_EXECUTABLE) + " --headless --mute --profile " + folder + " " +
+                                arguments + " 2>/dev/null";
     Outcome run;
     if (FILE* out = popen(command.c_str(), "r")) {
         std::array<char, 4096> buffer{};
@@ -42,26 +42,13 @@ Outcome Play(const std::string& arguments) {
     return run;
 }
 
-struct PlayCase {
-    int from;
-    int to;
-    int seed;
-};
+Outcome Play(const std::string& arguments) { return Launch("--autoplay " + arguments); }
 
-void PrintTo(const PlayCase& c, std::ostream* out) {
-    *out << "levels " << c.from << "-" << c.to << ", seed " << c.seed;
-}
-
-class AutoplayTest : public ::testing::TestWithParam<PlayCase> {};
-
-// Every level of the range is won within five attempts, each attempt on one
-// well-formed line, and the bonus level comes once before every bonus turn,
-// on a line of its own; the money adds up to the levels' rewards and the
-// fruit slashed.
-TEST_P(AutoplayTest, WinsEveryLevelWithinFiveAttemptsAndPrintsOneLinePerAttempt) {
-    const PlayCase c = GetParam();
-    const Outcome run = Play("--levels " + std::to_string(c.from) + "-" + std::to_string(c.to) +
-                             " --attempts 5 --seed " + std::to_string(c.seed));
+// Every level of from-to is won within `attempts`, each attempt on one
+// well-formed line, and the bonus level comes once before every bonus turn
+// reached, on a line of its own; the money adds up to the levels' rewards
+// and the fruit slashed.
+void ExpectWonWithin(const Outcome& run, int from, int to, size_t attempts) {
     ASSERT_EQ(run.exitCode, 0);
     ASSERT_FALSE(run.lines.empty());
 
@@ -93,19 +80,20 @@ TEST_P(AutoplayTest, WinsEveryLevelWithinFiveAttemptsAndPrintsOneLinePerAttempt)
         EXPECT_TRUE(result == "win" || result == "lose_report" || result == "lose_tasks") << line;
         byLevel[level].push_back(j);
     }
-    EXPECT_EQ(byLevel.size(), static_cast<size_t>(c.to - c.from + 1));
+    EXPECT_EQ(byLevel.size(), static_cast<size_t>(to - from + 1));
 
     int money = 0;
-    for (int level = c.from; level <= c.to; ++level) {
+    for (int level = from; level <= to; ++level) {
         SCOPED_TRACE(level);
-        const auto& attempts = byLevel[level];
-        ASSERT_FALSE(attempts.empty());
-        ASSERT_LE(attempts.size(), 5u);
-        for (size_t i = 0; i < attempts.size(); ++i) {
-            EXPECT_EQ(attempts[i]["attempt"], static_cast<int>(i) + 1);
-            EXPECT_EQ(attempts[i]["result"] == "win", i + 1 == attempts.size()) << attempts[i].dump();
+        const auto& tries = byLevel[level];
+        ASSERT_FALSE(tries.empty());
+        ASSERT_LE(tries.size(), attempts);
+        for (size_t i = 0; i < tries.size(); ++i) {
+            EXPECT_EQ(tries[i]["attempt"], static_cast<int>(i) + 1);
+            EXPECT_EQ(tries[i]["result"] == "win", i + 1 == tries.size()) << tries[i].dump();
         }
-        if (level % 8 == 0 && level > c.from) {
+        // Reached by a win, a bonus turn opens with its bonus level.
+        if (level % 8 == 0 && level > from) {
             ASSERT_TRUE(bonusBefore.count(level)) << "no bonus before level " << level;
             const auto& bonus = bonusBefore[level];
             EXPECT_GE(bonus["seconds"].get<double>(), 20.0);
@@ -117,12 +105,33 @@ TEST_P(AutoplayTest, WinsEveryLevelWithinFiveAttemptsAndPrintsOneLinePerAttempt)
         }
         const auto data = content::LevelData::Load(level);
         ASSERT_TRUE(data);
-        const auto& won = attempts.back();
+        const auto& won = tries.back();
         EXPECT_EQ(won["kills"], data->numCrewmate);
         EXPECT_GT(won["seconds"].get<double>(), 0.0);
         money += 5 * data->bonusMoney;
         EXPECT_EQ(won["money"], money);
     }
+}
+
+struct PlayCase {
+    int from;
+    int to;
+    int seed;
+};
+
+void PrintTo(const PlayCase& c, std::ostream* out) {
+    *out << "levels " << c.from << "-" << c.to << ", seed " << c.seed;
+}
+
+class AutoplayTest : public ::testing::TestWithParam<PlayCase> {};
+
+// Every level of the range is won within five attempts, the bonus levels
+// of the range played on the way.
+TEST_P(AutoplayTest, WinsEveryLevelWithinFiveAttemptsAndPrintsOneLinePerAttempt) {
+    const PlayCase c = GetParam();
+    ExpectWonWithin(Play("--levels " + std::to_string(c.from) + "-" + std::to_string(c.to) + " --attempts 5 --seed " +
+                         std::to_string(c.seed)),
+                    c.from, c.to, 5);
 }
 
 // The first levels; every level up to the broom's and past it, with bodies
@@ -135,5 +144,42 @@ INSTANTIATE_TEST_SUITE_P(Ranges, AutoplayTest,
                              return "Levels" + std::to_string(c.from) + "to" + std::to_string(c.to) + "Seed" +
                                     std::to_string(c.seed);
                          });
+
+struct PersonCase {
+    int seed;
+    const char* size;
+};
+
+void PrintTo(const PersonCase& c, std::ostream* out) { *out << "seed " << c.seed << ", " << c.size; }
+
+class PersonBotTest : public ::testing::TestWithParam<PersonCase> {};
+
+// The bot with only a person's eyes, reactions and memory wins the first
+// levels within three attempts, on its JSON lines of the same form; what it
+// sees depends on the window's shape.
+TEST_P(PersonBotTest, WinsTheFirstLevelsWithinThreeAttempts) {
+    const PersonCase c = GetParam();
+    ExpectWonWithin(Play("--bot person --levels 1-3 --attempts 3 --seed " + std::to_string(c.seed) + " --size " +
+                         c.size),
+                    1, 3, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, PersonBotTest,
+                         ::testing::Values(PersonCase{1, "540x960"}, PersonCase{2, "500x960"},
+                                           PersonCase{3, "960x540"}),
+                         [](const auto& info) {
+                             return "Seed" + std::to_string(info.param.seed) + "Size" + info.param.size;
+                         });
+
+// --bot picks who plays under --autoplay, and only there.
+TEST(AutoplayBotOption, WithoutAutoplayOrWithAnUnknownBotIsAUsageError) {
+    for (const char* arguments : {"--bot person", "--bot expert", "--autoplay --bot robot",
+                                  "--autoplay --bot"}) {
+        SCOPED_TRACE(arguments);
+        const Outcome run = Launch(arguments);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.lines.empty());
+    }
+}
 
 }  // namespace

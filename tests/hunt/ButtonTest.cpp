@@ -3,6 +3,11 @@
 
 #include "HuntTest.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Modal.h"
+#include "engine/ui/RectTransform.h"
 #include "game/hunt/ButtonBroom.h"
 #include "game/hunt/ButtonDoor.h"
 #include "game/hunt/ButtonKill.h"
@@ -112,6 +117,47 @@ TEST_F(ButtonTest, WithoutAHandlerATapIsIgnoredAndAVentButtonRunsEveryAddedHandl
 
     EXPECT_EQ(kills, 0);
     EXPECT_EQ(vents, 11);
+}
+
+// A click whose press and release fall within one frame is a tap like any.
+TEST_F(ButtonTest, APressAndReleaseWithinOneFrameReachesTheButton) {
+    int clicks = 0;
+    Button(KILL, {0, 0, 0}, clicks);
+    Step();
+
+    input.Click(ScreenOf({0, 0, 0}));
+    Step();
+
+    EXPECT_EQ(clicks, 1);
+}
+
+// What the interface takes never reaches the world: a press on a screen
+// button over the world's one, and any press while a popup is open.
+TEST_F(ButtonTest, APressTheInterfaceTakesDoesNotReachTheWorld) {
+    int clicks = 0;
+    Button(KILL, {0, 0, 0}, clicks);
+    engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    engine::GameObject* face = engine::GameObject::Create("Screen button", canvas->transform());
+    face->AddComponent<engine::Image>();
+    face->AddComponent<engine::Button>();
+    auto* rect = engine::RectTransform::Of(face);
+    rect->sizeDelta = glm::vec2(80.0f);
+    rect->SetScreenPosition(ScreenOf({0, 0, 0}));
+    engine::GameObject* popup = engine::GameObject::Create("Popup", canvas->transform());
+    popup->AddComponent<engine::Modal>();
+    popup->SetActive(false);
+    Step();
+
+    TapAt({0, 0, 0});
+    face->SetActive(false);
+    popup->SetActive(true);
+    TapAt({0, 0, 0});
+    EXPECT_EQ(clicks, 0);
+
+    popup->SetActive(false);
+    TapAt({0, 0, 0});
+    EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "content/scenes/HuntHud.h"
 #include "content/scenes/LoadingView.h"
 #include "content/scenes/LoseScenes.h"
+#include "content/scenes/PauseView.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Font.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "game/core/LoadingBar.h"
 #include "game/hunt/ButtonKill.h"
+#include "game/screens/PauseScreen.h"
 #include "game/screens/UIManager.h"
 
 namespace {
@@ -83,6 +85,18 @@ TEST_F(HudCaptionsTest, TheScreenShowsItsWholeCaptionsInWindowsOfEveryShape) {
         SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
         engine::Screen::SetSize(screen.x, screen.y);
         ExpectWhole(ui->gameObject());
+    }
+    engine::Screen::SetSize(540, 960);
+}
+
+TEST_F(HudCaptionsTest, ThePauseShowsItsWholeCaptionsInWindowsOfEveryShape) {
+    game::PauseScreen* pause = content::PauseView::Build();
+    pause->buttonPause->SetActive(true);
+    pause->root->SetActive(true);
+    for (const glm::ivec2 screen : SCREENS) {
+        SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
+        engine::Screen::SetSize(screen.x, screen.y);
+        ExpectWhole(pause->gameObject());
     }
     engine::Screen::SetSize(540, 960);
 }

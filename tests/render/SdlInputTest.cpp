@@ -89,6 +89,32 @@ TEST_F(SdlInputTest, OnlyTheFirstFingerDrivesThePointer) {
     EXPECT_TRUE(Input::GetMouseButtonUp());
 }
 
+TEST_F(SdlInputTest, TheGamepadsStartButtonIsAKeyAndTheWindowsFocusIsKept) {
+    engine::SdlInput input(*window);
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERBUTTONDOWN;
+    e.cbutton.button = SDL_CONTROLLER_BUTTON_START;
+    Push(e);
+    Poll(input);
+    EXPECT_TRUE(Input::GetKeyDown(Key::GamepadStart));
+    e.type = SDL_CONTROLLERBUTTONUP;
+    Push(e);
+    Poll(input);
+    EXPECT_FALSE(Input::GetKey(Key::GamepadStart));
+
+    ASSERT_TRUE(Input::HasFocus());
+    SDL_Event w{};
+    w.type = SDL_WINDOWEVENT;
+    w.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    Push(w);
+    Poll(input);
+    EXPECT_FALSE(Input::HasFocus());
+    w.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    Push(w);
+    Poll(input);
+    EXPECT_TRUE(Input::HasFocus());
+}
+
 TEST_F(SdlInputTest, CloseEventAsksTheWindowToClose) {
     engine::SdlInput input(*window);
     SDL_Event e{};

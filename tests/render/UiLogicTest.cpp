@@ -17,6 +17,7 @@
 #include "engine/ui/Gui.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
+#include "engine/ui/Modal.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeArea.h"
 #include "engine/ui/Slider.h"
@@ -337,6 +338,83 @@ TEST_F(JoystickTest, KeysThenTheGamepadSteerWhileNoFingerHoldsIt) {
     script.Drag({100, 100}, {100, 100}, 1);  // a finger wins, even held still
     world.RunFrames(2);
     EXPECT_EQ(stick->Direction(), vec2(0.0f));
+}
+
+// ---- modal popups ----------------------------------------------------------
+
+// A popup with one button, its group stretched over its canvas.
+engine::Button* Popup(engine::Canvas* canvas, const char* name, vec2 at) {
+    GameObject* group = GameObject::Create(name, canvas->transform());
+    RectTransform::Of(group)->Stretch();
+    group->AddComponent<engine::Modal>();
+    GameObject* o = GameObject::Create("Button", group->transform());
+    o->AddComponent<engine::Image>();
+    RectTransform* rt = RectTransform::Of(o);
+    rt->SetAnchoredPosition(at);
+    rt->sizeDelta = {200, 200};
+    return o->AddComponent<engine::Button>();
+}
+
+TEST_F(UiLogicTest, AnOpenPopupTakesEveryPressAndOnlyItsOwnButtonsClick) {
+    // The popup lies on a lower canvas than the button it covers: it is
+    // open, not higher, that counts.
+    auto* under = MakeWidget(MakeCanvas(5), {0, 0}, {300, 300});
+    engine::Canvas* popups = MakeCanvas(1);
+    auto* low = Popup(popups, "Low", {0, 500});
+    auto* high = Popup(popups, "High", {0, -500});  // a later sibling: drawn on top
+    int underClicks = 0, lowClicks = 0, highClicks = 0;
+    under->onClick.AddListener([&] { ++underClicks; });
+    low->onClick.AddListener([&] { ++lowClicks; });
+    high->onClick.AddListener([&] { ++highClicks; });
+    auto click = [&](engine::Button* b) {
+        script.Click(b->GetComponent<RectTransform>()->ScreenCenter());
+        world.Step(1.0f / 60);
+    };
+    world.Step(1.0f / 60);
+    ASSERT_TRUE(engine::UiSystem::IsModalOpen());
+
+    click(under);
+    click(low);
+    click(high);
+    EXPECT_EQ(underClicks, 0);
+    EXPECT_EQ(lowClicks, 0) << "under the other popup";
+    EXPECT_EQ(highClicks, 1) << "a press and release within one frame clicks";
+    script.Press({5, 5});  // on nothing at all
+    world.Step(1.0f / 60);
+    EXPECT_TRUE(engine::UiSystem::IsPointerOverUI());
+    script.Release({5, 5});
+    world.Step(1.0f / 60);
+
+    high->transform()->Parent()->gameObject()->SetActive(false);
+    click(low);
+    EXPECT_EQ(lowClicks, 1);
+    low->transform()->Parent()->gameObject()->SetActive(false);
+    EXPECT_FALSE(engine::UiSystem::IsModalOpen());
+    click(under);
+    EXPECT_EQ(underClicks, 1);
+}
+
+TEST_F(JoystickTest, AnOpenPopupLetsGoOfTheStickAndStillsTheKeys) {
+    script.Drag({200, 300}, {300, 300}, 2);
+    world.RunFrames(3);
+    ASSERT_TRUE(stick->isHeld());
+    engine::Button* ok = Popup(MakeCanvas(9), "Popup", {0, 0});
+    world.Step(1.0f / 60);
+    EXPECT_FALSE(stick->isHeld());
+    EXPECT_FALSE(stick->background->gameObject()->activeSelf());
+    script.Release({300, 300});
+
+    script.SetKey(engine::Key::Left, true);
+    script.SetStick({0.0f, 1.0f});
+    script.Drag({200, 300}, {300, 300}, 2);
+    world.RunFrames(4);
+    EXPECT_FALSE(stick->isHeld());
+    EXPECT_EQ(stick->Direction(), vec2(0.0f));
+    script.Release({300, 300});
+
+    ok->transform()->Parent()->gameObject()->SetActive(false);
+    world.RunFrames(2);
+    EXPECT_EQ(stick->Direction(), vec2(-1.0f, 0.0f));
 }
 
 // ---- drawing without a GPU ---------------------------------------------------

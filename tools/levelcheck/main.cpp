@@ -32,7 +32,10 @@ int main(int argc, char** argv) {
         }
         const auto issues = checker.Check(*level);
         if (issues.empty()) {
-            std::printf("level %2d: ok, 100%% after %.1f s\n", n, checker.LastTimeToFull().value_or(-1.0f));
+            std::printf("level %2d: ok, 100%% after %.1f s", n, checker.LastTimeToFull().value_or(-1.0f));
+            for (const auto& body : checker.LastBodies())
+                std::printf(", a body seen after %.1f s (fair from %.1f s)", body.seen.value_or(-1.0f), body.fair);
+            std::printf("\n");
             continue;
         }
         ++failed;

@@ -1,17 +1,42 @@
 // Writes data/levels/level_NN.json for the hunt levels from one base seed.
+// A level the level check refuses is drawn again from the next seed; the
+// file keeps the seed that passed.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <vector>
 #include <string>
 
 #include "content/data/DataFiles.h"
 #include "content/levels/CrewTimeline.h"
+#include "content/levels/LevelChecker.h"
+#include "content/levels/LevelCurve.h"
 #include "content/levels/LevelFiles.h"
 #include "content/levels/LevelGenerator.h"
 #include "content/ship/ShipData.h"
 #include "game/core/Constant.h"
 
 namespace {
+
+constexpr uint32_t MAX_SEEDS_PER_LEVEL = 20;
+
+// The level from the first seed after `seed` that the check passes and that
+// has the body its curve asks for.
+std::optional<content::LevelData> FairLevel(const content::LevelGenerator& generator,
+                                            const content::LevelChecker& checker, int n, uint32_t seed) {
+    const bool wantsBody = content::LevelCurve::For(n).body;
+    for (uint32_t k = 0; k < MAX_SEEDS_PER_LEVEL; ++k) {
+        const auto level = generator.Generate(n, content::LevelGenerator::LevelSeed(seed + k, n));
+        if (!level) continue;
+        std::vector<std::string> issues = checker.Check(*level);
+        if (wantsBody && level->bodies.empty()) issues.push_back("no fair spot for the body");
+        if (issues.empty()) return level;
+        for (const std::string& issue : issues)
+            std::fprintf(stderr, "levelgen: level %d, seed %u: %s\n", n, level->seed, issue.c_str());
+    }
+    return std::nullopt;
+}
 
 int Usage() {
     std::fputs("usage: levelgen [--seed N] [--levels A-B] [--out DIR]\n", stderr);
@@ -45,11 +70,12 @@ int main(int argc, char** argv) {
     }
     std::filesystem::create_directories(out);
     const content::LevelGenerator generator(*ship);
+    const content::LevelChecker checker(*ship);
     int failures = 0;
     for (int n = from; n <= to; ++n) {
-        const auto level = generator.Generate(n, content::LevelGenerator::LevelSeed(seed, n));
+        const auto level = FairLevel(generator, checker, n, seed);
         if (!level) {
-            std::fprintf(stderr, "levelgen: level %d: no layout fits\n", n);
+            std::fprintf(stderr, "levelgen: level %d: no seed gives a level that passes the check\n", n);
             ++failures;
             continue;
         }

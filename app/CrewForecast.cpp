@@ -1,0 +1,90 @@
+#include "app/CrewForecast.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/AutoplaySense.h"
+#include "engine/core/Transform.h"
+#include "engine/nav/NavMesh.h"
+#include "game/hunt/TaskObject.h"
+
+namespace app {
+
+const CrewForecast::Polyline& CrewForecast::Leg(const game::TaskObject* from, const game::TaskObject* to,
+                                                engine::NavMesh& nav) {
+    auto [it, fresh] = legs.try_emplace({from, to});
+    if (fresh) it->second = Path(from->transform()->Position(), to->transform()->Position(), nav);
+    return it->second;
+}
+
+CrewForecast::Polyline CrewForecast::Path(const glm::vec3& from, const glm::vec3& to, engine::NavMesh& nav) {
+    Polyline line;
+    if (!nav.CalculatePath(from, to, line) || line.empty()) line = {from, to};
+    return line;
+}
+
+float CrewForecast::Length(const Polyline& line) {
+    float length = 0.0f;
+    for (size_t i = 1; i < line.size(); ++i) length += glm::distance(line[i - 1], line[i]);
+    return length;
+}
+
+void CrewForecast::Clear(float now) {
+    start = now;
+    samples.clear();
+    completions.clear();
+}
+
+void CrewForecast::Stand(const glm::vec3& where, float until) {
+    while (samples.size() < SAMPLES && start + STEP * static_cast<float>(samples.size()) <= until)
+        samples.push_back(where);
+}
+
+float CrewForecast::Walk(const Polyline& line, float speed, float shortBy, float from) {
+    const float walked = std::max(Length(line) - shortBy, 0.0f);
+    const float arrival = from + LEG_OVERHEAD + walked / std::max(speed, 0.1f);
+    while (samples.size() < SAMPLES) {
+        const float t = start + STEP * static_cast<float>(samples.size());
+        if (t > arrival) break;
+        float d = std::clamp((t - from - LEG_OVERHEAD * 0.5f) * speed, 0.0f, walked);
+        glm::vec3 p = line.front();
+        for (size_t i = 1; i < line.size(); ++i) {
+            const float piece = glm::distance(line[i - 1], line[i]);
+            if (d <= piece) {
+                p = piece > 0.0f ? line[i - 1] + (line[i] - line[i - 1]) * (d / piece) : line[i];
+                break;
+            }
+            d -= piece;
+            p = line[i];
+        }
+        samples.push_back(p);
+    }
+    return arrival;
+}
+
+void CrewForecast::Settle(const glm::vec3& where) {
+    // A copy: standing appends to the samples, which may move them.
+    const glm::vec3 last = samples.empty() ? where : samples.back();
+    Stand(last, NEVER);
+}
+
+glm::vec3 CrewForecast::At(float time) const {
+    const float i = std::clamp((time - start) / STEP, 0.0f, static_cast<float>(samples.size() - 1));
+    const size_t lo = static_cast<size_t>(i);
+    const size_t hi = std::min(lo + 1, samples.size() - 1);
+    return glm::mix(samples[lo], samples[hi], i - static_cast<float>(lo));
+}
+
+float CrewForecast::FirstWithin(const glm::vec3& point, float radius, float from, float to) const {
+    const float last = start + STEP * static_cast<float>(samples.size() - 1);
+    const size_t first = static_cast<size_t>(std::max(std::floor((from - start) / STEP), 0.0f));
+    for (size_t i = first; i < samples.size(); ++i) {
+        const float t = start + STEP * static_cast<float>(i);
+        if (t > to) return NEVER;
+        if (Flat(samples[i], point) <= radius) return std::max(t, from);
+    }
+    // Past the horizon it stands where the forecast ends.
+    return to > last && Flat(samples.back(), point) <= radius ? std::max(last, from) : NEVER;
+}
+
+}  // namespace app

@@ -1,0 +1,260 @@
+#include "app/ExpertBot.h"
+
+#include <algorithm>
+
+#include "app/AutoplayHands.h"
+#include "app/AutoplaySense.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/ui/Slider.h"
+#include "game/core/GameManager.h"
+#include "game/crew/Body.h"
+#include "game/crew/Crewmate.h"
+#include "game/hunt/ButtonBroom.h"
+#include "game/hunt/ButtonKill.h"
+#include "game/hunt/LevelManager.h"
+#include "game/hunt/Player.h"
+#include "game/hunt/TaskObject.h"
+
+namespace app {
+namespace {
+
+using Step = AutoplayPlanner::Step;
+
+constexpr float FRAME = 1.0f / 60.0f;
+constexpr float REPLAN_EVERY = 0.5f;
+// Slack on the crew's sight (units) and on every body's hiding (seconds)
+// for the forecast's errors: planned with the first that finds a way, and
+// tried another way on each new attempt.
+struct Caution {
+    float sight;
+    float slack;
+};
+constexpr Caution CAUTIONS[][2] = {{{0.8f, 1.0f}, {0.3f, 0.4f}},
+                                   {{0.5f, 1.5f}, {0.15f, 0.5f}},
+                                   {{1.1f, 1.0f}, {0.5f, 0.3f}},
+                                   {{0.3f, 2.0f}, {0.1f, 0.5f}},
+                                   {{0.2f, 0.5f}, {0.0f, 0.0f}}};
+constexpr float NOW_MARGIN = 0.15f;
+// With no whole plan, kill anyway once the crew is this close to done, or
+// after this long (a crew whose stations do not add up to done).
+constexpr float DESPERATE_PROGRESS = 0.85f;
+constexpr float DESPERATE_AFTER = 90.0f;
+// A crew that cannot move on (stuck in each other's way) is killed even in
+// sight, so the level ends.
+constexpr float HOPELESS_AFTER = 300.0f;
+// A crewmate that has not got on for this long is taken to stay where it is.
+constexpr float STUCK_SPEED = 0.3f;
+constexpr float STUCK_AFTER = 3.0f;
+
+// When the crewmate began the work it is doing, read off its task bar.
+float WorkStart(const game::Crewmate& c, float now) {
+    const auto& tasks = c.listTask;
+    if (!c.sliderTask || c.currentTask < 0 || c.currentTask >= static_cast<int32_t>(tasks.size()) ||
+        !tasks[static_cast<size_t>(c.currentTask)])
+        return now;
+    return now - c.sliderTask->value() * tasks[static_cast<size_t>(c.currentTask)]->timeToDone;
+}
+
+}  // namespace
+
+void ExpertBot::Begin(int attemptNumber) {
+    attempt = attemptNumber;
+    memory.clear();
+    engine::World* world = engine::World::Current();
+    player = world->FindObjectOfType<game::Player>();
+    allCrew.clear();
+    for (game::Crewmate* c : world->FindObjectsOfType<game::Crewmate>(/*includeInactive=*/true)) allCrew.push_back(c);
+    allBodies.clear();
+    for (game::Body* b : world->FindObjectsOfType<game::Body>(/*includeInactive=*/true)) allBodies.push_back(b);
+    crew.clear();
+    plan = {};
+    nextPlanAt = 0.0f;
+}
+
+void ExpertBot::Observe(float now) {
+    const size_t crewBefore = crew.size();
+    const size_t bodiesBefore = bodies.size();
+    crew.clear();
+    for (const auto& ref : allCrew) {
+        game::Crewmate* c = ref.Get();
+        if (!c || !c->gameObject()->activeInHierarchy() || !c->isActived || c->isSuprise) continue;
+        crew.push_back(c);
+        // Standing still counts from the first look, not from the game's start.
+        Memory& m = memory.try_emplace(c, Memory{now, now, {}}).first->second;
+        // The forecast needs to know when the work at a station began: its
+        // task bar tells, even of work that began while the bot looked away.
+        if (c->isDoingTask) m.workStart = WorkStart(*c, now);
+        if (c->isDoingTask || !c->meshAgent || glm::length(c->meshAgent->velocity()) > STUCK_SPEED) m.movingAt = now;
+    }
+    bodies.clear();
+    for (const auto& ref : allBodies)
+        if (ref && ref->gameObject()->activeInHierarchy()) bodies.push_back(ref.Get());
+    // The plan names crewmates and bodies by place in these lists.
+    if (crew.size() != crewBefore || bodies.size() != bodiesBefore) nextPlanAt = 0.0f;
+}
+
+void ExpertBot::Replan(game::LevelManager& level, game::Player& player, float now) {
+    engine::NavMesh* nav = engine::World::Current()->GetSystem<engine::NavMesh>();
+    if (!nav) return;
+    AutoplayPlanner::Situation s;
+    s.now = now;
+    s.player = player.transform()->Position();
+    s.broom = BroomUnlocked(level);
+    s.progress = level.currentPercentTask;
+    for (const auto& ref : crew) {
+        Memory& m = memory[ref.Get()];
+        m.forecast.Refresh(*ref, now, m.workStart, now - m.movingAt > STUCK_AFTER, *nav);
+    }
+    for (game::Body* body : bodies)
+        s.bodies.push_back({body->transform()->Position(), now, CrewForecast::NEVER,
+                            s.broom && player.targetBroom != body->transform()});
+    const auto& cautions = CAUTIONS[static_cast<size_t>(attempt - 1) % std::size(CAUTIONS)];
+    for (const Caution& caution : cautions) {
+        s.slack = caution.slack;
+        s.crew.clear();
+        for (const auto& ref : crew) s.crew.push_back({&memory[ref.Get()].forecast, SightOf(*ref, caution.sight)});
+        plan = planner.Make(s);
+        if (plan.complete) break;
+    }
+    nextPlanAt = now + REPLAN_EVERY;
+    if (now >= nextLogAt) {
+        engine::Debug::Log("autoplay: t=%.1f progress=%.2f crew=%zu bodies=%zu plan=%zu%s", static_cast<double>(now),
+                           static_cast<double>(s.progress), s.crew.size(), s.bodies.size(), plan.steps.size(),
+                           plan.complete ? " complete" : "");
+        nextLogAt = now + 5.0f;
+    }
+}
+
+void ExpertBot::Play(game::LevelManager& level, float now, float playingFor) {
+    playing = playingFor;
+    if (!player) return;
+    // Watched every frame, busy or not: the forecast starts from what it saw.
+    Observe(now);
+    if (!hands.Idle()) return;
+    if (player->isAttack || player->target || player->isBroom || player->targetBroom) {
+        hands.Let();
+        if (now >= nextLogAt) {
+            const glm::vec3 p = player->transform()->Position();
+            engine::Debug::Log("autoplay: t=%.1f busy: attack %d, target %d, broom %d/%d, at (%.2f %.2f)",
+                               static_cast<double>(now), player->isAttack, static_cast<bool>(player->target),
+                               player->isBroom, static_cast<bool>(player->targetBroom), static_cast<double>(p.x),
+                               static_cast<double>(p.z));
+            nextLogAt = now + 5.0f;
+        }
+        return;
+    }
+
+    if (now >= nextPlanAt) Replan(level, *player, now);
+    if (SweepInReach(*player)) return;
+    const glm::vec3 here = player->transform()->Position();
+
+    // Once a body lies there, waiting only lets the crew find it.
+    if (!plan.steps.empty() && (plan.complete || !bodies.empty() || Desperate(level))) {
+        Follow(plan.steps.front(), *player, now);
+        return;
+    }
+    // No way through yet and nothing to be found: pick up the key, else keep
+    // near the crew until one shows.
+    game::GameManager* gm = game::GameManager::Instance;
+    if (bodies.empty() && gm->keyObject && gm->keyObject->activeInHierarchy()) {
+        hands.SteerTo(gm->keyObject->transform()->Position(), here);
+        return;
+    }
+    if (!plan.steps.empty() && plan.steps.front().kind == Step::Kind::Kill) {
+        const Step& step = plan.steps.front();
+        if (Flat(here, step.where) > AutoplayHands::ARRIVED) hands.SteerTo(step.where, here); else hands.Let();
+        return;
+    }
+    // No plan at all with a body about to be found: go for the nearest.
+    if ((!bodies.empty() || Desperate(level)) && !crew.empty()) {
+        game::Crewmate* nearest = nullptr;
+        for (const auto& c : crew)
+            if (!nearest || Flat(c->transform()->Position(), here) < Flat(nearest->transform()->Position(), here))
+                nearest = c.Get();
+        if (ButtonShows(nearest->canvasHUD, nearest->buttonKill.Get()) && KillIfSafe(*nearest)) return;
+        hands.SteerTo(nearest->transform()->Position(), here);
+        return;
+    }
+    hands.Let();
+}
+
+bool ExpertBot::SweepInReach(game::Player& player) {
+    // The plan may rather have the next kill first; without one, a body
+    // that is not there cannot be found.
+    const Step* next = plan.steps.empty() ? nullptr : &plan.steps.front();
+    for (size_t b = 0; b < bodies.size(); ++b) {
+        game::Body* body = bodies[b];
+        const bool planned = next && next->kind == Step::Kind::Sweep && next->target == static_cast<int>(b);
+        if ((planned || !plan.complete) && ButtonShows(body->canvasHUD, body->buttonBroom.Get()) &&
+            ClearLine(player.transform()->Position(), body->transform()->Position(), body->transform())) {
+            hands.TapWorld(*body->buttonBroom);
+            nextPlanAt = 0.0f;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ExpertBot::Desperate(const game::LevelManager& level) const {
+    return level.currentPercentTask >= DESPERATE_PROGRESS || playing >= DESPERATE_AFTER;
+}
+
+void ExpertBot::Follow(const Step& step, game::Player& player, float now) {
+    const glm::vec3 here = player.transform()->Position();
+    if (step.kind == Step::Kind::Sweep) {
+        if (step.target < static_cast<int>(bodies.size()))
+            hands.SteerTo(bodies[static_cast<size_t>(step.target)]->transform()->Position(), here);
+        return;
+    }
+    if (step.target >= static_cast<int>(crew.size()) || !crew[static_cast<size_t>(step.target)]) return;
+    game::Crewmate& victim = *crew[static_cast<size_t>(step.target)];
+    // Time to spare: fetch the key on the way.
+    game::GameManager* gm = game::GameManager::Instance;
+    if (gm->keyObject && gm->keyObject->activeInHierarchy()) {
+        const glm::vec3 key = gm->keyObject->transform()->Position();
+        const float detour = (Flat(here, key) + Flat(key, step.where)) / AutoplayPlanner::WALK_SPEED;
+        if (step.time - now > detour + 1.0f) {
+            hands.SteerTo(key, here);
+            return;
+        }
+    }
+    if (ButtonShows(victim.canvasHUD, victim.buttonKill.Get())) {
+        if (!ClearLine(here, victim.transform()->Position(), victim.transform())) {
+            // Something stands between: come round it.
+            hands.SteerTo(victim.transform()->Position(), here);
+            return;
+        }
+        if ((now >= step.time - FRAME || playing >= HOPELESS_AFTER) && KillIfSafe(victim)) return;
+        hands.Let();
+        return;
+    }
+    const glm::vec3 meet = memory[&victim].forecast.At(std::max(step.time, now));
+    if (Flat(here, meet) > AutoplayHands::ARRIVED)
+        hands.SteerTo(step.time - now > 1.0f ? meet : victim.transform()->Position(), here);
+    else
+        hands.Let();
+}
+
+bool ExpertBot::KillIfSafe(game::Crewmate& victim) {
+    // The plan is a forecast; the crew as it stands now has the last word.
+    const glm::vec3 lies = victim.transform()->Position() +
+                           (victim.meshAgent ? victim.meshAgent->velocity() : glm::vec3(0.0f)) *
+                               AutoplayPlanner::KILL_DELAY;
+    const bool hopeless = playing >= HOPELESS_AFTER;
+    for (const auto& other : crew)
+        if (!hopeless && other && other.Get() != &victim &&
+            Flat(other->transform()->Position(), lies) <= SightOf(*other, NOW_MARGIN))
+            return false;
+    if (!ClearLine(player->transform()->Position(), victim.transform()->Position(), victim.transform())) return false;
+    engine::Debug::Log("autoplay: t=%.2f kill %s at (%.2f %.2f)", static_cast<double>(engine::Time::time),
+                       victim.gameObject()->name.c_str(), static_cast<double>(lies.x), static_cast<double>(lies.z));
+    return hands.TapWorld(*victim.buttonKill);
+}
+
+}  // namespace app

@@ -1,0 +1,131 @@
+#include "app/PersonEyes.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "app/AutoplaySense.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/crew/Body.h"
+#include "game/crew/Crewmate.h"
+#include "game/hunt/ButtonBroom.h"
+#include "game/hunt/ButtonKill.h"
+#include "game/hunt/Player.h"
+#include "game/hunt/TaskObject.h"
+#include "game/screens/UIManager.h"
+
+namespace app {
+namespace {
+
+// Views older than this are of no more use.
+constexpr float KEEP = 1.0f;
+// A figure counts as on screen when its middle is.
+const glm::vec3 MIDDLE(0.0f, 0.6f, 0.0f);
+
+// The screen's outline is cut off this far out where it meets no floor.
+constexpr float FARTHEST = 40.0f;
+
+// Where the point shows on the screen, if it does.
+std::optional<glm::vec2> OnScreen(const engine::Camera& camera, const glm::vec3& point) {
+    const glm::vec3 p = camera.WorldToScreenPoint(point);
+    if (p.z <= camera.nearClipPlane || !camera.pixelRect().Contains(p.x, p.y)) return std::nullopt;
+    return glm::vec2(p);
+}
+
+std::optional<PersonEyes::Button> ButtonOnScreen(const engine::Camera& camera, const glm::vec3& point) {
+    const std::optional<glm::vec2> at = OnScreen(camera, point);
+    if (!at) return std::nullopt;
+    const glm::vec2 x(camera.WorldToScreenPoint(point + glm::vec3(1.0f, 0.0f, 0.0f)));
+    const glm::vec2 z(camera.WorldToScreenPoint(point + glm::vec3(0.0f, 0.0f, 1.0f)));
+    return PersonEyes::Button{*at, glm::mat2(x - *at, z - *at)};
+}
+
+}  // namespace
+
+const PersonEyes::Crewmate* PersonEyes::View::Find(const game::Crewmate* who) const {
+    for (const Crewmate& c : crew)
+        if (c.who == who) return &c;
+    return nullptr;
+}
+
+const PersonEyes::Body* PersonEyes::View::Find(const game::Body* who) const {
+    for (const Body& b : bodies)
+        if (b.who == who) return &b;
+    return nullptr;
+}
+
+void PersonEyes::Begin() {
+    engine::World* world = engine::World::Current();
+    player = world->FindObjectOfType<game::Player>();
+    crew.clear();
+    for (game::Crewmate* c : world->FindObjectsOfType<game::Crewmate>(/*includeInactive=*/true)) crew.push_back(c);
+    bodies.clear();
+    for (game::Body* b : world->FindObjectsOfType<game::Body>(/*includeInactive=*/true)) bodies.push_back(b);
+    stations.clear();
+    views.clear();
+}
+
+void PersonEyes::Look(float now) {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera || !player) return;
+    // The rooms are placed once the level starts.
+    if (stations.empty())
+        for (game::TaskObject* t : engine::World::Current()->FindObjectsOfType<game::TaskObject>())
+            stations.push_back(t);
+
+    View v;
+    v.time = now;
+    const game::Player& p = *player;
+    v.player = p.transform()->Position();
+    v.busy = p.isAttack || p.target || p.isBroom || p.targetBroom;
+    if (const game::UIManager* hud = game::UIManager::Instance) {
+        if (hud->taskProcess) v.progress = hud->taskProcess->value();
+        if (hud->txtNumVremate) v.crewLeft = std::atoi(hud->txtNumVremate->text.c_str());
+    }
+    for (const auto& ref : crew) {
+        const game::Crewmate* c = ref.Get();
+        if (!c || !c->gameObject()->activeInHierarchy()) continue;
+        const glm::vec3 at = c->transform()->Position();
+        if (!OnScreen(*camera, at + MIDDLE)) continue;
+        Crewmate seen{c, at, c->radar ? c->radar->radius : 0.0f, false, 0.0f, std::nullopt};
+        seen.working = c->canvasTask && c->canvasTask->activeInHierarchy();
+        if (seen.working && c->sliderTask) seen.bar = c->sliderTask->value();
+        if (ButtonShows(c->canvasHUD, c->buttonKill.Get()))
+            seen.killButton = ButtonOnScreen(*camera, c->buttonKill->transform()->Position());
+        v.crew.push_back(seen);
+    }
+    for (const auto& ref : bodies) {
+        const game::Body* b = ref.Get();
+        if (!b || !b->gameObject()->activeInHierarchy()) continue;
+        const glm::vec3 at = b->transform()->Position();
+        if (!OnScreen(*camera, at)) continue;
+        Body seen{b, at, std::nullopt};
+        if (ButtonShows(b->canvasHUD, b->buttonBroom.Get()))
+            seen.broomButton = ButtonOnScreen(*camera, b->buttonBroom->transform()->Position());
+        v.bodies.push_back(seen);
+    }
+    const engine::Rect r = camera->pixelRect();
+    const glm::vec2 corners[] = {{r.x, r.y}, {r.xMax(), r.y}, {r.xMax(), r.yMax()}, {r.x, r.yMax()}};
+    for (size_t i = 0; i < 4; ++i) {
+        const engine::Ray ray = camera->ScreenPointToRay(corners[i]);
+        const float t = ray.direction.y < 0.0f ? std::min(-ray.origin.y / ray.direction.y, FARTHEST) : FARTHEST;
+        const glm::vec3 p = ray.origin + ray.direction * t;
+        v.floor[i] = {p.x, p.z};
+    }
+
+    views.push_back(std::move(v));
+    while (views.size() > 1 && views.front().time < now - KEEP) views.pop_front();
+}
+
+const PersonEyes::View* PersonEyes::Seen(float now, float ago) const {
+    for (auto it = views.rbegin(); it != views.rend(); ++it)
+        if (it->time <= now - ago + 1e-4f) return &*it;
+    return nullptr;
+}
+
+}  // namespace app

@@ -1,0 +1,7 @@
+#include "game/hunt/ButtonVentTrip.h"
+
+namespace game {
+
+ButtonVentTrip::ButtonVentTrip() : ActionButton(TAG, /*mustHitSelf=*/true) {}
+
+}  // namespace game
