@@ -9,16 +9,19 @@ class Transform;
 
 namespace game {
 class ButtonBroom;
+class ButtonDoor;
 class ButtonKill;
+class ButtonLightOff;
 class CanvasControl;
 class UIManager;
 }  // namespace game
 
 namespace content {
 
-// The hunt level's interface: the HUD with its start button and the plain
-// win popup, the control canvas with the joystick, and the world-space
-// displays that float over figures.
+// The hunt level's interface: the HUD with its start button, the plain win
+// popup and the one-time notes of what a level unlocks, the control canvas
+// with the joystick, and the world-space displays that float over figures
+// and over the switches of the ship's rooms.
 class HuntHud {
 public:
     // Taps cast only against this layer, so sight spheres and room volumes
@@ -40,6 +43,18 @@ public:
         engine::Transform* canvas;
         engine::Slider* slider;
     };
+    struct TaskBar {
+        engine::GameObject* canvas;
+        engine::Slider* slider;
+    };
+    struct DoorButton {
+        engine::GameObject* uiVentGroup;
+        game::ButtonDoor* buttonDoor;
+    };
+    struct LightSwitchButton {
+        engine::GameObject* uiVentGroup;
+        game::ButtonLightOff* buttonDoor;
+    };
     struct Controls {
         game::CanvasControl* canvas;
         engine::Joystick* joystick;
@@ -51,6 +66,11 @@ public:
     static CrewDisplays BuildCrewDisplays(engine::Transform* anchor);
     static BodyDisplays BuildBroomButton(engine::Transform* anchor);
     static BroomBar BuildBroomBar(engine::Transform* anchor);
+    // A crewmate's or a ghost's bar of the station it works.
+    static TaskBar BuildTaskBar(engine::Transform* anchor);
+    // Over a door's switch or the light switch, hidden.
+    static DoorButton BuildDoorButton(engine::Transform* anchor);
+    static LightSwitchButton BuildLightSwitchButton(engine::Transform* anchor);
 };
 
 }  // namespace content

@@ -202,9 +202,15 @@ game::Crewmate* HuntScene::BuildCrewmate(const CrewmateInfo& info, const std::st
     death->SetActive(false);
     crewmate->dieObj = death;
 
-    const GhostParts ghost = Bodies::BuildGhost(ui::Palette::GHOST, root->transform());
-    ghost.root->SetActive(false);
-    crewmate->mGhost = ghost.root->AddComponent<game::Ghost>();
+    const GhostParts look = Bodies::BuildGhost(ui::Palette::GHOST, root->transform());
+    look.root->SetActive(false);
+    auto* ghost = look.root->AddComponent<game::Ghost>();
+    // It floats at its crewmate's walking speed, straight through the walls.
+    ghost->moveSpeed = info.moveSpeed;
+    const HuntHud::TaskBar bar = HuntHud::BuildTaskBar(look.hudAnchor);
+    ghost->canvasTask = bar.canvas;
+    ghost->sliderTask = bar.slider;
+    crewmate->mGhost = ghost;
     return crewmate;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Animator.h"
+#include "engine/core/Nlerp.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -22,14 +23,38 @@
 #include "game/crew/Billboard.h"
 #include "game/crew/Body.h"
 #include "game/crew/Crewmate.h"
+#include "game/crew/Pet.h"
+#include "game/hunt/Door.h"
 #include "game/hunt/Gun.h"
 #include "game/hunt/LevelManager.h"
+#include "game/hunt/LightOff.h"
 #include "game/screens/UIManager.h"
 
 namespace game {
 namespace {
 
 int32_t LevelNumber() { return LevelManager::Instance ? LevelManager::Instance->level : 0; }
+
+// What touching a door's switch or the light switch does; `touching` is
+// false when the contact ends. A door's switch is a child of the door.
+void TouchDoorSwitch(engine::GameObject* contact, bool touching) {
+    engine::Transform* parent = contact->transform()->Parent();
+    Door* door = parent ? parent->gameObject()->GetComponent<Door>() : nullptr;
+    if (!door) return;
+    if (touching)
+        door->ShowVentButton();
+    else
+        door->HideVentButton();
+}
+
+void TouchLightSwitch(engine::GameObject* lightSwitch, bool touching) {
+    auto* light = lightSwitch->GetComponent<LightOff>();
+    if (!light) return;
+    if (touching)
+        light->ShowVentButton();
+    else
+        light->HideVentButton();
+}
 
 void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (object) object->SetActive(active);
@@ -48,17 +73,13 @@ void ResetLocalPose(engine::Transform* t) {
     t->SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
 }
 
-// The engine's "normalized linear blend" of two rotations, the short way round.
-glm::quat Nlerp(const glm::quat& from, glm::quat to, float t) {
-    if (glm::dot(from, to) < 0.0f) to = -to;
-    return glm::normalize(from * (1.0f - t) + to * t);
-}
-
 }  // namespace
 
 void Player::Start() {
     if (!RequiredRefs::Check(*this)) return;
     GameManager::Instance->mPlayer = this;
+    // A retried level went dark before the player had joined.
+    SetLightPoint(GameManager::Instance->isLightOff);
     TintColourCopies();
     SetActive(handAnim.Get(), false);
     if (handAnim) {
@@ -123,6 +144,7 @@ void Player::LoadLayout() {
         ResetLocalPose(currentPet->transform());
         currentPet->SetActive(true);
         currentPet->transform()->SetParent(nullptr);
+        if (auto* pet = currentPet->GetComponent<Pet>()) pet->SetPlayer(this);
     }
 }
 
@@ -273,7 +295,7 @@ bool Player::Approach(const glm::vec3& goal) {
     transform()->SetPosition(now);
     if (now != goal) {
         const glm::quat look = glm::quatLookAtLH(glm::normalize(goal - now), glm::vec3(0, 1, 0));
-        transform()->SetRotation(Nlerp(transform()->Rotation(), look, TURN_BLEND));
+        transform()->SetRotation(engine::Nlerp(transform()->Rotation(), look, TURN_BLEND));
     }
     return glm::distance(now, goal) <= REACH;
 }
@@ -366,6 +388,10 @@ void Player::OnTriggerEnter(engine::Collider* other) {
     engine::GameObject* object = other->gameObject();
     if (object->CompareTag(Constant::TAG_CREWMATE)) {
         if (auto* crewmate = object->GetComponentInParent<Crewmate>()) crewmate->ShowButtonKill(this);
+    } else if (object->CompareTag(Constant::TAG_BUTTON_DOOR)) {
+        TouchDoorSwitch(object, true);
+    } else if (object->CompareTag(Constant::TAG_LIGHT_OFF)) {
+        TouchLightSwitch(object, true);
     } else if (object->CompareTag(Constant::TAG_KEY)) {
         GameManager* gm = GameManager::Instance;
         object->SetActive(false);
@@ -381,8 +407,13 @@ void Player::OnTriggerEnter(engine::Collider* other) {
 
 void Player::OnTriggerExit(engine::Collider* other) {
     engine::GameObject* object = other->gameObject();
-    if (object->CompareTag(Constant::TAG_CREWMATE))
+    if (object->CompareTag(Constant::TAG_CREWMATE)) {
         if (auto* crewmate = object->GetComponentInParent<Crewmate>()) crewmate->HideButtonKill();
+    } else if (object->CompareTag(Constant::TAG_BUTTON_DOOR)) {
+        TouchDoorSwitch(object, false);
+    } else if (object->CompareTag(Constant::TAG_LIGHT_OFF)) {
+        TouchLightSwitch(object, false);
+    }
     if (LevelNumber() >= Constant::LEVEL_UNLOCK_BROOM && object->CompareTag(Constant::TAG_BODY))
         if (auto* body = object->GetComponent<Body>()) body->HideButtonBroom();
 }
