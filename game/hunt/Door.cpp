@@ -16,11 +16,7 @@ void Door::ListRequired(RequiredRefs& refs) const {
     refs.Require(buttonDoor, "buttonDoor");
 }
 
-// Checked on waking, before the first OnEnable touches the button.
-void Door::Awake() {
-    isOpenInScene = isOpen;
-    RequiredRefs::Check(*this);
-}
+void Door::Awake() { isOpenInScene = isOpen; }
 
 // Doors belong to the ship and outlive every level. A room coming back for a
 // level restarts the door's animation in its first state, so the door starts
@@ -31,6 +27,8 @@ void Door::OnEnable() {
     HideVentButton();
 }
 
+void Door::Start() { RequiredRefs::Check(*this); }
+
 void Door::Update() { FaceMainCamera(uiVentGroup->transform()); }
 
 void Door::ShowVentButton() {
@@ -40,10 +38,10 @@ void Door::ShowVentButton() {
     if (!buttonDoor->OnClick) buttonDoor->OnClick = [this] { OnClickButtonDoor(); };
 }
 
+// Also as it first wakes, before its references are checked.
 void Door::HideVentButton() {
-    if (!enabled()) return;
-    uiVentGroup->SetActive(false);
-    buttonDoor->OnClick = nullptr;
+    if (uiVentGroup) uiVentGroup->SetActive(false);
+    if (buttonDoor) buttonDoor->OnClick = nullptr;
 }
 
 void Door::OnClickButtonDoor() {

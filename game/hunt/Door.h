@@ -35,6 +35,7 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    void Start() override;
     void Update() override;
 
 private:

@@ -19,8 +19,7 @@ void LightOff::ListRequired(RequiredRefs& refs) const {
     refs.Require(mAnim, "mAnim");
 }
 
-// Checked on waking, before the first OnEnable touches the button.
-void LightOff::Awake() { RequiredRefs::Check(*this); }
+void LightOff::Start() { RequiredRefs::Check(*this); }
 
 // The switch belongs to the ship and outlives every level, so each level
 // that shows its room decides afresh: below LEVEL_UNLOCK_LIGHT_OFF it stands
@@ -30,7 +29,7 @@ void LightOff::OnEnable() {
     const LevelManager* level = LevelManager::Instance;
     const bool offered = !level || level->hasLightOff;
     ShowSwitch(offered);
-    mVolume->SetEnabled(offered && level && level->level >= Constant::LEVEL_UNLOCK_LIGHT_OFF);
+    if (mVolume) mVolume->SetEnabled(offered && level && level->level >= Constant::LEVEL_UNLOCK_LIGHT_OFF);
     HideVentButton();
     GameManager::Instance->lightOff = this;
 }
@@ -50,10 +49,10 @@ void LightOff::ShowVentButton() {
     if (!buttonDoor->OnClick) buttonDoor->OnClick = [this] { OnClickButtonDoor(); };
 }
 
+// Also as it first wakes, before its references are checked.
 void LightOff::HideVentButton() {
-    if (!enabled()) return;
-    uiVentGroup->SetActive(false);
-    buttonDoor->OnClick = nullptr;
+    if (uiVentGroup) uiVentGroup->SetActive(false);
+    if (buttonDoor) buttonDoor->OnClick = nullptr;
 }
 
 // A tap while the lights are off changes nothing: TurnOffElec ignores it.

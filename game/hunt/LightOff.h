@@ -35,8 +35,8 @@ public:
 
     void ListRequired(RequiredRefs& refs) const override;
 
-    void Awake() override;
     void OnEnable() override;
+    void Start() override;
     void Update() override;
 
 private:
