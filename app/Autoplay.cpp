@@ -27,6 +27,7 @@
 #include "game/core/GameManager.h"
 #include "game/crew/Body.h"
 #include "game/crew/Crewmate.h"
+#include "game/crew/Ghost.h"
 #include "game/hunt/ButtonBroom.h"
 #include "game/hunt/ButtonKill.h"
 #include "game/hunt/LevelManager.h"
@@ -167,6 +168,8 @@ void Autoplay::InLevel(game::LevelManager& level) {
         for (game::Crewmate* c : world->FindObjectsOfType<game::Crewmate>(/*includeInactive=*/true)) allCrew.push_back(c);
         allBodies.clear();
         for (game::Body* b : world->FindObjectsOfType<game::Body>(/*includeInactive=*/true)) allBodies.push_back(b);
+        allGhosts.clear();
+        for (game::Ghost* g : world->FindObjectsOfType<game::Ghost>(/*includeInactive=*/true)) allGhosts.push_back({g});
         engine::Debug::Log("autoplay: level %d attempt %d", level.level, attempt.number);
         crew.clear();
         plan = {};
@@ -281,6 +284,8 @@ void Autoplay::Observe(float now) {
         if (c->isDoingTask) m.workStart = WorkStart(*c, now);
         if (c->isDoingTask || !c->meshAgent || glm::length(c->meshAgent->velocity()) > STUCK_SPEED) m.movingAt = now;
     }
+    for (GhostSeen& seen : allGhosts)
+        if (seen.roseAt < 0.0f && seen.ghost && seen.ghost->gameObject()->activeInHierarchy()) seen.roseAt = now;
     bodies.clear();
     for (const auto& ref : allBodies)
         if (ref && ref->gameObject()->activeInHierarchy()) bodies.push_back(ref.Get());
@@ -296,6 +301,11 @@ void Autoplay::Replan(game::LevelManager& level, game::Player& player, float now
     s.player = player.transform()->Position();
     s.broom = level.level >= game::Constant::LEVEL_UNLOCK_BROOM;
     s.progress = level.currentPercentTask;
+    s.ghosts = level.level >= game::Constant::LEVEL_UNLOCK_GHOST;
+    for (const GhostSeen& seen : allGhosts)
+        if (seen.ghost && seen.roseAt >= 0.0f)
+            for (const auto& done : AutoplayForecast::GhostWork(*seen.ghost, now, seen.roseAt + game::Ghost::WAKE_DELAY))
+                s.ghostWork.push_back(done);
     for (const auto& ref : crew) {
         Memory& m = memory[ref.Get()];
         m.forecast.Refresh(*ref, now, m.workStart, now - m.movingAt > STUCK_AFTER, *nav);
@@ -307,7 +317,9 @@ void Autoplay::Replan(game::LevelManager& level, game::Player& player, float now
     for (const Caution& caution : cautions) {
         s.slack = caution.slack;
         s.crew.clear();
-        for (const auto& ref : crew) s.crew.push_back({&memory[ref.Get()].forecast, SightOf(*ref, caution.sight)});
+        for (const auto& ref : crew)
+            s.crew.push_back({&memory[ref.Get()].forecast, SightOf(*ref, caution.sight),
+                              ref->mGhost ? ref->mGhost->moveSpeed : ref->moveSpeed});
         plan = planner.Make(s);
         if (plan.complete) break;
     }

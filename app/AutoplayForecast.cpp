@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/ui/Slider.h"
 #include "game/crew/Crewmate.h"
+#include "game/crew/Ghost.h"
 #include "game/hunt/TaskObject.h"
 
 namespace app {
@@ -16,6 +19,12 @@ namespace {
 constexpr float LEG_OVERHEAD = 0.3f;
 
 float Flat(const glm::vec3& a, const glm::vec3& b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
+
+// Seconds a ghost floats from `from` to work at `station`: straight, to
+// within its arrival window.
+float Float(const glm::vec3& from, const glm::vec3& station, float speed) {
+    return std::max(Flat(from, station) - game::Ghost::ARRIVAL, 0.0f) / std::max(speed, 0.1f);
+}
 
 }  // namespace
 
@@ -84,7 +93,7 @@ void AutoplayForecast::Refresh(const game::Crewmate& crewmate, float now, float 
     } else {
         t = std::max(now, workStart + tasks[k]->timeToDone);
         Stand(at, t);
-        completions.push_back({t, tasks[k]->percent});
+        completions.push_back({t, tasks[k]->percent, tasks[k]->transform()->Position(), tasks[k]->timeToDone});
         previous = tasks[k].Get();
         ++k;
     }
@@ -98,11 +107,49 @@ void AutoplayForecast::Refresh(const game::Crewmate& crewmate, float now, float 
         }
         const float done = t + station->timeToDone;
         Stand(at, done);
-        completions.push_back({done, station->percent});
+        completions.push_back({done, station->percent, station->transform()->Position(), station->timeToDone});
         t = done;
         previous = station;
     }
     Stand(samples.empty() ? at : samples.back(), NEVER);
+}
+
+std::vector<AutoplayForecast::Completion> AutoplayForecast::GhostWork(const game::Ghost& ghost, float now,
+                                                                      float wakesAt) {
+    std::vector<Completion> out;
+    const auto& tasks = ghost.listTask;
+    size_t k = static_cast<size_t>(std::max<int32_t>(ghost.currentTask, 0));
+    const bool finished = ghost.isDoingTask && !ghost.canvasTask->activeSelf();
+    if (finished || k >= tasks.size()) return out;
+    float t = std::max(now, wakesAt);
+    glm::vec3 at = ghost.transform()->Position();
+    for (; k < tasks.size() && tasks[k]; ++k) {
+        const float work = game::Ghost::WORK_SLOWDOWN * tasks[k]->timeToDone;
+        if (ghost.isDoingTask && k == static_cast<size_t>(ghost.currentTask)) {
+            t += (1.0f - ghost.sliderTask->value()) * work;
+        } else {
+            t += Float(at, tasks[k]->transform()->Position(), ghost.moveSpeed) + work;
+            at = tasks[k]->transform()->Position();
+        }
+        out.push_back({t, tasks[k]->percent});
+    }
+    return out;
+}
+
+std::vector<AutoplayForecast::Completion> AutoplayForecast::GhostAfter(float diedAt, float ghostSpeed) const {
+    std::vector<Completion> out;
+    auto next = std::find_if(completions.begin(), completions.end(),
+                             [diedAt](const Completion& c) { return c.time >= diedAt; });
+    // A crewmate done with all its stations leaves the last one to be worked again.
+    if (next == completions.end() && !completions.empty()) --next;
+    float t = diedAt + game::Ghost::WAKE_DELAY;
+    glm::vec3 at = At(diedAt);
+    for (; next != completions.end(); ++next) {
+        t += Float(at, next->station, ghostSpeed) + game::Ghost::WORK_SLOWDOWN * next->timeToDone;
+        at = next->station;
+        out.push_back({t, next->percent});
+    }
+    return out;
 }
 
 glm::vec3 AutoplayForecast::At(float time) const {

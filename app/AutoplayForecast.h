@@ -11,6 +11,7 @@ class NavMesh;
 }
 namespace game {
 class Crewmate;
+class Ghost;
 class TaskObject;
 }  // namespace game
 
@@ -29,11 +30,20 @@ public:
     struct Completion {
         float time;
         float percent;
+        glm::vec3 station{0.0f};  // where, and how long it is worked, for a ghost that takes over
+        float timeToDone = 0.0f;
     };
 
     // `workStart`: when the work at the current station began, if it has;
     // `stuck`: it has stopped getting on, and is taken to stay put.
     void Refresh(const game::Crewmate& crewmate, float now, float workStart, bool stuck, engine::NavMesh& nav);
+
+    // When a ghost at large will be done with each of its stations: it floats
+    // straight to each and works it at its slower pace, from `wakesAt` on.
+    static std::vector<Completion> GhostWork(const game::Ghost& ghost, float now, float wakesAt);
+    // The same for the ghost of a crewmate killed at `diedAt` where it
+    // stood, taking over the stations it had not finished.
+    std::vector<Completion> GhostAfter(float diedAt, float ghostSpeed) const;
 
     glm::vec3 At(float time) const;
     // The first time in [from, to] at which it stands within `radius` of the

@@ -44,6 +44,10 @@ using engine::Transform;
 // Move sets the speed from this times the physics step: 5 units per second.
 constexpr float PLAYER_SPEED = 250.0f;
 
+// A ghost floats straight through the walls at this share of its crewmate's
+// walking speed, as it works at half its pace.
+constexpr float GHOST_PACE = 0.5f;
+
 // The follow offset: high enough to see a room's width on a portrait phone.
 constexpr float CAMERA_HEIGHT = 9.0f;
 constexpr float CAMERA_DISTANCE = 6.5f;
@@ -205,8 +209,7 @@ game::Crewmate* HuntScene::BuildCrewmate(const CrewmateInfo& info, const std::st
     const GhostParts look = Bodies::BuildGhost(ui::Palette::GHOST, root->transform());
     look.root->SetActive(false);
     auto* ghost = look.root->AddComponent<game::Ghost>();
-    // It floats at its crewmate's walking speed, straight through the walls.
-    ghost->moveSpeed = info.moveSpeed;
+    ghost->moveSpeed = info.moveSpeed * GHOST_PACE;
     const HuntHud::TaskBar bar = HuntHud::BuildTaskBar(look.hudAnchor);
     ghost->canvasTask = bar.canvas;
     ghost->sliderTask = bar.slider;
