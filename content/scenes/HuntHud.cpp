@@ -75,10 +75,13 @@ void Tappable(GameObject* button, std::string_view tag, vec2 size) {
 }
 
 // A one-time note of what a level unlocks, hidden until its level shows it;
-// OK puts it away.
-GameObject* Notice(const std::string& name, Transform* root, const std::string& text) {
+// OK puts it away. `bottom` is where its box starts up the screen: notes
+// that can come together (a first level from 50 on is also the first from
+// 30 on when levels were skipped) sit apart.
+GameObject* Notice(const std::string& name, Transform* root, const std::string& text, float bottom = 0.4f) {
     GameObject* notice = Group(name, root, false);
-    Transform* box = Panel("Box", notice->transform(), {0.1f, 0.4f}, {0.9f, 0.6f}, Palette::PANEL)->transform();
+    Transform* box =
+        Panel("Box", notice->transform(), {0.1f, bottom}, {0.9f, bottom + 0.2f}, Palette::PANEL)->transform();
     Label("Text", box, text, 44, {0.05f, 0.45f}, {0.95f, 0.9f});
     engine::Button* ok = TextButton("ButtonOk", box, "OK", {0.35f, 0.1f}, {0.65f, 0.38f}, Palette::BROOM_BLUE);
     ok->onClick.AddListener([notice] { notice->SetActive(false); });
@@ -151,11 +154,12 @@ game::UIManager* HuntHud::BuildScreen(int level) {
 
     ui->popUpBroomSkill = Notice("PopUpBroomSkill", root, "NEW: TAP THE BROOM OVER A BODY TO SWEEP IT AWAY");
     root->gameObject()->AddComponent<game::GhostPopup>()->popupUnlock =
-        Notice("PopUpGhost", root, "NEW: A KILLED CREWMATE'S GHOST KEEPS DOING ITS TASKS");
+        Notice("PopUpGhost", root, "NEW: A KILLED CREWMATE'S GHOST KEEPS DOING ITS TASKS", 0.36f);
     root->gameObject()->AddComponent<game::TurnOffLightPopup>()->popupUnlock =
         Notice("PopUpLightOff", root,
                "NEW: TAP THE LIGHTS SWITCH - FOR " + std::to_string(static_cast<int>(game::Constant::TIME_OFF_ELECTRIC)) +
-                   " SECONDS THE CREW SEES ALMOST NOTHING");
+                   " SECONDS THE CREW SEES ALMOST NOTHING",
+               0.6f);
 
     // Found by name after a win; its first child is the rating prompt.
     GameObject* rate = Group("Rate", root, true);
