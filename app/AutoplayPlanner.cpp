@@ -27,9 +27,15 @@ float AutoplayPlanner::TasksDone(const Node& node) const {
         float percent;
     };
     std::vector<Event> events;
-    for (size_t c = 0; c < s->crew.size(); ++c)
+    for (const auto& done : s->ghostWork) events.push_back({done.time, done.percent});
+    for (size_t c = 0; c < s->crew.size(); ++c) {
+        const float killed = node.killedAt[c];
         for (const auto& done : s->crew[c].forecast->Completions())
-            if (done.time < node.killedAt[c]) events.push_back({done.time, done.percent});
+            if (done.time < killed) events.push_back({done.time, done.percent});
+        if (s->ghosts && killed < NEVER)
+            for (const auto& done : s->crew[c].forecast->GhostAfter(killed, s->crew[c].ghostSpeed))
+                events.push_back({done.time, done.percent});
+    }
     std::sort(events.begin(), events.end(), [](const Event& a, const Event& b) { return a.time < b.time; });
     float progress = s->progress;
     for (const Event& e : events) {

@@ -15,6 +15,7 @@ public:
     struct Crew {
         const CrewForecast* forecast;
         float sight;  // how near a body it sees, on the floor
+        float ghostSpeed;
     };
     struct Body {
         glm::vec3 pos;
@@ -29,6 +30,10 @@ public:
         std::vector<Body> bodies;
         bool broom = false;
         float progress = 0.0f;  // the crew's task progress now
+        // What the ghosts already at large will add; and whether a kill
+        // leaves a ghost that carries on with its crewmate's stations.
+        std::vector<CrewForecast::Completion> ghostWork;
+        bool ghosts = false;
         // Seconds to spare on every body: kept out of sight this much longer
         // than planned, and the crew's first look this much after the kills.
         float slack = 0.0f;

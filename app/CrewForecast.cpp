@@ -6,9 +6,31 @@
 #include "app/AutoplaySense.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMesh.h"
+#include "game/crew/Ghost.h"
 #include "game/hunt/TaskObject.h"
 
 namespace app {
+
+float CrewForecast::GhostFloat(const glm::vec3& from, const glm::vec3& station, float speed) {
+    const float flat = glm::length(glm::vec2(from.x - station.x, from.z - station.z));
+    return std::max(flat - game::Ghost::ARRIVAL, 0.0f) / std::max(speed, 0.1f);
+}
+
+std::vector<CrewForecast::Completion> CrewForecast::GhostAfter(float diedAt, float ghostSpeed) const {
+    std::vector<Completion> out;
+    auto next = std::find_if(completions.begin(), completions.end(),
+                             [diedAt](const Completion& c) { return c.time >= diedAt; });
+    // A crewmate done with all its stations leaves the last one to be worked again.
+    if (next == completions.end() && !completions.empty()) --next;
+    float t = diedAt + game::Ghost::WAKE_DELAY;
+    glm::vec3 at = At(diedAt);
+    for (; next != completions.end(); ++next) {
+        t += GhostFloat(at, next->station, ghostSpeed) + game::Ghost::WORK_SLOWDOWN * next->timeToDone;
+        at = next->station;
+        out.push_back({t, next->percent});
+    }
+    return out;
+}
 
 const CrewForecast::Polyline& CrewForecast::Leg(const game::TaskObject* from, const game::TaskObject* to,
                                                 engine::NavMesh& nav) {

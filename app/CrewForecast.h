@@ -29,6 +29,8 @@ public:
     struct Completion {
         float time;
         float percent;
+        glm::vec3 station{0.0f};  // where, and how long it is worked, for a ghost that takes over
+        float timeToDone = 0.0f;
     };
 
     glm::vec3 At(float time) const;
@@ -36,6 +38,12 @@ public:
     // the point, measured on the floor; NEVER when it does not.
     virtual float FirstWithin(const glm::vec3& point, float radius, float from, float to) const;
     const std::vector<Completion>& Completions() const { return completions; }
+    // When the ghost of this crewmate, killed at `diedAt` where it stood,
+    // will be done with each station it had not finished: it floats straight
+    // to each and works it at its slower pace.
+    std::vector<Completion> GhostAfter(float diedAt, float ghostSpeed) const;
+    // Seconds a ghost floats from `from` to work at `station`.
+    static float GhostFloat(const glm::vec3& from, const glm::vec3& station, float speed);
 
 protected:
     using Polyline = std::vector<glm::vec3>;

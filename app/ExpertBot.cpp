@@ -12,9 +12,11 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/ui/Slider.h"
+#include "game/core/Constant.h"
 #include "game/core/GameManager.h"
 #include "game/crew/Body.h"
 #include "game/crew/Crewmate.h"
+#include "game/crew/Ghost.h"
 #include "game/hunt/ButtonBroom.h"
 #include "game/hunt/ButtonKill.h"
 #include "game/hunt/LevelManager.h"
@@ -72,6 +74,8 @@ void ExpertBot::Begin(int attemptNumber) {
     for (game::Crewmate* c : world->FindObjectsOfType<game::Crewmate>(/*includeInactive=*/true)) allCrew.push_back(c);
     allBodies.clear();
     for (game::Body* b : world->FindObjectsOfType<game::Body>(/*includeInactive=*/true)) allBodies.push_back(b);
+    allGhosts.clear();
+    for (game::Ghost* g : world->FindObjectsOfType<game::Ghost>(/*includeInactive=*/true)) allGhosts.push_back({g});
     crew.clear();
     plan = {};
     nextPlanAt = 0.0f;
@@ -92,6 +96,8 @@ void ExpertBot::Observe(float now) {
         if (c->isDoingTask) m.workStart = WorkStart(*c, now);
         if (c->isDoingTask || !c->meshAgent || glm::length(c->meshAgent->velocity()) > STUCK_SPEED) m.movingAt = now;
     }
+    for (GhostSeen& seen : allGhosts)
+        if (seen.roseAt < 0.0f && seen.ghost && seen.ghost->gameObject()->activeInHierarchy()) seen.roseAt = now;
     bodies.clear();
     for (const auto& ref : allBodies)
         if (ref && ref->gameObject()->activeInHierarchy()) bodies.push_back(ref.Get());
@@ -107,6 +113,11 @@ void ExpertBot::Replan(game::LevelManager& level, game::Player& player, float no
     s.player = player.transform()->Position();
     s.broom = BroomUnlocked(level);
     s.progress = level.currentPercentTask;
+    s.ghosts = level.level >= game::Constant::LEVEL_UNLOCK_GHOST;
+    for (const GhostSeen& seen : allGhosts)
+        if (seen.ghost && seen.roseAt >= 0.0f)
+            for (const auto& done : AutoplayForecast::GhostWork(*seen.ghost, now, seen.roseAt + game::Ghost::WAKE_DELAY))
+                s.ghostWork.push_back(done);
     for (const auto& ref : crew) {
         Memory& m = memory[ref.Get()];
         m.forecast.Refresh(*ref, now, m.workStart, now - m.movingAt > STUCK_AFTER, *nav);
@@ -118,7 +129,9 @@ void ExpertBot::Replan(game::LevelManager& level, game::Player& player, float no
     for (const Caution& caution : cautions) {
         s.slack = caution.slack;
         s.crew.clear();
-        for (const auto& ref : crew) s.crew.push_back({&memory[ref.Get()].forecast, SightOf(*ref, caution.sight)});
+        for (const auto& ref : crew)
+            s.crew.push_back({&memory[ref.Get()].forecast, SightOf(*ref, caution.sight),
+                              ref->mGhost ? ref->mGhost->moveSpeed : ref->moveSpeed});
         plan = planner.Make(s);
         if (plan.complete) break;
     }

@@ -10,6 +10,7 @@
 namespace game {
 class Body;
 class Crewmate;
+class Ghost;
 class Player;
 }  // namespace game
 
@@ -53,6 +54,11 @@ private:
     engine::Ref<game::Player> player;
     std::vector<engine::Ref<game::Crewmate>> allCrew;
     std::vector<engine::Ref<game::Body>> allBodies;
+    struct GhostSeen {
+        engine::Ref<game::Ghost> ghost;
+        float roseAt = -1.0f;  // when first seen at large
+    };
+    std::vector<GhostSeen> allGhosts;
     std::vector<engine::Ref<game::Crewmate>> crew;  // alive, in the plan's order
     std::vector<game::Body*> bodies;                // lying now
     AutoplayPlanner planner;

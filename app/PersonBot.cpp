@@ -198,7 +198,8 @@ void PersonBot::Replan(const game::LevelManager& level, float now) {
     s.slack = caution.slack;
     s.quiet = QUIET;
     for (const PersonMemory::Crewmate* c : planCrew)
-        s.crew.push_back({&c->forecast, SightOf(c->ring, caution.sight)});
+        // It does not count on the ghosts' work: it cannot know their stations.
+        s.crew.push_back({&c->forecast, SightOf(c->ring, caution.sight), 0.0f});
     plan = planner.Make(s);
     sure = (plan.complete || plan.settled) && memory.Unseen() == 0;
     nextPlanAt = now + REPLAN_EVERY;

@@ -10,12 +10,14 @@
 #include "content/models/Weapons.h"
 #include "content/textures/SkinTextures.h"
 #include "content/ui/Palette.h"
+#include "engine/core/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "game/core/GameManager.h"
 #include "game/core/ListItemData.h"
+#include "game/crew/Pet.h"
 #include "game/hunt/Gun.h"
 
 namespace content {
@@ -98,8 +100,15 @@ void Equipment::Stock(game::GameManager& manager, engine::Transform* root, const
     }
     for (const auto& hat : hats.data)
         manager.listHatsModels.push_back(Pooled(Hats::Build(hat->name, std::to_string(hat->id), hatPool, hat->id)));
-    for (const auto& pet : pets.data)
-        manager.listPetsModels.push_back(Pooled(Pets::Build(pet->name, std::to_string(pet->id), petPool, pet->id).root));
+    for (const auto& pet : pets.data) {
+        const PetParts parts = Pets::Build(pet->name, std::to_string(pet->id), petPool, pet->id);
+        auto* follower = parts.root->AddComponent<game::Pet>();
+        follower->mAnim = parts.anim;
+        for (engine::GameObject* eye : parts.eyes) follower->eyes.push_back(eye);
+        for (engine::GameObject* trail : parts.trailsObj) follower->trailsObj.push_back(trail);
+        follower->fireBreath = parts.fireBreath;
+        manager.listPetsModels.push_back(Pooled(parts.root));
+    }
     for (const auto& skin : skins.data) manager.listTextureSkin.push_back(SkinTextures::Build(skin->id, skin->name));
 
     auto* studio = ModelKit::Empty("IconStudio", root)->AddComponent<IconStudio>();

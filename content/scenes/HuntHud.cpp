@@ -1,5 +1,7 @@
 #include "content/scenes/HuntHud.h"
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "content/models/CrewFigure.h"
@@ -27,15 +29,19 @@
 #include "game/core/Constant.h"
 #include "game/core/GameManager.h"
 #include "game/hunt/ButtonBroom.h"
+#include "game/hunt/ButtonDoor.h"
 #include "game/hunt/ButtonKill.h"
+#include "game/hunt/ButtonLightOff.h"
 #include "game/hunt/ButtonVent.h"
 #include "game/hunt/ButtonVentTrip.h"
 #include "game/hunt/ClearOfPlayer.h"
 #include "game/hunt/EdgeMarker.h"
 #include "game/hunt/Vent.h"
 #include "game/screens/CanvasControl.h"
+#include "game/screens/GhostPopup.h"
 #include "game/screens/HintText.h"
 #include "game/screens/StartGameButton.h"
+#include "game/screens/TurnOffLightPopup.h"
 #include "game/screens/UIManager.h"
 
 namespace content {
@@ -82,6 +88,21 @@ void Tappable(GameObject* button, std::string_view tag, vec2 size) {
     auto* box = button->AddComponent<engine::BoxCollider>();
     box->isTrigger = true;
     box->size = glm::vec3(size, 10.0f);
+}
+
+// A one-time note of what a level unlocks, hidden until its level shows it;
+// OK puts it away. `bottom` is where its box starts up the screen: notes
+// that can come together (a first level from 50 on is also the first from
+// 30 on when levels were skipped) sit apart.
+GameObject* Notice(const std::string& name, Transform* root, const std::string& text, float bottom = 0.4f) {
+    GameObject* notice = Group(name, root, false);
+    notice->AddComponent<engine::Modal>();
+    Transform* box =
+        Panel("Box", notice->transform(), {0.1f, bottom}, {0.9f, bottom + 0.2f}, Palette::PANEL)->transform();
+    Label("Text", box, text, 44, {0.05f, 0.45f}, {0.95f, 0.9f});
+    engine::Button* ok = TextButton("ButtonOk", box, "OK", {0.35f, 0.1f}, {0.65f, 0.38f}, Palette::BROOM_BLUE);
+    ok->onClick.AddListener([notice] { notice->SetActive(false); });
+    return notice;
 }
 
 }  // namespace
@@ -152,13 +173,14 @@ game::UIManager* HuntHud::BuildScreen(int level) {
     ui->moneyRewardClaim = Label("MoneyRewardClaim", box, "+0", 56, {0.0f, 0.32f}, {1.0f, 0.44f}, Palette::KEY_GOLD);
     next->onClick.AddListener([ui] { ui->OnClickNextLevel(); });
 
-    GameObject* broom = Group("PopUpBroomSkill", root, false);
-    broom->AddComponent<engine::Modal>();
-    ui->popUpBroomSkill = broom;
-    Transform* note = Panel("Box", broom->transform(), {0.1f, 0.4f}, {0.9f, 0.6f}, Palette::PANEL)->transform();
-    Label("Text", note, "NEW: TAP THE BROOM OVER A BODY TO SWEEP IT AWAY", 44, {0.05f, 0.45f}, {0.95f, 0.9f});
-    engine::Button* ok = TextButton("ButtonOk", note, "OK", {0.35f, 0.1f}, {0.65f, 0.38f}, Palette::BROOM_BLUE);
-    ok->onClick.AddListener([broom] { broom->SetActive(false); });
+    ui->popUpBroomSkill = Notice("PopUpBroomSkill", root, "NEW: TAP THE BROOM OVER A BODY TO SWEEP IT AWAY");
+    root->gameObject()->AddComponent<game::GhostPopup>()->popupUnlock =
+        Notice("PopUpGhost", root, "NEW: A KILLED CREWMATE'S GHOST KEEPS DOING ITS TASKS", 0.36f);
+    root->gameObject()->AddComponent<game::TurnOffLightPopup>()->popupUnlock =
+        Notice("PopUpLightOff", root,
+               "NEW: TAP THE LIGHTS SWITCH - FOR " + std::to_string(static_cast<int>(game::Constant::TIME_OFF_ELECTRIC)) +
+                   " SECONDS THE CREW SEES ALMOST NOTHING",
+               0.6f);
 
     // Found by name after a win; its first child is the rating prompt.
     GameObject* rate = Group("Rate", root, true);
@@ -274,10 +296,9 @@ HuntHud::CrewDisplays HuntHud::BuildCrewDisplays(Transform* anchor) {
     out.buttonKill = button;
     hud->gameObject()->SetActive(false);
 
-    engine::Canvas* task = WorldCanvas("CanvasTask", anchor, {0.0f, -0.25f, 0.0f}, {84.0f, 14.0f});
-    out.sliderTask = Bar("SliderTask", task->transform(), vec2(0.0f), vec2(1.0f), Palette::PROGRESS_GREEN);
-    out.canvasTask = task->gameObject();
-    out.canvasTask->SetActive(false);
+    const TaskBar task = BuildTaskBar(anchor);
+    out.canvasTask = task.canvas;
+    out.sliderTask = task.slider;
 
     // Tall enough for one line of the alarm's font: a taller line would not be drawn at all.
     engine::Canvas* scare = WorldCanvas("CanvasScare", anchor, {0.0f, 1.0f, 0.0f}, {100.0f, 140.0f});
@@ -297,6 +318,41 @@ HuntHud::BodyDisplays HuntHud::BuildBroomButton(Transform* anchor) {
     button->layer = engine::LayerMask::Bit(BUTTON_LAYER);
     holder->SetActive(false);
     return {holder->transform(), button};
+}
+
+HuntHud::TaskBar HuntHud::BuildTaskBar(Transform* anchor) {
+    engine::Canvas* task = WorldCanvas("CanvasTask", anchor, {0.0f, -0.25f, 0.0f}, {84.0f, 14.0f});
+    engine::Slider* slider = Bar("SliderTask", task->transform(), vec2(0.0f), vec2(1.0f), Palette::PROGRESS_GREEN);
+    task->gameObject()->SetActive(false);
+    return {task->gameObject(), slider};
+}
+
+namespace {
+
+// A switch's button: a face tagged for its kind on a hidden world-space
+// group, which its owner shows while the player touches the switch.
+template <class B>
+std::pair<GameObject*, B*> SwitchButton(Transform* anchor, const std::string& caption, const glm::vec4& colour) {
+    engine::Canvas* group = WorldCanvas("UiVentGroup", anchor, glm::vec3(0.0f), vec2(110.0f));
+    engine::Image* face = Panel("Button", group->transform(), vec2(0.0f), vec2(1.0f), colour);
+    Label("Label", face->transform(), caption, 26, {0.0f, 0.3f}, {1.0f, 0.7f});
+    auto* button = face->gameObject()->AddComponent<B>();
+    Tappable(face->gameObject(), button->ButtonTag(), vec2(110.0f));
+    button->layer = engine::LayerMask::Bit(HuntHud::BUTTON_LAYER);
+    group->gameObject()->SetActive(false);
+    return {group->gameObject(), button};
+}
+
+}  // namespace
+
+HuntHud::DoorButton HuntHud::BuildDoorButton(Transform* anchor) {
+    const auto [group, button] = SwitchButton<game::ButtonDoor>(anchor, "DOOR", Palette::DOOR_ORANGE);
+    return {group, button};
+}
+
+HuntHud::LightSwitchButton HuntHud::BuildLightSwitchButton(Transform* anchor) {
+    const auto [group, button] = SwitchButton<game::ButtonLightOff>(anchor, "LIGHTS", Palette::LIGHTS_PURPLE);
+    return {group, button};
 }
 
 HuntHud::BroomBar HuntHud::BuildBroomBar(Transform* anchor) {

@@ -15,9 +15,11 @@ class Transform;
 
 namespace game {
 class ButtonBroom;
+class ButtonDoor;
 class ButtonKill;
 class ButtonVent;
 class ButtonVentTrip;
+class ButtonLightOff;
 class CanvasControl;
 class EdgeMarker;
 class UIManager;
@@ -25,9 +27,11 @@ class UIManager;
 
 namespace content {
 
-// The hunt level's interface: the HUD with its start button and the plain
-// win popup, the control canvas with the joystick, the markers at the
-// screen's edge, and the world-space displays that float over figures.
+// The hunt level's interface: the HUD with its start button, the plain win
+// popup and the one-time notes of what a level unlocks, the control canvas
+// with the joystick, the markers at the screen's edge, and the world-space
+// displays that float over figures and over the vents and switches of the
+// ship's rooms.
 class HuntHud {
 public:
     // Taps cast only against this layer, so sight spheres and room volumes
@@ -54,6 +58,18 @@ public:
         game::ButtonVent* buttonVent;
         engine::Text* txtButton;
         game::ButtonVentTrip* buttonToCrew;  // beside the vent's button
+    };
+    struct TaskBar {
+        engine::GameObject* canvas;
+        engine::Slider* slider;
+    };
+    struct DoorButton {
+        engine::GameObject* uiVentGroup;
+        game::ButtonDoor* buttonDoor;
+    };
+    struct LightSwitchButton {
+        engine::GameObject* uiVentGroup;
+        game::ButtonLightOff* buttonDoor;
     };
     struct Controls {
         game::CanvasControl* canvas;
@@ -84,6 +100,11 @@ public:
     static BroomBar BuildBroomBar(engine::Transform* anchor);
     // Hidden, at a vent's button anchor.
     static VentDisplays BuildVentDisplays(engine::Transform* anchor);
+    // A crewmate's or a ghost's bar of the station it works.
+    static TaskBar BuildTaskBar(engine::Transform* anchor);
+    // Over a door's switch or the light switch, hidden.
+    static DoorButton BuildDoorButton(engine::Transform* anchor);
+    static LightSwitchButton BuildLightSwitchButton(engine::Transform* anchor);
 };
 
 }  // namespace content

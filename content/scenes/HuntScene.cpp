@@ -56,6 +56,10 @@ constexpr float CAMERA_ELEVATION = 60.0f;
 constexpr float CAMERA_NEAREST = 11.1f;
 constexpr glm::vec3 CAMERA_KEEP_IN_VIEW{5.2f, 1.2f, -5.2f};
 
+// A ghost floats straight through the walls at this share of its crewmate's
+// walking speed, as it works at half its pace.
+constexpr float GHOST_PACE = 0.5f;
+
 void Pose(Transform* t, const glm::vec3& pos, const glm::vec3& euler) {
     t->SetPosition(pos);
     t->SetEulerAngles(euler);
@@ -227,9 +231,14 @@ game::Crewmate* HuntScene::BuildCrewmate(const CrewmateInfo& info, const std::st
     death->SetActive(false);
     crewmate->dieObj = death;
 
-    const GhostParts ghost = Bodies::BuildGhost(ui::Palette::GHOST, root->transform());
-    ghost.root->SetActive(false);
-    crewmate->mGhost = ghost.root->AddComponent<game::Ghost>();
+    const GhostParts look = Bodies::BuildGhost(ui::Palette::GHOST, root->transform());
+    look.root->SetActive(false);
+    auto* ghost = look.root->AddComponent<game::Ghost>();
+    ghost->moveSpeed = info.moveSpeed * GHOST_PACE;
+    const HuntHud::TaskBar bar = HuntHud::BuildTaskBar(look.hudAnchor);
+    ghost->canvasTask = bar.canvas;
+    ghost->sliderTask = bar.slider;
+    crewmate->mGhost = ghost;
     return crewmate;
 }
 

@@ -38,6 +38,8 @@ struct Palette {
     static constexpr glm::vec4 BROOM_BLUE{0.2f, 0.55f, 0.95f, 1.0f};
     static constexpr glm::vec4 VENT_TEAL{0.1f, 0.65f, 0.6f, 1.0f};
     static constexpr glm::vec4 VENT_ARROW{0.92f, 1.0f, 1.0f, 1.0f};  // the ways on from inside a vent
+    static constexpr glm::vec4 DOOR_ORANGE{0.95f, 0.55f, 0.15f, 1.0f};
+    static constexpr glm::vec4 LIGHTS_PURPLE{0.5f, 0.3f, 0.85f, 1.0f};
     static constexpr glm::vec4 KEY_GOLD{1.0f, 0.8f, 0.2f, 1.0f};
     static constexpr glm::vec4 ALARM{1.0f, 0.25f, 0.2f, 1.0f};
     static constexpr glm::vec4 LOST{1.0f, 0.35f, 0.3f, 1.0f};          // a lost level's title

@@ -123,6 +123,8 @@ public:
     IVent* GetRandomVent(const IVent* currentVent);
     void TurnOffElec(bool autoOn);
     void TurnOnElec();
+    // A crewmate joins listCrewmate, seeing as dark or as light as the rest.
+    void AddCrewmate(ICrewmate* crewmate);
     void SlowTime();
     void NormalTime();
 
@@ -177,6 +179,7 @@ private:
     std::shared_ptr<ItemData> UnlockForSpin(ListItemData& list, void (GameManager::*save)());
     void AddExperience(Weapon& weapon, int32_t exp);
     void ApplyLights(bool off);
+    static void ApplyLights(ICrewmate& crewmate, bool off);
 };
 
 }  // namespace game

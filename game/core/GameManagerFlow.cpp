@@ -141,18 +141,25 @@ void GameManager::TurnOnElec() {
 
 void GameManager::ApplyLights(bool off) {
     if (lightOff) lightOff->SetTrigger(off ? "Off" : "On");
-    const float radius = off ? Constant::RADIUS_RADAR_LIGHT_OFF : Constant::RADIUS_RADAR_LIGHT_ON;
-    for (const auto& link : listCrewmate) {
-        if (ICrewmate* crewmate = link.Get()) {
-            crewmate->SetRadarRadius(radius);
-            crewmate->SetLightPoint(off);
-        }
-    }
+    for (const auto& link : listCrewmate)
+        if (ICrewmate* crewmate = link.Get()) ApplyLights(*crewmate, off);
     if (mPlayer) mPlayer->SetLightPoint(off);
     engine::RenderSettings::skybox = off ? skyboxLightOff : skyboxLightOn;
     if (auto* hud = FindInstance<IHud>()) hud->SetLightElec(off);
     if (engine::GameObject* sun = engine::GameObject::Find("Directional Light"))
         if (auto* light = sun->GetComponent<engine::Light>()) light->SetEnabled(!off);
+}
+
+void GameManager::ApplyLights(ICrewmate& crewmate, bool off) {
+    crewmate.SetRadarRadius(off ? Constant::RADIUS_RADAR_LIGHT_OFF : Constant::RADIUS_RADAR_LIGHT_ON);
+    crewmate.SetLightPoint(off);
+}
+
+// A retry bought with an ad darkens its level as the level starts, before
+// any crewmate has started and joined.
+void GameManager::AddCrewmate(ICrewmate* crewmate) {
+    listCrewmate.push_back(crewmate);
+    if (isLightOff) ApplyLights(*crewmate, /*off=*/true);
 }
 
 void GameManager::SlowTime() {

@@ -4,7 +4,7 @@ namespace game {
 
 // What the game flow does to a live crewmate: the lights and slow-time
 // effects. The crewmate component implements it and joins
-// GameManager::listCrewmate when first activated.
+// GameManager::listCrewmate (AddCrewmate) when first activated.
 class ICrewmate {
 public:
     virtual ~ICrewmate() = default;

@@ -15,6 +15,7 @@
 #include "game/core/RequiredRefs.h"
 #include "game/crew/DieObj.h"
 #include "game/crew/Ghost.h"
+#include "game/crew/StationWork.h"
 #include "game/hunt/Billboard.h"
 #include "game/hunt/ButtonKill.h"
 #include "game/hunt/CameraControl.h"
@@ -41,7 +42,7 @@ void Crewmate::Start() {
     meshAgent->speed = moveSpeed;
     SetColor();
     MoveToTask();
-    GameManager::Instance->listCrewmate.push_back(this);
+    GameManager::Instance->AddCrewmate(this);
 }
 
 void Crewmate::ListRequired(RequiredRefs& refs) const {
@@ -123,27 +124,19 @@ void Crewmate::ShowWalking(bool walking) {
 }
 
 void Crewmate::DoTask() {
-    TaskObject* station = listTask[currentTask].Get();
+    const TaskObject& station = *listTask[currentTask];
     isDoingTask = true;
     SetActive(canvasTask, true);
-    sliderTask->SetValue(0.0f);
-    const float percent = station->percent;
-    // Tied to this crewmate, the tween ends with it when the level unloads;
-    // tweens of the ship, which outlives every level, run on.
-    IDTweenTask = engine::Tween::To(0.0f, 1.0f, station->timeToDone,
-                                    [this](float value) { sliderTask->SetValue(value); })
-                      .SetTarget(this)
-                      .OnComplete([this, percent] {
-                          LevelManager::Instance->AddProcessTask(percent);
-                          if (currentTask >= static_cast<int32_t>(listTask.size()) - 1) {
-                              CompleteAllTask();
-                              return;
-                          }
-                          isDoingTask = false;
-                          currentTask += 1;
-                          SetActive(canvasTask, false);
-                          MoveToTask();
-                      });
+    IDTweenTask = WorkStation(this, sliderTask.Get(), station, station.timeToDone, [this] {
+        if (currentTask >= static_cast<int32_t>(listTask.size()) - 1) {
+            CompleteAllTask();
+            return;
+        }
+        isDoingTask = false;
+        currentTask += 1;
+        SetActive(canvasTask, false);
+        MoveToTask();
+    });
 }
 
 void Crewmate::CompleteAllTask() { SetActive(canvasTask, false); }

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Animator.h"
+#include "engine/core/Nlerp.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Tween.h"
@@ -23,11 +24,14 @@
 #include "game/core/GameManager.h"
 #include "game/core/RequiredRefs.h"
 #include "game/hunt/Billboard.h"
+#include "game/hunt/Door.h"
+#include "game/hunt/IPlayerFollower.h"
 #include "game/hunt/Gun.h"
 #include "game/hunt/IBroomTarget.h"
 #include "game/hunt/IKillTarget.h"
 #include "game/hunt/ILevelHud.h"
 #include "game/hunt/LevelManager.h"
+#include "game/hunt/LightOff.h"
 #include "game/hunt/Vent.h"
 
 namespace game {
@@ -35,6 +39,8 @@ namespace {
 
 int32_t LevelNumber() { return LevelManager::Instance ? LevelManager::Instance->level : 0; }
 
+// What touching a door's switch or the light switch does; `touching` is
+// false when the contact ends. A door's switch is a child of the door.
 void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (object) object->SetActive(active);
 }
@@ -52,17 +58,13 @@ void ResetLocalPose(engine::Transform* t) {
     t->SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
 }
 
-// The engine's "normalized linear blend" of two rotations, the short way round.
-glm::quat Nlerp(const glm::quat& from, glm::quat to, float t) {
-    if (glm::dot(from, to) < 0.0f) to = -to;
-    return glm::normalize(from * (1.0f - t) + to * t);
-}
-
 }  // namespace
 
 void Player::Start() {
     if (!RequiredRefs::Check(*this)) return;
     GameManager::Instance->mPlayer = this;
+    // A retried level went dark before the player had joined.
+    SetLightPoint(GameManager::Instance->isLightOff);
     TintColourCopies();
     SetActive(handAnim.Get(), false);
     if (handAnim) {
@@ -127,6 +129,7 @@ void Player::LoadLayout() {
         ResetLocalPose(currentPet->transform());
         currentPet->SetActive(true);
         currentPet->transform()->SetParent(nullptr);
+        if (auto* pet = currentPet->GetComponent<IPlayerFollower>()) pet->SetPlayer(this);
     }
 }
 
@@ -280,7 +283,7 @@ bool Player::Approach(const glm::vec3& goal) {
     transform()->SetPosition(now);
     if (now != goal) {
         const glm::quat look = glm::quatLookAtLH(glm::normalize(goal - now), glm::vec3(0, 1, 0));
-        transform()->SetRotation(Nlerp(transform()->Rotation(), look, TURN_BLEND));
+        transform()->SetRotation(engine::Nlerp(transform()->Rotation(), look, TURN_BLEND));
     }
     return glm::distance(now, goal) <= REACH;
 }
@@ -496,12 +499,36 @@ void LeaveVent(Player& player, engine::GameObject& other) {
     if (!player.Touches(vent) && player.currentVent != vent) vent->HideVentButton();
 }
 
+// A door's switch is a child of the door it opens.
+Door* DoorOf(engine::GameObject& doorSwitch) {
+    engine::Transform* parent = doorSwitch.transform()->Parent();
+    return parent ? parent->gameObject()->GetComponent<Door>() : nullptr;
+}
+
+void TouchDoorSwitch(Player&, engine::GameObject& other) {
+    if (Door* door = DoorOf(other)) door->ShowVentButton();
+}
+
+void LeaveDoorSwitch(Player&, engine::GameObject& other) {
+    if (Door* door = DoorOf(other)) door->HideVentButton();
+}
+
+void TouchLightSwitch(Player&, engine::GameObject& other) {
+    if (auto* light = other.GetComponent<LightOff>()) light->ShowVentButton();
+}
+
+void LeaveLightSwitch(Player&, engine::GameObject& other) {
+    if (auto* light = other.GetComponent<LightOff>()) light->HideVentButton();
+}
+
 // One row per kind of interactable.
 constexpr Contact CONTACTS[] = {
     {Constant::TAG_CREWMATE, TouchCrewmate, LeaveCrewmate},
     {Constant::TAG_VENT, TouchVent, LeaveVent},
     {Constant::TAG_KEY, TakeKey, nullptr},
     {Constant::TAG_BODY, TouchBody, LeaveBody},
+    {Constant::TAG_BUTTON_DOOR, TouchDoorSwitch, LeaveDoorSwitch},
+    {Constant::TAG_LIGHT_OFF, TouchLightSwitch, LeaveLightSwitch},
 };
 
 const Contact* ContactOf(const engine::GameObject& other) {

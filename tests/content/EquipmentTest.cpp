@@ -4,6 +4,7 @@
 
 #include "content/icons/IconStudio.h"
 #include "content/models/Equipment.h"
+#include "engine/core/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Texture.h"
@@ -13,6 +14,7 @@
 #include "game/core/DataFolder.h"
 #include "game/core/GameManager.h"
 #include "game/core/ListItemData.h"
+#include "game/crew/Pet.h"
 #include "game/hunt/Gun.h"
 #include "render/GlTestContext.h"
 
@@ -71,6 +73,12 @@ TEST(Equipment, FillsEveryPoolTheGameLooksUpByNameOrIndex) {
     for (const auto& pet : s.pets.data) {
         ASSERT_TRUE(m.GetPet(pet->id)) << pet->name;
         EXPECT_TRUE(m.GetSprite(pet->name, TypeItem::Pet)) << pet->name;
+        const auto* follower = m.GetPet(pet->id)->GetComponent<game::Pet>();
+        ASSERT_TRUE(follower) << pet->name;
+        EXPECT_TRUE(follower->mAnim) << pet->name;
+        EXPECT_EQ(follower->eyes.size(), 2u) << pet->name;
+        EXPECT_FALSE(follower->trailsObj.empty()) << pet->name;
+        EXPECT_EQ(static_cast<bool>(follower->fireBreath), pet->name.find("Dragon") != std::string::npos) << pet->name;
     }
     for (const auto& skin : s.skins.data) {
         ASSERT_TRUE(m.GetTexture(skin->id)) << skin->name;

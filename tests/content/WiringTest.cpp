@@ -28,6 +28,7 @@
 #include "game/crew/Ghost.h"
 #include "game/hunt/LevelManager.h"
 #include "game/hunt/Player.h"
+#include "OneTimeNotes.h"
 
 namespace {
 
@@ -127,6 +128,7 @@ class GhostOnAKill : public HuntLevelTest, public ::testing::WithParamInterface<
 TEST_P(GhostOnAKill, IsReleasedFromLevelThirty) {
     Load(GetParam());
     world.Step(DT);
+    CloseOneTimeNotes(world);
     manager->StartGame();
     world.RunSeconds(0.2f, DT);
     auto* player = world.FindObjectOfType<game::Player>();

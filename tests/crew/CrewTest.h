@@ -64,6 +64,22 @@ protected:
     }
     void Seconds(float seconds) { world.RunSeconds(seconds, DT); }
 
+    static engine::GameObject* Hidden(const char* name, engine::Transform* parent) {
+        engine::GameObject* object = engine::GameObject::Create(name, parent);
+        object->SetActive(false);
+        return object;
+    }
+
+    // A ghost waiting under `parent` (none: in the open) with its task bar.
+    static game::Ghost* MakeGhost(engine::Transform* parent, float moveSpeed) {
+        engine::GameObject* object = Hidden("Ghost", parent);
+        auto* ghost = object->AddComponent<game::Ghost>();
+        ghost->moveSpeed = moveSpeed;
+        ghost->canvasTask = Hidden("CanvasTask", object->transform());
+        ghost->sliderTask = ghost->canvasTask->AddComponent<engine::Slider>();
+        return ghost;
+    }
+
     // A renderer drawing with `slots` shared white materials.
     static engine::MeshRenderer* Renderer(const char* name, engine::Transform* parent, int slots = 1) {
         auto* renderer = engine::GameObject::Create(name, parent)->AddComponent<engine::MeshRenderer>();
@@ -155,7 +171,7 @@ protected:
         crewmate->lightPoint = Hidden("LightPoint", t);
         for (int n = 0; n < game::Crewmate::NUM_HATS; ++n)
             crewmate->listHats.push_back(Hidden(std::to_string(n).c_str(), t));
-        crewmate->mGhost = Hidden("Ghost", t)->AddComponent<game::Ghost>();
+        crewmate->mGhost = MakeGhost(t, moveSpeed);
         crewmate->dieObj = MakeDeathObject();
         return crewmate;
     }
@@ -198,12 +214,6 @@ protected:
     }
 
 private:
-    static engine::GameObject* Hidden(const char* name, engine::Transform* parent) {
-        engine::GameObject* object = engine::GameObject::Create(name, parent);
-        object->SetActive(false);
-        return object;
-    }
-
     static std::shared_ptr<const engine::AnimatorController> Controller() {
         static const auto controller = [] {
             auto c = std::make_shared<engine::AnimatorController>();

@@ -8,6 +8,7 @@
 #include "content/levels/LevelData.h"
 #include "content/scenes/HuntScene.h"
 #include "content/scenes/ShipRooms.h"
+#include "OneTimeNotes.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ TEST_P(ShipCrewTest, CrewWorksItsListsWithoutGettingStuckUntilTheTasksAreDone) {
     data->bodies.clear();
     content::HuntScene::Build(*data);
     Step();
+    CloseOneTimeNotes(world);
     manager->StartGame();
     std::vector<game::Crewmate*> crew = world.FindObjectsOfType<game::Crewmate>();
     ASSERT_EQ(static_cast<int>(crew.size()), data->numCrewmate);
