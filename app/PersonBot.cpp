@@ -66,6 +66,8 @@ constexpr float PLAYER_PACE = 5.0f;
 constexpr float STAND_FOR_BUTTON = 1.0f;
 // Slower than this (units per second), the player stands still.
 constexpr float STILL = 0.3f;
+// A station lies the way a marker points within this angle's cosine.
+constexpr float MARKED_WAY = 0.7f;
 
 glm::vec3 Lead(const glm::vec3& at, const glm::vec3& velocity, float ahead) { return at + velocity * ahead; }
 
@@ -128,6 +130,10 @@ void PersonBot::Play(game::LevelManager& level, float now, float playing) {
     if (SweepInReach()) return;
 
     const bool lying = !memory.Bodies().empty();
+    // A body's marker shows where one lies that was never seen: it goes first.
+    if (broom && !lying)
+        for (const PersonEyes::Marker& m : view->markers)
+            if (!m.who && Toward(m.toward)) return;
     if (!plan.steps.empty() && sure) {
         Follow(plan.steps.front(), now, playing);
         return;
@@ -144,22 +150,9 @@ void PersonBot::Play(game::LevelManager& level, float now, float playing) {
         Follow(plan.steps.front(), now, playing);
         return;
     }
-    // A body about to be found and no plan at all: go for the nearest crewmate.
+    // A body about to be found and no plan at all: go for the crew.
     if (((lying && plan.deadline - now < RUSH_WITHIN) || desperate) && !planCrew.empty()) {
-        const PersonMemory::Crewmate* nearest = nullptr;
-        for (const PersonMemory::Crewmate* c : planCrew)
-            if (!nearest || Flat(c->forecast.At(now), here) < Flat(nearest->forecast.At(now), here)) nearest = c;
-        const PersonEyes::Crewmate* seen = view->Find(nearest->who);
-        if (!seen) {
-            Seek(*nearest);
-            return;
-        }
-        if (seen->killButton) {
-            if (KillIfSafe(*nearest, *seen, now, desperate ? Hurry::OutOfTime : Hurry::BodyLying)) return;
-            if (Walking(*nearest)) hands.SteerTo(seen->at, here); else hands.Let();
-            return;
-        }
-        if (Flat(seen->at, here) < STAND_FOR_BUTTON) hands.Let(); else hands.SteerTo(seen->at, here);
+        Rush(now, desperate ? Hurry::OutOfTime : Hurry::BodyLying);
         return;
     }
     if (memory.Unseen() > 0) {
@@ -287,6 +280,39 @@ bool PersonBot::KillIfSafe(const PersonMemory::Crewmate& victim, const PersonEye
     return TapLed(*seen.killButton, seen.at, earlier ? &earlier->at : nullptr, now);
 }
 
+void PersonBot::Rush(float now, Hurry hurry) {
+    // Any crewmate at hand that may die unseen does; else the loneliest in
+    // sight is gone after, for its neighbours to walk off; else the nearest.
+    const PersonMemory::Crewmate* goal = nullptr;
+    float loneliest = -1.0f;
+    for (const PersonMemory::Crewmate* c : planCrew) {
+        const PersonEyes::Crewmate* seen = view->Find(c->who);
+        if (!seen) continue;
+        if (seen->killButton && KillIfSafe(*c, *seen, now, hurry)) return;
+        float company = CrewForecast::NEVER;
+        for (const PersonEyes::Crewmate& o : view->crew)
+            if (o.who != c->who) company = std::min(company, Flat(o.at, seen->at) - SightOf(o.ring, NOW_MARGIN));
+        const float score = company - Flat(seen->at, here) / PLAYER_PACE;
+        if (score > loneliest) {
+            loneliest = score;
+            goal = c;
+        }
+    }
+    if (!goal) {
+        for (const PersonMemory::Crewmate* c : planCrew)
+            if (!goal || Flat(c->forecast.At(now), here) < Flat(goal->forecast.At(now), here)) goal = c;
+        Seek(*goal);
+        return;
+    }
+    const PersonEyes::Crewmate& seen = *view->Find(goal->who);
+    if (seen.killButton && !Walking(*goal)) {
+        hands.Let();
+        return;
+    }
+    const glm::vec3 at = Lead(seen.at, goal->last.velocity, now - view->time);
+    if (!seen.killButton && Flat(at, here) < STAND_FOR_BUTTON) hands.Let(); else hands.SteerTo(at, here);
+}
+
 bool PersonBot::Desperate(float playing) const {
     // The HUD's bar, at the pace it has filled, says how long is left.
     const float rate = memory.CrewRate() * static_cast<float>(view->crewLeft);
@@ -329,7 +355,33 @@ bool PersonBot::TapLed(const PersonEyes::Button& button, const glm::vec3& at, co
     return true;
 }
 
+bool PersonBot::Toward(const glm::vec2& way) {
+    const game::TaskObject* goal = nullptr;
+    float best = 0.0f;
+    for (const auto& ref : eyes.Stations()) {
+        if (!ref) continue;
+        const glm::vec3 at = ref->transform()->Position();
+        const glm::vec2 off(at.x - here.x, at.z - here.z);
+        const float d = glm::length(off);
+        if (d < 1e-3f || glm::dot(off / d, way) < MARKED_WAY || view->Shows({at.x, at.z})) continue;
+        if (!goal || d < best) {
+            goal = ref.Get();
+            best = d;
+        }
+    }
+    if (!goal) return false;
+    hands.SteerTo(goal->transform()->Position(), here);
+    return true;
+}
+
+const PersonEyes::Marker* PersonBot::NewcomerMarker() const {
+    for (const PersonEyes::Marker& m : view->markers)
+        if (m.who && !memory.Knows(m.who)) return &m;
+    return nullptr;
+}
+
 void PersonBot::Explore() {
+    if (const PersonEyes::Marker* m = NewcomerMarker(); m && Toward(m->toward)) return;
     const game::TaskObject* goal = nullptr;
     float best = 0.0f;
     for (const auto& ref : eyes.Stations()) {
@@ -346,8 +398,10 @@ void PersonBot::Explore() {
 }
 
 void PersonBot::Seek(const PersonMemory::Crewmate& c) {
-    // Where it was seen last, unless that has been looked at since; else
-    // the one of its stations looked at longest ago.
+    // The way its marker points; else where it was seen last, unless that
+    // has been looked at since; else the one of its stations looked at
+    // longest ago.
+    if (const PersonEyes::Marker* m = view->MarkerOf(c.who); m && Toward(m->toward)) return;
     if (Flat(c.last.at, here) > AutoplayHands::ARRIVED && memory.LookedAt(c.last.at) <= c.last.seenAt) {
         hands.SteerTo(c.last.at, here);
         return;
