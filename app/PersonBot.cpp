@@ -54,6 +54,9 @@ constexpr float RUSH_WITHIN = 8.0f;
 // said; out of time, this soon.
 constexpr float QUICK_LOOK = 1.5f;
 constexpr float LAST_LOOK = 0.5f;
+// A kill to be swept at once is kept out of sight for the sweep, with the
+// walk to the body and a margin.
+constexpr float SWEEP_LOOK = AutoplayPlanner::SWEEP_TIME + AutoplayPlanner::KILL_BUSY + 1.0f;
 // With no sure way, kill anyway once the crew is this close to done, or
 // this many seconds from done by the bar's pace, or after this long.
 constexpr float DESPERATE_PROGRESS = 0.85f;
@@ -150,6 +153,12 @@ void PersonBot::Play(game::LevelManager& level, float now, float playing) {
         Follow(plan.steps.front(), now, playing);
         return;
     }
+    // With the broom, one at hand whose body can be swept before anyone comes by dies now.
+    if (broom)
+        for (const PersonMemory::Crewmate* c : planCrew)
+            if (const PersonEyes::Crewmate* seen = view->Find(c->who);
+                seen && seen->killButton && KillIfSafe(*c, *seen, now, Hurry::Sweep))
+                return;
     // A body about to be found and no plan at all: go for the crew.
     if (((lying && plan.deadline - now < RUSH_WITHIN) || desperate) && !planCrew.empty()) {
         Rush(now, desperate ? Hurry::OutOfTime : Hurry::BodyLying);
@@ -261,14 +270,17 @@ bool PersonBot::KillIfSafe(const PersonMemory::Crewmate& victim, const PersonEye
     // one about to come by does.
     const glm::vec3 lies = Lead(seen.at, victim.last.velocity, now - view->time + AutoplayPlanner::KILL_DELAY);
     const bool last = planCrew.size() == 1 && memory.Unseen() == 0;
-    if (!last && memory.Unseen() > 0 && hurry == Hurry::None) return false;
-    const float look = hurry == Hurry::OutOfTime ? LAST_LOOK : QUICK_LOOK;
+    if (!last && memory.Unseen() > 0 && (hurry == Hurry::None || hurry == Hurry::Sweep)) return false;
+    // A body to be swept must stay out of every ring, the ones in view
+    // included, until the broom is done.
+    const bool sweeping = hurry == Hurry::Sweep;
+    const float look = sweeping ? SWEEP_LOOK : hurry == Hurry::OutOfTime ? LAST_LOOK : QUICK_LOOK;
     for (const PersonMemory::Crewmate* other : planCrew) {
         if (last || other == &victim) continue;
         const float sight = SightOf(other->ring, NOW_MARGIN);
-        if (const PersonEyes::Crewmate* o = view->Find(other->who)) {
-            if (Flat(Lead(o->at, other->last.velocity, now - view->time), lies) <= sight) return false;
-        } else if (other->forecast.FirstWithin(lies, sight, now, now + look) < CrewForecast::NEVER) {
+        const PersonEyes::Crewmate* o = view->Find(other->who);
+        if (o && Flat(Lead(o->at, other->last.velocity, now - view->time), lies) <= sight) return false;
+        if ((!o || sweeping) && other->forecast.FirstWithin(lies, sight, now, now + look) < CrewForecast::NEVER) {
             return false;
         }
     }

@@ -39,7 +39,7 @@ private:
     bool Notice(float now);
     void Replan(const game::LevelManager& level, float now);
     void Follow(const AutoplayPlanner::Step& step, float now, float playing);
-    enum class Hurry { None, BodyLying, OutOfTime };
+    enum class Hurry { None, Sweep, BodyLying, OutOfTime };
     bool KillIfSafe(const PersonMemory::Crewmate& victim, const PersonEyes::Crewmate& seen, float now, Hurry hurry);
     bool SweepInReach();
     // No plan, and no time to wait for one.
