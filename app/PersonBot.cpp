@@ -41,12 +41,12 @@ struct Caution {
 constexpr Caution CAUTIONS[] = {{0.5f, 1.0f, 0.25f},
                                  {0.8f, 1.0f, 0.35f},
                                  {0.3f, 0.5f, 0.35f},
-                                 {1.3f, 1.0f, 0.45f},
+                                 {0.2f, 0.5f, 0.5f},
                                  {0.5f, 1.0f, 0.5f}};
 constexpr float NOW_MARGIN = 0.3f;
 // A plan may stop short where the bodies it leaves are swept, or stay out
 // of sight this long: there is time to look for the next chance.
-constexpr float QUIET = 20.0f;
+constexpr float QUIET = 12.0f;
 // With a body lying and no sure way, the nearest crewmate is rushed once the
 // body may be found this soon; before that, a better chance is waited for.
 constexpr float RUSH_WITHIN = 8.0f;
