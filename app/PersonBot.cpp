@@ -47,7 +47,7 @@ constexpr float NOW_MARGIN = 0.3f;
 // A plan may stop short where the bodies it leaves are swept, or stay out
 // of sight this long: there is time to look for the next chance.
 constexpr float QUIET = 12.0f;
-// With a body lying and no sure way, the nearest crewmate is rushed once the
+// With a body lying and no sure way, the crew is rushed once the
 // body may be found this soon; before that, a better chance is waited for.
 constexpr float RUSH_WITHIN = 8.0f;
 // Nobody may come upon the body this soon after the kill, whatever the plan
