@@ -45,8 +45,11 @@ constexpr Caution CAUTIONS[] = {{0.5f, 1.0f, 0.25f},
                                  {0.5f, 1.0f, 0.5f}};
 constexpr float NOW_MARGIN = 0.3f;
 // A plan may stop short where the bodies it leaves are swept, or stay out
-// of sight this long: there is time to look for the next chance.
-constexpr float QUIET = 12.0f;
+// of sight this long: there is time to look for the next chance. Once the
+// crew's bar is past half, a shorter while will do.
+constexpr float QUIET = 20.0f;
+constexpr float QUIET_LATE = 12.0f;
+constexpr float LATE_PROGRESS = 0.4f;
 // With a body lying and no sure way, the crew is rushed once the
 // body may be found this soon; before that, a better chance is waited for.
 constexpr float RUSH_WITHIN = 8.0f;
@@ -198,7 +201,7 @@ void PersonBot::Replan(const game::LevelManager& level, float now) {
         s.bodies.push_back({b.at, now, CrewForecast::NEVER, s.broom});
     }
     s.slack = caution.slack;
-    s.quiet = QUIET;
+    s.quiet = view->progress < LATE_PROGRESS ? QUIET : QUIET_LATE;
     for (const PersonMemory::Crewmate* c : planCrew)
         s.crew.push_back({&c->forecast, SightOf(c->ring, caution.sight)});
     plan = planner.Make(s);
