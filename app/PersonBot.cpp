@@ -41,19 +41,25 @@ struct Caution {
 constexpr Caution CAUTIONS[] = {{0.5f, 1.0f, 0.25f},
                                  {0.8f, 1.0f, 0.35f},
                                  {0.3f, 0.5f, 0.35f},
-                                 {1.3f, 1.0f, 0.45f},
+                                 {0.2f, 0.5f, 0.5f},
                                  {0.5f, 1.0f, 0.5f}};
 constexpr float NOW_MARGIN = 0.3f;
 // A plan may stop short where the bodies it leaves are swept, or stay out
-// of sight this long: there is time to look for the next chance.
+// of sight this long: there is time to look for the next chance. Once the
+// crew's bar is past half, a shorter while will do.
 constexpr float QUIET = 20.0f;
-// With a body lying and no sure way, the nearest crewmate is rushed once the
+constexpr float QUIET_LATE = 12.0f;
+constexpr float LATE_PROGRESS = 0.4f;
+// With a body lying and no sure way, the crew is rushed once the
 // body may be found this soon; before that, a better chance is waited for.
 constexpr float RUSH_WITHIN = 8.0f;
 // Nobody may come upon the body this soon after the kill, whatever the plan
 // said; out of time, this soon.
 constexpr float QUICK_LOOK = 1.5f;
 constexpr float LAST_LOOK = 0.5f;
+// A kill to be swept at once is kept out of sight for the sweep, with the
+// walk to the body and a margin.
+constexpr float SWEEP_LOOK = AutoplayPlanner::SWEEP_TIME + AutoplayPlanner::KILL_BUSY + 1.0f;
 // With no sure way, kill anyway once the crew is this close to done, or
 // this many seconds from done by the bar's pace, or after this long.
 constexpr float DESPERATE_PROGRESS = 0.85f;
@@ -66,6 +72,8 @@ constexpr float PLAYER_PACE = 5.0f;
 constexpr float STAND_FOR_BUTTON = 1.0f;
 // Slower than this (units per second), the player stands still.
 constexpr float STILL = 0.3f;
+// A station lies the way a marker points within this angle's cosine.
+constexpr float MARKED_WAY = 0.7f;
 
 glm::vec3 Lead(const glm::vec3& at, const glm::vec3& velocity, float ahead) { return at + velocity * ahead; }
 
@@ -128,6 +136,10 @@ void PersonBot::Play(game::LevelManager& level, float now, float playing) {
     if (SweepInReach()) return;
 
     const bool lying = !memory.Bodies().empty();
+    // A body's marker shows where one lies that was never seen: it goes first.
+    if (broom && !lying)
+        for (const PersonEyes::Marker& m : view->markers)
+            if (!m.who && Toward(m.toward)) return;
     if (!plan.steps.empty() && sure) {
         Follow(plan.steps.front(), now, playing);
         return;
@@ -144,22 +156,15 @@ void PersonBot::Play(game::LevelManager& level, float now, float playing) {
         Follow(plan.steps.front(), now, playing);
         return;
     }
-    // A body about to be found and no plan at all: go for the nearest crewmate.
-    if (((lying && plan.deadline - now < RUSH_WITHIN) || desperate) && !planCrew.empty()) {
-        const PersonMemory::Crewmate* nearest = nullptr;
+    // With the broom, one at hand whose body can be swept before anyone comes by dies now.
+    if (broom)
         for (const PersonMemory::Crewmate* c : planCrew)
-            if (!nearest || Flat(c->forecast.At(now), here) < Flat(nearest->forecast.At(now), here)) nearest = c;
-        const PersonEyes::Crewmate* seen = view->Find(nearest->who);
-        if (!seen) {
-            Seek(*nearest);
-            return;
-        }
-        if (seen->killButton) {
-            if (KillIfSafe(*nearest, *seen, now, desperate ? Hurry::OutOfTime : Hurry::BodyLying)) return;
-            if (Walking(*nearest)) hands.SteerTo(seen->at, here); else hands.Let();
-            return;
-        }
-        if (Flat(seen->at, here) < STAND_FOR_BUTTON) hands.Let(); else hands.SteerTo(seen->at, here);
+            if (const PersonEyes::Crewmate* seen = view->Find(c->who);
+                seen && seen->killButton && KillIfSafe(*c, *seen, now, Hurry::Sweep))
+                return;
+    // A body about to be found and no plan at all: go for the crew.
+    if (((lying && plan.deadline - now < RUSH_WITHIN) || desperate) && !planCrew.empty()) {
+        Rush(now, desperate ? Hurry::OutOfTime : Hurry::BodyLying);
         return;
     }
     if (memory.Unseen() > 0) {
@@ -196,7 +201,7 @@ void PersonBot::Replan(const game::LevelManager& level, float now) {
         s.bodies.push_back({b.at, now, CrewForecast::NEVER, s.broom});
     }
     s.slack = caution.slack;
-    s.quiet = QUIET;
+    s.quiet = view->progress < LATE_PROGRESS ? QUIET : QUIET_LATE;
     for (const PersonMemory::Crewmate* c : planCrew)
         // It does not count on the ghosts' work: it cannot know their stations.
         s.crew.push_back({&c->forecast, SightOf(c->ring, caution.sight), 0.0f});
@@ -269,14 +274,17 @@ bool PersonBot::KillIfSafe(const PersonMemory::Crewmate& victim, const PersonEye
     // one about to come by does.
     const glm::vec3 lies = Lead(seen.at, victim.last.velocity, now - view->time + AutoplayPlanner::KILL_DELAY);
     const bool last = planCrew.size() == 1 && memory.Unseen() == 0;
-    if (!last && memory.Unseen() > 0 && hurry == Hurry::None) return false;
-    const float look = hurry == Hurry::OutOfTime ? LAST_LOOK : QUICK_LOOK;
+    if (!last && memory.Unseen() > 0 && (hurry == Hurry::None || hurry == Hurry::Sweep)) return false;
+    // A body to be swept must stay out of every ring, the ones in view
+    // included, until the broom is done.
+    const bool sweeping = hurry == Hurry::Sweep;
+    const float look = sweeping ? SWEEP_LOOK : hurry == Hurry::OutOfTime ? LAST_LOOK : QUICK_LOOK;
     for (const PersonMemory::Crewmate* other : planCrew) {
         if (last || other == &victim) continue;
         const float sight = SightOf(other->ring, NOW_MARGIN);
-        if (const PersonEyes::Crewmate* o = view->Find(other->who)) {
-            if (Flat(Lead(o->at, other->last.velocity, now - view->time), lies) <= sight) return false;
-        } else if (other->forecast.FirstWithin(lies, sight, now, now + look) < CrewForecast::NEVER) {
+        const PersonEyes::Crewmate* o = view->Find(other->who);
+        if (o && Flat(Lead(o->at, other->last.velocity, now - view->time), lies) <= sight) return false;
+        if ((!o || sweeping) && other->forecast.FirstWithin(lies, sight, now, now + look) < CrewForecast::NEVER) {
             return false;
         }
     }
@@ -286,6 +294,39 @@ bool PersonBot::KillIfSafe(const PersonMemory::Crewmate& victim, const PersonEye
                        static_cast<double>(lies.z));
     const PersonEyes::Crewmate* earlier = before ? before->Find(victim.who) : nullptr;
     return TapLed(*seen.killButton, seen.at, earlier ? &earlier->at : nullptr, now);
+}
+
+void PersonBot::Rush(float now, Hurry hurry) {
+    // Any crewmate at hand that may die unseen does; else the loneliest in
+    // sight is gone after, for its neighbours to walk off; else the nearest.
+    const PersonMemory::Crewmate* goal = nullptr;
+    float loneliest = -1.0f;
+    for (const PersonMemory::Crewmate* c : planCrew) {
+        const PersonEyes::Crewmate* seen = view->Find(c->who);
+        if (!seen) continue;
+        if (seen->killButton && KillIfSafe(*c, *seen, now, hurry)) return;
+        float company = CrewForecast::NEVER;
+        for (const PersonEyes::Crewmate& o : view->crew)
+            if (o.who != c->who) company = std::min(company, Flat(o.at, seen->at) - SightOf(o.ring, NOW_MARGIN));
+        const float score = company - Flat(seen->at, here) / PLAYER_PACE;
+        if (score > loneliest) {
+            loneliest = score;
+            goal = c;
+        }
+    }
+    if (!goal) {
+        for (const PersonMemory::Crewmate* c : planCrew)
+            if (!goal || Flat(c->forecast.At(now), here) < Flat(goal->forecast.At(now), here)) goal = c;
+        Seek(*goal);
+        return;
+    }
+    const PersonEyes::Crewmate& seen = *view->Find(goal->who);
+    if (seen.killButton && !Walking(*goal)) {
+        hands.Let();
+        return;
+    }
+    const glm::vec3 at = Lead(seen.at, goal->last.velocity, now - view->time);
+    if (!seen.killButton && Flat(at, here) < STAND_FOR_BUTTON) hands.Let(); else hands.SteerTo(at, here);
 }
 
 bool PersonBot::Desperate(float playing) const {
@@ -330,7 +371,33 @@ bool PersonBot::TapLed(const PersonEyes::Button& button, const glm::vec3& at, co
     return true;
 }
 
+bool PersonBot::Toward(const glm::vec2& way) {
+    const game::TaskObject* goal = nullptr;
+    float best = 0.0f;
+    for (const auto& ref : eyes.Stations()) {
+        if (!ref) continue;
+        const glm::vec3 at = ref->transform()->Position();
+        const glm::vec2 off(at.x - here.x, at.z - here.z);
+        const float d = glm::length(off);
+        if (d < 1e-3f || glm::dot(off / d, way) < MARKED_WAY || view->Shows({at.x, at.z})) continue;
+        if (!goal || d < best) {
+            goal = ref.Get();
+            best = d;
+        }
+    }
+    if (!goal) return false;
+    hands.SteerTo(goal->transform()->Position(), here);
+    return true;
+}
+
+const PersonEyes::Marker* PersonBot::NewcomerMarker() const {
+    for (const PersonEyes::Marker& m : view->markers)
+        if (m.who && !memory.Knows(m.who)) return &m;
+    return nullptr;
+}
+
 void PersonBot::Explore() {
+    if (const PersonEyes::Marker* m = NewcomerMarker(); m && Toward(m->toward)) return;
     const game::TaskObject* goal = nullptr;
     float best = 0.0f;
     for (const auto& ref : eyes.Stations()) {
@@ -347,8 +414,10 @@ void PersonBot::Explore() {
 }
 
 void PersonBot::Seek(const PersonMemory::Crewmate& c) {
-    // Where it was seen last, unless that has been looked at since; else
-    // the one of its stations looked at longest ago.
+    // The way its marker points; else where it was seen last, unless that
+    // has been looked at since; else the one of its stations looked at
+    // longest ago.
+    if (const PersonEyes::Marker* m = view->MarkerOf(c.who); m && Toward(m->toward)) return;
     if (Flat(c.last.at, here) > AutoplayHands::ARRIVED && memory.LookedAt(c.last.at) <= c.last.seenAt) {
         hands.SteerTo(c.last.at, here);
         return;

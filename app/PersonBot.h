@@ -39,13 +39,20 @@ private:
     bool Notice(float now);
     void Replan(const game::LevelManager& level, float now);
     void Follow(const AutoplayPlanner::Step& step, float now, float playing);
-    enum class Hurry { None, BodyLying, OutOfTime };
+    enum class Hurry { None, Sweep, BodyLying, OutOfTime };
     bool KillIfSafe(const PersonMemory::Crewmate& victim, const PersonEyes::Crewmate& seen, float now, Hurry hurry);
     bool SweepInReach();
+    // No plan, and no time to wait for one.
+    void Rush(float now, Hurry hurry);
     // Walks to the part of the level looked at longest ago.
     void Explore();
     // Goes to where the crewmate should be.
     void Seek(const PersonMemory::Crewmate& c);
+    // Heads for the nearest station off screen that lies the way a marker
+    // points; false when none does.
+    bool Toward(const glm::vec2& way);
+    // A marker of a crewmate never seen yet, if one shows.
+    const PersonEyes::Marker* NewcomerMarker() const;
     // Keeps the crew in sight while no way through shows.
     void Watch(float now);
     // Short of time: the crew is nearly done, or the level has gone on long.

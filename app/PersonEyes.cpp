@@ -9,12 +9,14 @@
 #include "engine/core/World.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/crew/Body.h"
 #include "game/crew/Crewmate.h"
 #include "game/hunt/ButtonBroom.h"
 #include "game/hunt/ButtonKill.h"
+#include "game/hunt/EdgeMarker.h"
 #include "game/hunt/Player.h"
 #include "game/hunt/TaskObject.h"
 #include "game/screens/UIManager.h"
@@ -35,6 +37,14 @@ std::optional<glm::vec2> OnScreen(const engine::Camera& camera, const glm::vec3&
     const glm::vec3 p = camera.WorldToScreenPoint(point);
     if (p.z <= camera.nearClipPlane || !camera.pixelRect().Contains(p.x, p.y)) return std::nullopt;
     return glm::vec2(p);
+}
+
+// Where the screen point shows the floor (x, z).
+glm::vec2 FloorAt(const engine::Camera& camera, const glm::vec2& point) {
+    const engine::Ray ray = camera.ScreenPointToRay(point);
+    const float t = ray.direction.y < 0.0f ? std::min(-ray.origin.y / ray.direction.y, FARTHEST) : FARTHEST;
+    const glm::vec3 p = ray.origin + ray.direction * t;
+    return {p.x, p.z};
 }
 
 std::optional<PersonEyes::Button> ButtonOnScreen(const engine::Camera& camera, const glm::vec3& point) {
@@ -59,6 +69,24 @@ const PersonEyes::Body* PersonEyes::View::Find(const game::Body* who) const {
     return nullptr;
 }
 
+const PersonEyes::Marker* PersonEyes::View::MarkerOf(const game::Crewmate* who) const {
+    for (const Marker& m : markers)
+        if (m.who == who) return &m;
+    return nullptr;
+}
+
+bool PersonEyes::View::Shows(const glm::vec2& p) const {
+    int sign = 0;
+    for (size_t i = 0; i < 4; ++i) {
+        const glm::vec2 edge = floor[(i + 1) % 4] - floor[i], to = p - floor[i];
+        const float c = edge.x * to.y - edge.y * to.x;
+        const int s = c > 0.0f ? 1 : c < 0.0f ? -1 : 0;
+        if (s != 0 && sign != 0 && s != sign) return false;
+        if (s != 0) sign = s;
+    }
+    return true;
+}
+
 void PersonEyes::Begin() {
     engine::World* world = engine::World::Current();
     player = world->FindObjectOfType<game::Player>();
@@ -67,6 +95,9 @@ void PersonEyes::Begin() {
     bodies.clear();
     for (game::Body* b : world->FindObjectsOfType<game::Body>(/*includeInactive=*/true)) bodies.push_back(b);
     stations.clear();
+    markers.clear();
+    for (game::EdgeMarker* m : world->FindObjectsOfType<game::EdgeMarker>(/*includeInactive=*/true))
+        markers.push_back(m);
     views.clear();
 }
 
@@ -111,11 +142,20 @@ void PersonEyes::Look(float now) {
     }
     const engine::Rect r = camera->pixelRect();
     const glm::vec2 corners[] = {{r.x, r.y}, {r.xMax(), r.y}, {r.xMax(), r.yMax()}, {r.x, r.yMax()}};
-    for (size_t i = 0; i < 4; ++i) {
-        const engine::Ray ray = camera->ScreenPointToRay(corners[i]);
-        const float t = ray.direction.y < 0.0f ? std::min(-ray.origin.y / ray.direction.y, FARTHEST) : FARTHEST;
-        const glm::vec3 p = ray.origin + ray.direction * t;
-        v.floor[i] = {p.x, p.z};
+    for (size_t i = 0; i < 4; ++i) v.floor[i] = FloorAt(*camera, corners[i]);
+    for (const auto& ref : markers) {
+        const game::EdgeMarker* m = ref.Get();
+        if (!m || !m->marker || !m->marker->gameObject()->activeInHierarchy()) continue;
+        // A pin shows the way from the middle of the markers' frame; its
+        // colour tells whose it is.
+        const glm::vec2 size(r.width, r.height);
+        const glm::vec2 middle = glm::vec2(r.x, r.y) + (m->edgeMin + m->edgeMax) * 0.5f * size;
+        const glm::vec2 way = FloorAt(*camera, m->marker->ScreenCenter()) - FloorAt(*camera, middle);
+        if (glm::length(way) < 1e-3f) continue;
+        const game::Crewmate* who = nullptr;
+        for (const auto& c : crew)
+            if (c && m->target.Get() == c->transform()) who = c.Get();
+        v.markers.push_back({who, glm::normalize(way)});
     }
 
     views.push_back(std::move(v));

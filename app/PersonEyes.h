@@ -11,6 +11,7 @@
 namespace game {
 class Body;
 class Crewmate;
+class EdgeMarker;
 class Player;
 class TaskObject;
 }  // namespace game
@@ -19,7 +20,8 @@ namespace app {
 
 // What a person sees of a hunt level: only what the main camera shows at
 // the moment (crewmates with their sight rings and task bars, bodies, the
-// buttons over them, the floor) and the HUD's crew count and task bar.
+// buttons over them, the floor), the markers at the screen's edge and
+// the HUD's crew count and task bar.
 // Every frame's view is kept a little while, so that decisions can be made
 // on what was seen a reaction time ago.
 class PersonEyes {
@@ -43,6 +45,12 @@ public:
         glm::vec3 at;
         std::optional<Button> broomButton;
     };
+    // A marker at the screen's edge: which way on the floor, from the
+    // player, the crewmate of its colour (none: a body) is off screen.
+    struct Marker {
+        const game::Crewmate* who;
+        glm::vec2 toward;
+    };
     struct View {
         float time = 0.0f;
         glm::vec3 player{0.0f};
@@ -51,11 +59,15 @@ public:
         int crewLeft = 0;
         std::vector<Crewmate> crew;
         std::vector<Body> bodies;
+        std::vector<Marker> markers;
         // The screen's outline on the floor (x, z), corner by corner round.
         std::array<glm::vec2, 4> floor{};
 
         const Crewmate* Find(const game::Crewmate* who) const;
         const Body* Find(const game::Body* who) const;
+        const Marker* MarkerOf(const game::Crewmate* who) const;
+        // The floor point (x, z) is inside the screen's outline.
+        bool Shows(const glm::vec2& p) const;
     };
 
     // A new level's scene.
@@ -73,6 +85,7 @@ private:
     std::vector<engine::Ref<game::Crewmate>> crew;
     std::vector<engine::Ref<game::Body>> bodies;
     std::vector<engine::Ref<game::TaskObject>> stations;
+    std::vector<engine::Ref<game::EdgeMarker>> markers;
     std::deque<View> views;
 };
 

@@ -1,7 +1,6 @@
 #include "app/PersonMemory.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "app/AutoplaySense.h"
@@ -40,19 +39,6 @@ long long Cell(float x, float z) {
     return i * 1000003LL + j;
 }
 
-float Cross(const glm::vec2& a, const glm::vec2& b) { return a.x * b.y - a.y * b.x; }
-
-bool Inside(const std::array<glm::vec2, 4>& quad, const glm::vec2& p) {
-    int sign = 0;
-    for (size_t i = 0; i < 4; ++i) {
-        const float c = Cross(quad[(i + 1) % 4] - quad[i], p - quad[i]);
-        const int s = c > 0.0f ? 1 : c < 0.0f ? -1 : 0;
-        if (s != 0 && sign != 0 && s != sign) return false;
-        if (s != 0) sign = s;
-    }
-    return true;
-}
-
 }  // namespace
 
 std::vector<const game::TaskObject*> PersonMemory::Crewmate::Stations(float now) const {
@@ -89,7 +75,7 @@ void PersonMemory::Take(const PersonEyes::View& view, const std::vector<engine::
     }
     for (float x = std::floor(lo.x / CELL) * CELL + CELL * 0.5f; x <= hi.x; x += CELL)
         for (float z = std::floor(lo.y / CELL) * CELL + CELL * 0.5f; z <= hi.y; z += CELL)
-            if (Inside(view.floor, {x, z})) lookedAt[Cell(x, z)] = now;
+            if (view.Shows({x, z})) lookedAt[Cell(x, z)] = now;
     for (const PersonEyes::Crewmate& seen : view.crew) TakeCrewmate(seen, now, layout);
     TakeBodies(view);
 }
@@ -142,8 +128,7 @@ void PersonMemory::TakeBodies(const PersonEyes::View& view) {
     std::erase_if(bodies, [&](const Body& b) {
         const glm::vec2 at(b.at.x, b.at.z);
         const glm::vec2 dx(BARE, 0.0f), dz(0.0f, BARE);
-        const bool inView = Inside(view.floor, at + dx) && Inside(view.floor, at - dx) &&
-                            Inside(view.floor, at + dz) && Inside(view.floor, at - dz);
+        const bool inView = view.Shows(at + dx) && view.Shows(at - dx) && view.Shows(at + dz) && view.Shows(at - dz);
         return inView && std::none_of(view.bodies.begin(), view.bodies.end(),
                                       [&](const PersonEyes::Body& seen) { return Flat(seen.at, b.at) < NEAR; });
     });
@@ -175,6 +160,10 @@ std::vector<PersonMemory::Crewmate*> PersonMemory::Alive() {
     for (Crewmate& m : crew)
         if (!m.dead) out.push_back(&m);
     return out;
+}
+
+bool PersonMemory::Knows(const game::Crewmate* who) const {
+    return std::any_of(crew.begin(), crew.end(), [&](const Crewmate& c) { return c.who == who; });
 }
 
 int PersonMemory::Unseen() const {

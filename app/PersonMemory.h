@@ -42,6 +42,8 @@ public:
     void Take(const PersonEyes::View& view, const std::vector<engine::Ref<game::TaskObject>>& layout);
 
     std::vector<Crewmate*> Alive();
+    // Seen at least once.
+    bool Knows(const game::Crewmate* who) const;
     // Crewmates the HUD counts that were never seen.
     int Unseen() const;
     const std::vector<Body>& Bodies() const { return bodies; }
