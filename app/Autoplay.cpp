@@ -214,10 +214,11 @@ void Autoplay::InLevel(game::LevelManager& level) {
                                    static_cast<double>(p.x), static_cast<double>(p.z));
             }
     }
-    // The win popup opens a second later, with the level's money paid.
-    if (!attempt.win || !game::UIManager::Instance || !game::UIManager::Instance->winPopup ||
-        !game::UIManager::Instance->winPopup->activeInHierarchy())
-        return;
+    // The win popup opens a second later, with the level's money paid; the
+    // bonus item's offer may stand in its place.
+    const game::UIManager* hud = game::UIManager::Instance;
+    const auto shown = [](const engine::Ref<engine::GameObject>& object) { return object && object->activeInHierarchy(); };
+    if (!attempt.win || !hud || !(shown(hud->winPopup) || shown(hud->gachaPanel))) return;
     if (!attempt.reported) {
         Report("win");
         nextTapAt = now + REACTION;
@@ -228,7 +229,11 @@ void Autoplay::InLevel(game::LevelManager& level) {
         target = target % game::Constant::MAX_LEVEL + 1;  // the levels wrap round, as the game's do
         tries = 0;
     }
-    if (now >= nextTapAt && input.Idle() && TapButton("ButtonRewardClaim")) nextTapAt = now + 3.0f;
+    // Like a person, it says no to the rating request and to the bonus item's
+    // video before it claims its money.
+    if (now >= nextTapAt && input.Idle() &&
+        (TapButton("ButtonLater") || TapButton("ButtonNoThanks") || TapButton("ButtonRewardClaim")))
+        nextTapAt = now + REACTION;
 }
 
 void Autoplay::InLoseScene(bool byTasks) {

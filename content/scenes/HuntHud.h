@@ -22,8 +22,8 @@ class UIManager;
 
 namespace content {
 
-// The hunt level's interface: the HUD with its start button and the plain
-// win popup, the control canvas with the joystick, the markers at the
+// The hunt level's interface: the HUD with its start screen, its win
+// screens and popups, the control canvas with the joystick, the markers at the
 // screen's edge, and the world-space displays that float over figures.
 class HuntHud {
 public:

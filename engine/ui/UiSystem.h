@@ -1,6 +1,5 @@
 #pragma once
 #include <functional>
-#include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -29,8 +28,6 @@ class UiSystem : public System {
 public:
     // Off for headless runs: events still work, nothing is queued for drawing.
     bool draw = true;
-    // The --fps overlay: frame time and frame rate, top-left.
-    bool showFrameRate = false;
     // The --safe-area overlay: draws the emulated notch and home indicator.
     bool showSafeArea = false;
 
@@ -58,7 +55,6 @@ private:
     void PaintCanvas(Canvas& canvas) const;
     void PaintLabels() const;
     void PaintSafeArea() const;
-    void CountFrame();
 
     mutable std::vector<Canvas*> drawOrder;
     std::vector<Joystick*> joysticks;
@@ -69,11 +65,6 @@ private:
     mutable bool overUiKnown = false;
     bool pressOnUi = false;
     Ref<Selectable> pressed;
-
-    // Frame-rate overlay, averaged over half a second.
-    float statsTime = 0.0f;
-    int statsFrames = 0;
-    std::string statsText;
 };
 
 }  // namespace engine

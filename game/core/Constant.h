@@ -51,6 +51,10 @@ struct Constant {
     static constexpr std::string_view KEY_GUN = "Gun";
     // 1 once the bonus level of the current bonus turn has been played.
     static constexpr std::string_view KEY_IS_PLAYED_BONUS = "IsPlayedBonus";
+    // The player has rated the game or been sent to its store page.
+    static constexpr std::string_view KEY_RATED = "Rated";
+    // 1: sound off, 0: on.
+    static constexpr std::string_view KEY_MUTE = "Mute";
 
     static constexpr int32_t MAX_LEVEL = 90;
     static constexpr int32_t NUM_SHOW_RATE = 3;

@@ -16,14 +16,12 @@
 #include "game/core/IControlCanvas.h"
 #include "game/core/IHud.h"
 #include "game/core/ItemDataManager.h"
-#include "game/core/LoadingBar.h"
+#include "game/core/SplashScreen.h"
 
 namespace game {
 namespace {
 
 using engine::PlayerPrefs;
-
-constexpr std::string_view KEY_MUTE = "Mute";
 
 void LoadNamedScene(const std::string& name) {
     engine::Debug::Log("next scene: %s", name.c_str());
@@ -31,7 +29,8 @@ void LoadNamedScene(const std::string& name) {
 }
 
 void GrowLoadingBar(float amount) {
-    if (auto* bar = FindInstance<LoadingBar>()) bar->value += amount;
+    if (SplashScreen* splash = SplashScreen::Instance)
+        if (splash->sliderLoading) splash->sliderLoading->value += amount;
 }
 
 }  // namespace
@@ -61,7 +60,7 @@ engine::Routine GameManager::StartRoutine() {
     co_await engine::WaitForSeconds{3.0f};
 
     GrowLoadingBar(0.2f);
-    engine::AudioListener::volume = PlayerPrefs::GetInt(KEY_MUTE, 0) > 0 ? 0.0f : 1.0f;
+    engine::AudioListener::volume = PlayerPrefs::GetInt(Constant::KEY_MUTE, 0) > 0 ? 0.0f : 1.0f;
 
     // A release with fewer levels wrote its own maximum; its finishers go on
     // with the first level added since.
@@ -93,13 +92,17 @@ void GameManager::LoadScenenAsync() {
     LoadNamedScene("Level_" + std::to_string(currentLevel));
 }
 
+// The level's controls go away only under a screen that covers them: with
+// none to show, a tap must not leave the level without its joystick.
 void GameManager::ShowSkinScene() {
-    if (itemShopManager) itemShopManager->Show();
+    if (!itemShopManager) return;
+    itemShopManager->Show();
     if (auto* canvas = FindInstance<IControlCanvas>()) canvas->Hide();
 }
 
 void GameManager::ShowUpgradeScene() {
-    if (upgradeWeapon) upgradeWeapon->Show();
+    if (!upgradeWeapon) return;
+    upgradeWeapon->Show();
     if (auto* canvas = FindInstance<IControlCanvas>()) canvas->Hide();
 }
 
