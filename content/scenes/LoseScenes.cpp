@@ -46,11 +46,15 @@ using ui::Palette;
 
 // World-space canvases are laid out in hundredths of a unit.
 constexpr float WORLD_UNITS = 0.01f;
+// The scenes are staged far below the ship, whose persistent pieces (the
+// key, a room a jump left active) must not stand in view.
+constexpr vec3 STAGE{0.0f, -300.0f, 0.0f};
 
-// The ejection: the figure glides in from the left, tumbling, while the
-// camera drifts right; it floats high enough to clear the retry controls.
-constexpr vec3 EJECT_CAMERA{0.0f, 0.0f, -7.0f};
-constexpr vec3 EJECT_START{-5.0f, 1.6f, 0.0f};
+// The ejection: the figure glides in from off the left edge, tumbling, and
+// reaches the middle of the drifting view as its glide ends; then it floats
+// away. It keeps high enough to clear the retry controls.
+constexpr vec3 EJECT_CAMERA{-game::FlyEject::CAMERA_DRIFT * game::FlyEject::GLIDE_SECONDS, 0.0f, -9.0f};
+constexpr vec3 EJECT_START{-6.0f, 2.3f, 0.0f};
 constexpr int STARS = 70;
 
 void Sun() {
@@ -62,11 +66,11 @@ void Sun() {
 // The title (typed out letter by letter) and the reason over the scene.
 Transform* Captions(const std::string& title, const std::string& reason) {
     Transform* root = ui::OverlayCanvas("Canvas", 10)->transform();
-    engine::Text* heading = Label("Title", root, "", 90, {0.02f, 0.86f}, {0.98f, 0.94f}, Palette::LOST);
+    engine::Text* heading = Label("Title", root, "", 90, {0.02f, 0.885f}, {0.98f, 0.955f}, Palette::LOST);
     auto* typing = heading->gameObject()->AddComponent<game::CounterText>();
     typing->content = title;
     typing->txtContent = heading;
-    Label("Reason", root, reason, 48, {0.05f, 0.8f}, {0.95f, 0.85f});
+    Label("Reason", root, reason, 48, {0.05f, 0.84f}, {0.95f, 0.88f});
     return root;
 }
 
@@ -107,18 +111,18 @@ void Stars() {
         const float x = std::fmod(13.7f * static_cast<float>(i), 60.0f) - 30.0f;
         const float y = std::fmod(7.3f * static_cast<float>(i) + 3.1f, 36.0f) - 18.0f;
         const float z = 18.0f + std::fmod(5.9f * static_cast<float>(i), 14.0f);
-        ModelKit::Part("Star", field->transform(), mesh, glow, {x, y, z});
+        ModelKit::Part("Star", field->transform(), mesh, glow, STAGE + vec3(x, y, z));
     }
 }
 
 void BuildEjectScene() {
     engine::Camera* camera = ui::ScreenCamera(Palette::EJECT_SKY);
-    camera->transform()->SetPosition(EJECT_CAMERA);
+    camera->transform()->SetPosition(STAGE + EJECT_CAMERA);
     Sun();
     Stars();
 
     GameObject* tumble = GameObject::Create("FlyEject");
-    tumble->transform()->SetPosition(EJECT_START);
+    tumble->transform()->SetPosition(STAGE + EJECT_START);
     auto* body = tumble->AddComponent<engine::Rigidbody>();
     body->useGravity = false;
     body->angularDrag = 0.0f;
@@ -144,39 +148,45 @@ void BuildEjectScene() {
 // ---- the report scene ----
 
 struct Witness {
-    vec3 at;
+    float x;
     glm::vec4 colour;
     int typeScare;
-    const char* says;
+    const char* says;  // nullptr: says nothing
 };
 
-// A speech display over a figure's head, facing the camera.
-Transform* Speech(Transform* anchor, const std::string& text) {
-    GameObject* holder = GameObject::Create("CanvasHUD", anchor);
+// A speech bubble over a figure's head, facing the camera.
+Transform* Speech(Transform* figure, float height, const std::string& text) {
+    GameObject* holder = GameObject::Create("CanvasHUD", figure);
+    holder->transform()->SetLocalPosition({0.0f, height, 0.0f});
     holder->transform()->SetLocalScale(vec3(WORLD_UNITS));
     auto* canvas = holder->AddComponent<engine::Canvas>();
     canvas->renderMode = engine::Canvas::RenderMode::WorldSpace;
-    engine::RectTransform::Of(holder)->sizeDelta = {190.0f, 64.0f};
+    engine::RectTransform::Of(holder)->sizeDelta = {84.0f, 30.0f};
     ui::Panel("Bubble", holder->transform(), vec2(0.0f), vec2(1.0f), Palette::WHITE);
-    Label("Text", holder->transform(), text, 40, vec2(0.0f), vec2(1.0f), Palette::BLACK);
+    Label("Text", holder->transform(), text, 22, vec2(0.0f), vec2(1.0f), Palette::BLACK);
     return holder->transform();
 }
 
+// The crew in a row on a stage, the killer among them, seen from a little
+// above: high on the screen, between the captions and the retry controls.
+constexpr vec3 REPORT_CAMERA{0.0f, 1.48f, -8.5f};
+constexpr float REPORT_PITCH = 20.0f;
+
 void BuildReportScene() {
     engine::Camera* camera = ui::ScreenCamera(Palette::REPORT_SKY);
-    camera->transform()->SetPosition({0.0f, 3.4f, -7.5f});
-    camera->transform()->LookAt({0.0f, 1.6f, 0.5f});
+    camera->transform()->SetPosition(STAGE + REPORT_CAMERA);
+    camera->transform()->SetEulerAngles({REPORT_PITCH, 0.0f, 0.0f});
     Sun();
-    ModelKit::Part("Floor", nullptr, engine::MeshBuilder::RoundedBox({9.0f, 0.2f, 5.0f}, 0.08f, 1),
-                   ModelKit::Lit(Palette::FLOOR), {0.0f, -0.1f, 0.5f});
+    ModelKit::Part("Stage", nullptr, engine::MeshBuilder::RoundedBox({6.0f, 0.2f, 2.4f}, 0.08f, 1),
+                   ModelKit::Lit(Palette::FLOOR), STAGE + vec3(0.0f, -0.1f, 0.0f));
 
-    static constexpr std::array<Witness, 4> CREW{{{{-2.4f, 0.0f, 1.2f}, Palette::BLUE, 1, "DONE!"},
-                                                  {{-0.8f, 0.0f, 1.6f}, Palette::GREEN, 0, "ALL TASKS!"},
-                                                  {{0.8f, 0.0f, 1.6f}, Palette::YELLOW, 1, "WE WON!"},
-                                                  {{2.4f, 0.0f, 1.2f}, Palette::CYAN, 2, "PHEW!"}}};
+    static constexpr std::array<Witness, 4> CREW{{{-1.8f, Palette::BLUE, 1, "DONE!"},
+                                                  {-0.9f, Palette::GREEN, 0, nullptr},
+                                                  {0.9f, Palette::YELLOW, 1, "YAY!"},
+                                                  {1.8f, Palette::CYAN, 2, nullptr}}};
     for (const Witness& w : CREW) {
         const FigureParts figure = CrewFigure::Build(FigureRole::Report, Palette::WHITE);
-        figure.root->transform()->SetPosition(w.at);
+        figure.root->transform()->SetPosition(STAGE + vec3(w.x, 0.0f, 0.0f));
         figure.root->transform()->SetEulerAngles({0.0f, 180.0f, 0.0f});
         auto* report = figure.root->AddComponent<game::CharReport>();
         report->color = w.colour;
@@ -184,12 +194,12 @@ void BuildReportScene() {
         report->backPack = figure.backPack;
         report->bodyAnim = figure.bodyAnim;
         report->typeScare = w.typeScare;
-        report->canvasHUD = Speech(figure.hudAnchor, w.says);
+        if (w.says) report->canvasHUD = Speech(figure.root->transform(), FigureParts::HEIGHT + 0.25f, w.says);
     }
-    // The killer in front, caught out: it keeps the look it was built with.
+    // The killer in the middle, caught out: it keeps the look it was built with.
     const FigureParts killer = CrewFigure::Build(FigureRole::Report, Palette::KILLER);
     killer.root->name = "Killer";
-    killer.root->transform()->SetPosition({0.0f, 0.0f, -0.9f});
+    killer.root->transform()->SetPosition(STAGE);
     killer.root->transform()->SetEulerAngles({0.0f, 200.0f, 0.0f});
     auto* main = killer.root->AddComponent<game::CharReport>();
     main->isMain = true;

@@ -11,8 +11,10 @@ namespace game {
 
 void FPSDisplay::Update() {
     // A frame of no time (the first, or a paused clock) keeps the last rate.
+    // The whole part, with a hair of slack: 1/60 s held in a float would
+    // otherwise read as 59.99 frames a second.
     const float dt = engine::Time::unscaledDeltaTime;
-    if (dt > 0.0f) fps = std::floor(1.0f / dt);
+    if (dt > 0.0f) fps = static_cast<float>(std::floor(1.0 / static_cast<double>(dt) + 1e-3));
 }
 
 void FPSDisplay::LateUpdate() {
