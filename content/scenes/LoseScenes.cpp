@@ -6,6 +6,7 @@
 
 #include "content/models/CrewFigure.h"
 #include "content/models/ModelKit.h"
+#include "content/scenes/WinScreens.h"
 #include "content/ui/Label.h"
 #include "content/ui/Layout.h"
 #include "content/ui/OverlayCanvas.h"
@@ -56,6 +57,7 @@ constexpr vec3 STAGE{0.0f, -300.0f, 0.0f};
 constexpr vec3 EJECT_CAMERA{-game::FlyEject::CAMERA_DRIFT * game::FlyEject::GLIDE_SECONDS, 0.0f, -9.0f};
 constexpr vec3 EJECT_START{-6.0f, 2.3f, 0.0f};
 constexpr int STARS = 70;
+constexpr float RETRY_WIDTH = 540.0f;  // canvas units, as on a portrait phone
 
 void Sun() {
     GameObject* sun = GameObject::Create("Directional Light");
@@ -83,14 +85,16 @@ void RetryControls(Transform* root, game::FlyEject* fly) {
     GameObject* plain = ui::Group("NormalRetry", root, true);
     engine::Button* button =
         ui::TextButton("ButtonRetry", plain->transform(), "RETRY", {0.25f, 0.39f}, {0.75f, 0.46f}, Palette::GO_GREEN);
+    ui::CentreWidth(engine::RectTransform::Of(button->gameObject()), RETRY_WIDTH);
     auto* retry = button->gameObject()->AddComponent<game::Retry>();
     retry->flyE = fly;
     button->onClick.AddListener([retry] { retry->OnClick(); });
     scene->normalRetry = plain;
 
     GameObject* reward = ui::Group("GroupRetryReward", root, false);
-    Transform* box =
-        ui::Panel("Box", reward->transform(), {0.06f, 0.48f}, {0.94f, 0.63f}, Palette::PANEL)->transform();
+    engine::Image* panel = ui::Panel("Box", reward->transform(), {0.06f, 0.48f}, {0.94f, 0.63f}, Palette::PANEL);
+    ui::CentreWidth(panel->rectTransform(), WinScreens::BOX_WIDTH);
+    Transform* box = panel->transform();
     Label("Offer", box, "STUCK? TRY IT IN THE DARK", 52, {0.0f, 0.72f}, {1.0f, 0.94f}, Palette::KEY_GOLD);
     Label("Detail", box, "THE LIGHTS STAY OFF ALL LEVEL", 36, {0.0f, 0.54f}, {1.0f, 0.7f},
           Palette::DIM_TEXT);

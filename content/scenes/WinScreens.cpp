@@ -46,8 +46,8 @@ constexpr float DIAMOND_SIZE = 72.0f;
 
 // A box BOX_WIDTH wide, centred, between two heights of its parent.
 Transform* Box(const std::string& name, Transform* parent, float yMin, float yMax) {
-    engine::Image* box = Panel(name, parent, {0.5f, yMin}, {0.5f, yMax}, Palette::PANEL);
-    box->rectTransform()->sizeDelta = {WinScreens::BOX_WIDTH, 0.0f};
+    engine::Image* box = Panel(name, parent, {0.0f, yMin}, {1.0f, yMax}, Palette::PANEL);
+    ui::CentreWidth(box->rectTransform(), WinScreens::BOX_WIDTH);
     return box->transform();
 }
 
