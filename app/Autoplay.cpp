@@ -140,6 +140,8 @@ void Autoplay::Input() {
 
 void Autoplay::GoToTarget() {
     Let();
+    // Left by a jump, a level gives back what its player borrowed, as its own end would.
+    if (game::GameManager::Instance->mPlayer) game::GameManager::Instance->mPlayer->ReturnObject();
     game::GameManager::Instance->currentLevel = target;
     engine::World::Current()->LoadScene("Level_" + std::to_string(target));
 }
@@ -243,12 +245,15 @@ void Autoplay::InLoseScene(bool byTasks) {
         nextTapAt = now + REACTION;
         if (options.levelsTo > 0 && attempt.number >= options.attempts) {
             NextLevel();
-            return;
+            if (done) return;
         }
     }
     if (now >= nextTapAt && input.Idle() && TapButton("ButtonRetry")) nextTapAt = now + 3.0f;
 }
 
+// Out of attempts: the bot still leaves by RETRY, as a person leaves a lose
+// scene (which takes its ad down), and the level that reloads hands on to
+// the next one.
 void Autoplay::NextLevel() {
     if (target >= options.levelsTo) {
         done = true;
@@ -256,8 +261,6 @@ void Autoplay::NextLevel() {
     }
     target = target % game::Constant::MAX_LEVEL + 1;
     tries = 0;
-    attempt = {};
-    GoToTarget();
 }
 
 void Autoplay::Report(const char* result) {

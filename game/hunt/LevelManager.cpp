@@ -120,7 +120,7 @@ void LevelManager::EndLevel(bool _win) {
 void LevelManager::ShowWin() {
     GameManager* gm = GameManager::Instance;
     // The key-chest screen arrives with the treasure screens; until then
-    // a full set of keys leads to the plain win popup as well.
+    // a full set of keys leads to the win popup as well.
     if (auto* hud = FindInstance<ILevelHud>()) hud->ShowWinPopup();
 
     if (!PlayerPrefs::HasKey(Constant::KEY_RATED) && level % Constant::NUM_SHOW_RATE == 0)
