@@ -30,8 +30,9 @@ void Wire(engine::Button* button) {
 
 }  // namespace
 
-void HudMenu::Build(engine::Transform* startScreen, engine::Transform* root) {
-    engine::Transform* money = ui::Panel("Money", root, {0.03f, 0.945f}, {0.27f, 0.985f}, Palette::SHADE)->transform();
+void HudMenu::Build(engine::Transform* startScreen) {
+    engine::Transform* money =
+        ui::Panel("Money", startScreen, {0.03f, 0.945f}, {0.27f, 0.985f}, Palette::SHADE)->transform();
     ui::Diamond("Gem", money, {0.14f, 0.5f}, 56.0f);
     engine::Text* amount = ui::Label("TxtCurrentMoney", money, "0", 48, {0.26f, 0.0f}, {0.96f, 1.0f});
     money->gameObject()->AddComponent<game::CurrentMoney>()->txtCurrentMoney = amount;

@@ -6,11 +6,11 @@ class Transform;
 
 namespace content {
 
-// The level HUD's menu: the money label at the top, and on the start screen
-// the sound switch, the skins and shop buttons and the privacy link.
+// The level HUD's start-screen menu: the money label and the sound switch
+// at the top, the skins and shop buttons, and the privacy link.
 class HudMenu {
 public:
-    static void Build(engine::Transform* startScreen, engine::Transform* root);
+    static void Build(engine::Transform* startScreen);
 };
 
 }  // namespace content

@@ -136,7 +136,7 @@ game::UIManager* HuntHud::BuildScreen(int level) {
         start->SetActive(false);
         starter->OnClick();
     });
-    HudMenu::Build(start->transform(), root);
+    HudMenu::Build(start->transform());
 
     GameObject* broom = Group("PopUpBroomSkill", root, false);
     ui->popUpBroomSkill = broom;
