@@ -73,6 +73,8 @@ void Autoplay::Input() {
 
 void Autoplay::GoToTarget() {
     hands.Let();
+    // Left by a jump, a level gives back what its player borrowed, as its own end would.
+    if (game::GameManager::Instance->mPlayer) game::GameManager::Instance->mPlayer->ReturnObject();
     // As the game's flow goes there: the bonus level first when one is due.
     game::GameManager::Instance->currentLevel = target;
     game::GameManager::Instance->LoadScenenAsync();
@@ -142,10 +144,11 @@ void Autoplay::InLevel(game::LevelManager& level) {
                                    static_cast<double>(p.x), static_cast<double>(p.z));
             }
     }
-    // The win popup opens a second later, with the level's money paid.
-    if (!attempt.win || !game::UIManager::Instance || !game::UIManager::Instance->winPopup ||
-        !game::UIManager::Instance->winPopup->activeInHierarchy())
-        return;
+    // The win popup opens a second later, with the level's money paid; the
+    // bonus item's offer may stand in its place.
+    const game::UIManager* hud = game::UIManager::Instance;
+    const auto shown = [](const engine::Ref<engine::GameObject>& object) { return object && object->activeInHierarchy(); };
+    if (!attempt.win || !hud || !(shown(hud->winPopup) || shown(hud->gachaPanel))) return;
     if (!attempt.reported) {
         Report("win");
         nextTapAt = now + REACTION;
@@ -156,12 +159,11 @@ void Autoplay::InLevel(game::LevelManager& level) {
         target = target % game::Constant::MAX_LEVEL + 1;  // the levels wrap round, as the game's do
         tries = 0;
     }
-    if (now < nextTapAt || !hands.Idle()) return;
-    // The rating prompt stands over the win popup until it is answered.
-    if (hands.TapButton("ButtonLater"))
+    // Like a person, it says no to the rating request and to the bonus item's
+    // video before it claims its money.
+    if (now >= nextTapAt && hands.Idle() &&
+        (hands.TapButton("ButtonLater") || hands.TapButton("ButtonNoThanks") || hands.TapButton("ButtonRewardClaim")))
         nextTapAt = now + REACTION;
-    else if (hands.TapButton("ButtonRewardClaim"))
-        nextTapAt = now + 3.0f;
 }
 
 void Autoplay::InLoseScene(bool byTasks) {
@@ -171,12 +173,15 @@ void Autoplay::InLoseScene(bool byTasks) {
         nextTapAt = now + REACTION;
         if (options.levelsTo > 0 && attempt.number >= options.attempts) {
             NextLevel();
-            return;
+            if (done) return;
         }
     }
     if (now >= nextTapAt && hands.Idle() && hands.TapButton("ButtonRetry")) nextTapAt = now + 3.0f;
 }
 
+// Out of attempts: the bot still leaves by RETRY, as a person leaves a lose
+// scene (which takes its ad down), and the level that reloads hands on to
+// the next one.
 void Autoplay::NextLevel() {
     if (target >= options.levelsTo) {
         done = true;
@@ -184,8 +189,6 @@ void Autoplay::NextLevel() {
     }
     target = target % game::Constant::MAX_LEVEL + 1;
     tries = 0;
-    attempt = {};
-    GoToTarget();
 }
 
 void Autoplay::Report(const char* result) {

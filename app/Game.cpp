@@ -32,7 +32,9 @@
 #include "engine/services/RemoteConfigFile.h"
 #include "engine/services/ScopedEventLog.h"
 #include "engine/services/ScopedPlayerPrefs.h"
+#include "engine/services/WebBrowser.h"
 #include "engine/ui/UiSystem.h"
+#include "game/core/FPSDisplay.h"
 #include "game/core/Settings.h"
 
 namespace app {
@@ -80,6 +82,8 @@ int Game::Run() {
     engine::Screen::SetEmulatedSafeArea(options.safeArea);
     const std::unique_ptr<engine::SdlInput> events =
         window && !window->offscreen() ? std::make_unique<engine::SdlInput>(*window) : nullptr;
+    // Web links open a browser only where a person sits at the window.
+    if (events) engine::WebBrowser::SetOpener(engine::WebBrowser::OpenWithDesktop);
 
     // The bot's hands; they outlive the world that reads them.
     engine::ScriptedInput botInput;
@@ -99,7 +103,6 @@ int Game::Run() {
     if (events) input.AddSource(events.get());
     auto& ui = world.AddSystem<engine::UiSystem>();
     ui.draw = window != nullptr;
-    ui.showFrameRate = options.fps;
     ui.showSafeArea = options.safeArea;
     // After the interface has seen the frame's input, the bot decides the next.
     Autoplay* bot = nullptr;
@@ -125,6 +128,11 @@ int Game::Run() {
     // Drawn last: the systems above fill the overlay in their own Render hooks.
     auto& render = world.AddSystem<engine::RenderSystem>(window != nullptr);
 
+    if (options.fps) {
+        engine::GameObject* overlay = engine::GameObject::Create("FPSDisplay");
+        overlay->AddComponent<game::FPSDisplay>();
+        engine::DontDestroyOnLoad(overlay);
+    }
     world.LoadScene(FirstScene(options));
 
     FrameLoop loop(world, options);

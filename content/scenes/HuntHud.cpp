@@ -4,6 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "content/scenes/HudMenu.h"
+#include "content/scenes/WinScreens.h"
+
 #include "content/models/CrewFigure.h"
 #include "content/textures/DiscTexture.h"
 #include "content/ui/Bar.h"
@@ -28,6 +31,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/Constant.h"
 #include "game/core/GameManager.h"
+#include "game/core/SafeAreaCanvas.h"
 #include "game/hunt/ButtonBroom.h"
 #include "game/hunt/ButtonDoor.h"
 #include "game/hunt/ButtonKill.h"
@@ -111,8 +115,15 @@ GameObject* Notice(const std::string& name, Transform* root, const std::string& 
 
 game::UIManager* HuntHud::BuildScreen(int level) {
     engine::Canvas* canvas = OverlayCanvas("UIManager", 10);
-    Transform* root = canvas->transform();
     auto* ui = canvas->gameObject()->AddComponent<game::UIManager>();
+    // What covers the world goes over the whole screen; the rest keeps clear
+    // of a notch and a home indicator.
+    engine::Image* dark = Panel("LightElec", canvas->transform(), vec2(0.0f), vec2(1.0f), Palette::LIGHTS_OUT);
+    dark->gameObject()->SetActive(false);
+    ui->lightElec = dark->gameObject();
+    GameObject* safe = Group("SafeArea", canvas->transform(), true);
+    safe->AddComponent<game::SafeAreaCanvas>();
+    Transform* root = safe->transform();
 
     ui->txtLevel = Label("TxtLevel", root, "LEVEL", 60, {0.3f, 0.945f}, {0.7f, 0.985f});
 
@@ -152,26 +163,7 @@ game::UIManager* HuntHud::BuildScreen(int level) {
         start->SetActive(false);
         starter->OnClick();
     });
-
-    engine::Image* dark = Panel("LightElec", root, vec2(0.0f), vec2(1.0f), Palette::LIGHTS_OUT);
-    dark->gameObject()->SetActive(false);
-    ui->lightElec = dark->gameObject();
-
-    // The plain win popup: the total, the level's money, and the way on.
-    // The popups are modal: nothing under them takes the pointer, and a
-    // running level stands still while one is open.
-    GameObject* win = Group("WinPopup", root, false);
-    win->AddComponent<engine::Modal>();
-    ui->winPopup = win;
-    Panel("Shade", win->transform(), vec2(0.0f), vec2(1.0f), Palette::SHADE);
-    Transform* box = Panel("Box", win->transform(), {0.1f, 0.35f}, {0.9f, 0.68f}, Palette::PANEL)->transform();
-    Label("Title", box, "VICTORY!", 110, {0.0f, 0.72f}, {1.0f, 0.95f}, Palette::KEY_GOLD);
-    Label("MoneyCaption", box, "MONEY", 44, {0.0f, 0.6f}, {1.0f, 0.7f});
-    ui->curentMoney = Label("CurentMoney", box, "0", 80, {0.0f, 0.45f}, {1.0f, 0.6f});
-    engine::Button* next = TextButton("ButtonRewardClaim", box, "NEXT", {0.2f, 0.08f}, {0.8f, 0.3f}, Palette::GO_GREEN);
-    ui->buttonRewardClaim = next;
-    ui->moneyRewardClaim = Label("MoneyRewardClaim", box, "+0", 56, {0.0f, 0.32f}, {1.0f, 0.44f}, Palette::KEY_GOLD);
-    next->onClick.AddListener([ui] { ui->OnClickNextLevel(); });
+    HudMenu::Build(start->transform());
 
     ui->popUpBroomSkill = Notice("PopUpBroomSkill", root, "NEW: TAP THE BROOM OVER A BODY TO SWEEP IT AWAY");
     root->gameObject()->AddComponent<game::GhostPopup>()->popupUnlock =
@@ -182,15 +174,7 @@ game::UIManager* HuntHud::BuildScreen(int level) {
                    " SECONDS THE CREW SEES ALMOST NOTHING",
                0.6f);
 
-    // Found by name after a win; its first child is the rating prompt.
-    GameObject* rate = Group("Rate", root, true);
-    GameObject* prompt = Group("RatingPopup", rate->transform(), false);
-    prompt->AddComponent<engine::Modal>();
-    Transform* ask = Panel("Box", prompt->transform(), {0.1f, 0.7f}, {0.9f, 0.8f}, Palette::PANEL)->transform();
-    Label("Text", ask, "ENJOYING STOWAWAY?", 48, {0.0f, 0.5f}, {1.0f, 1.0f});
-    engine::Button* later =
-        TextButton("ButtonLater", ask, "LATER", {0.35f, 0.04f}, {0.65f, 0.46f}, Palette::BROOM_BLUE);
-    later->onClick.AddListener([prompt] { prompt->SetActive(false); });
+    WinScreens::Build(*ui, root);
     return ui;
 }
 

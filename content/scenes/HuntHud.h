@@ -27,11 +27,11 @@ class UIManager;
 
 namespace content {
 
-// The hunt level's interface: the HUD with its start button, the plain win
-// popup and the one-time notes of what a level unlocks, the control canvas
-// with the joystick, the markers at the screen's edge, and the world-space
-// displays that float over figures and over the vents and switches of the
-// ship's rooms.
+// The hunt level's interface: the HUD with its start screen, its win
+// screens and popups and the one-time notes of what a level unlocks, the
+// control canvas with the joystick, the markers at the screen's edge, and the
+// world-space displays that float over figures and over the vents and
+// switches of the ship's rooms.
 class HuntHud {
 public:
     // Taps cast only against this layer, so sight spheres and room volumes

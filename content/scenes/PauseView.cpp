@@ -58,10 +58,12 @@ game::PauseScreen* PauseView::Build(bool retry) {
         again->onClick.AddListener([reload] { reload->OnClick(); });
     }
 
-    engine::Toggle* mute = ui::TextToggle("ToggleSound", box, "MUTE", {0.15f, 0.2f}, {0.85f, 0.36f}, Palette::DARK_GREY);
-    auto* sound = mute->gameObject()->AddComponent<game::ToogleSound>();
-    sound->toggleOff = mute;
-    mute->onValueChanged.AddListener([sound](bool on) { sound->OnToogleChange(on); });
+    // Ticked while the sound plays, like the sound switch of the start screen.
+    engine::Toggle* toggle =
+        ui::TextToggle("ToggleSound", box, "SOUND", {0.15f, 0.2f}, {0.85f, 0.36f}, Palette::DARK_GREY);
+    auto* sound = toggle->gameObject()->AddComponent<game::ToogleSound>();
+    sound->toggleOff = toggle;
+    toggle->onValueChanged.AddListener([sound](bool on) { sound->OnToogleChange(on); });
 
     ui::Label("Keys", box, "ESC OR START TO RESUME", 40, {0.0f, 0.04f}, {1.0f, 0.15f});
     return pause;

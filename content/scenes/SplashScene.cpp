@@ -15,6 +15,8 @@
 #include "game/core/GameManager.h"
 #include "game/core/ItemDataManager.h"
 #include "game/core/LoadingBar.h"
+#include "game/core/ObjectDontDestroy.h"
+#include "game/core/SplashScreen.h"
 #include "game/core/Splash_1.h"
 
 namespace content {
@@ -38,6 +40,7 @@ void BuildSplashScene() {
     auto* bar = engine::GameObject::Create("SliderLoading", canvas->transform())->AddComponent<game::LoadingBar>();
     bar->value = game::Splash_1::BAR_SHARE;  // on from where the boot splash's bar ends
     LoadingView::Build(*bar);
+    canvas->AddComponent<game::SplashScreen>()->sliderLoading = bar;
 
     auto* items = engine::GameObject::Create("ItemDataManager")->AddComponent<game::ItemDataManager>();
     items->hatData = ShippedList("hats.json");
@@ -45,6 +48,7 @@ void BuildSplashScene() {
     items->petData = ShippedList("pets.json");
 
     engine::GameObject* root = engine::GameObject::Create("GameManager");
+    root->AddComponent<game::ObjectDontDestroy>();
     auto* manager = root->AddComponent<game::GameManager>();
     Equipment::Stock(*manager, root->transform(), Parsed(items->hatData), Parsed(items->skinData),
                      Parsed(items->petData));
@@ -52,7 +56,6 @@ void BuildSplashScene() {
     manager->skyboxLightOff = engine::Sky::LightsOff();
     ShipRooms::Build(*manager, root->transform());
     AdServices::Build(root->transform());
-    engine::DontDestroyOnLoad(root);
 }
 
 }  // namespace content

@@ -14,6 +14,14 @@ engine::RectTransform* Place(engine::GameObject* object, glm::vec2 anchorMin, gl
     return rt;
 }
 
+engine::RectTransform* CentreWidth(engine::RectTransform* rect, float width) {
+    rect->anchorMin.x = 0.5f;
+    rect->anchorMax.x = 0.5f;
+    rect->sizeDelta.x = width;
+    rect->SetAnchoredPosition({0.0f, rect->anchoredPosition().y});
+    return rect;
+}
+
 engine::GameObject* Group(const std::string& name, engine::Transform* parent, bool active) {
     engine::GameObject* group = engine::GameObject::Create(name, parent);
     Place(group, glm::vec2(0.0f), glm::vec2(1.0f));

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "game/core/ScaleCanvas.h"
 
 namespace content::ui {
 
@@ -10,9 +11,14 @@ engine::Canvas* OverlayCanvas(const std::string& name, int sortingOrder) {
     engine::GameObject* object = engine::GameObject::Create(name);
     auto* canvas = object->AddComponent<engine::Canvas>();
     canvas->sortingOrder = sortingOrder;
-    // A window may be any shape on a desktop: the layout keeps its full
-    // height in a landscape one instead of squeezing its captions away.
-    object->AddComponent<engine::CanvasScaler>()->screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
+    // Laid out for a portrait phone and matched by height, the layout keeps
+    // its full height in a landscape window instead of squeezing its
+    // captions away; on a screen taller than the phone's, ScaleCanvas
+    // matches the width instead, so nothing is cut at the sides.
+    auto* scaler = object->AddComponent<engine::CanvasScaler>();
+    scaler->matchWidthOrHeight = 1.0f;
+    const glm::vec2 reference = scaler->referenceResolution;
+    object->AddComponent<game::ScaleCanvas>()->baseAspectRatio = reference;
     return canvas;
 }
 

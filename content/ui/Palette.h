@@ -51,6 +51,11 @@ struct Palette {
     static constexpr glm::vec4 MARK_EDGE{0.06f, 0.07f, 0.1f, 0.8f};  // round and pointing the screen-edge markers
     static constexpr glm::vec4 DIM_TEXT{0.7f, 0.74f, 0.85f, 1.0f};     // captions that step back
     static constexpr glm::vec4 QUIET_GREY{0.3f, 0.32f, 0.4f, 1.0f};    // a button not to press lightly
+    static constexpr glm::vec4 DIAMOND{0.45f, 0.9f, 1.0f, 1.0f};       // the money's gem
+    static constexpr glm::vec4 DIAMOND_SHINE{0.85f, 0.98f, 1.0f, 1.0f};
+    static constexpr glm::vec4 VIDEO_PURPLE{0.55f, 0.3f, 0.9f, 1.0f};  // a button that plays a video
+    static constexpr glm::vec4 RAYS{1.0f, 0.85f, 0.3f, 0.12f};         // behind a prize
+    static constexpr glm::vec4 STAR_OFF{0.3f, 0.32f, 0.42f, 1.0f};
 
     // The drawn ads: a night backdrop and a solid card in a lit frame.
     static constexpr glm::vec4 AD_NIGHT{0.03f, 0.04f, 0.09f, 1.0f};

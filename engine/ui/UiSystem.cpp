@@ -1,12 +1,10 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -27,8 +25,6 @@
 
 namespace engine {
 namespace {
-
-constexpr float STATS_WINDOW = 0.5f;  // seconds the frame-rate overlay averages over
 
 bool IsWorld(const Canvas& c) { return c.renderMode == Canvas::RenderMode::WorldSpace; }
 
@@ -184,12 +180,6 @@ void UiSystem::HandlePointer() {
 
 void UiSystem::Render() {
     for (Selectable* s : ComponentRegistry<Selectable>::All()) s->ApplyTint();
-    CountFrame();
-    if (showFrameRate && !statsText.empty()) {
-        const float h = static_cast<float>(std::max(14, Screen::height() * 2 / 100));
-        const Rect safe = Screen::safeArea();
-        Gui::Label({safe.x + 4.0f, safe.yMax() - h - 2.0f, safe.width, h}, statsText, {static_cast<int>(h)});
-    }
     if (!draw) return;
     for (Canvas* c : DrawOrder()) PaintCanvas(*c);
     PaintLabels();
@@ -242,17 +232,6 @@ void UiSystem::PaintSafeArea() const {
         const float pill = std::max(3.0f, in.bottom * 0.15f);
         Box(w * 0.325f, (in.bottom - pill) * 0.5f, w * 0.35f, pill, {0.9f, 0.9f, 0.9f, 0.9f});
     }
-}
-
-void UiSystem::CountFrame() {
-    statsTime += Time::unscaledDeltaTime;
-    if (++statsFrames, statsTime < STATS_WINDOW) return;
-    char text[48];
-    std::snprintf(text, sizeof text, "%.1f ms  %.0f fps", 1000.0f * statsTime / static_cast<float>(statsFrames),
-                  static_cast<float>(statsFrames) / statsTime);
-    statsText = text;
-    statsTime = 0.0f;
-    statsFrames = 0;
 }
 
 }  // namespace engine

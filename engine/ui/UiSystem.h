@@ -1,6 +1,5 @@
 #pragma once
 #include <functional>
-#include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -31,8 +30,6 @@ class UiSystem : public System {
 public:
     // Off for headless runs: events still work, nothing is queued for drawing.
     bool draw = true;
-    // The --fps overlay: frame time and frame rate, top-left.
-    bool showFrameRate = false;
     // The --safe-area overlay: draws the emulated notch and home indicator.
     bool showSafeArea = false;
 
@@ -64,7 +61,6 @@ private:
     void PaintCanvas(Canvas& canvas) const;
     void PaintLabels() const;
     void PaintSafeArea() const;
-    void CountFrame();
 
     mutable std::vector<Canvas*> drawOrder;
     std::vector<Joystick*> joysticks;
@@ -75,11 +71,6 @@ private:
     mutable bool overUiKnown = false;
     bool pressOnUi = false;
     Ref<Selectable> pressed;
-
-    // Frame-rate overlay, averaged over half a second.
-    float statsTime = 0.0f;
-    int statsFrames = 0;
-    std::string statsText;
 };
 
 }  // namespace engine

@@ -19,10 +19,6 @@
 namespace game {
 namespace {
 
-// What a money video adds to the level's money, and what the count-up then shows.
-constexpr int32_t MONEY_VIDEO_CREDIT = 2;
-constexpr int32_t MONEY_VIDEO_SHOWN = 3;
-
 const char* NameOf(TypeReward type) {
     switch (type) {
         case TypeReward::None: return "None";
@@ -259,9 +255,8 @@ void AdManager::PayRetry() {
     GameManager* gm = GameManager::Instance;
     if (!gm) return NothingToPay(TypeReward::Retry, "GameManager");
     gm->hasRetryReward = true;
-    // The ejected figure (mEjectPlayer) hands its hat back here too once the
-    // ejection scene has one.
     if (gm->mPlayer) gm->mPlayer->ReturnObject();
+    if (gm->mEjectPlayer) gm->mEjectPlayer->ReturnObject();
     gm->LoadScenenAsync();
 }
 

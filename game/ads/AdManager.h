@@ -29,6 +29,9 @@ public:
     static constexpr int32_t MAX_RETRY_EXPONENT = 6;
     static constexpr const char* CURRENCY = "USD";
     static constexpr const char* MONETIZATION_NETWORK = "monetizationNetworkEx";
+    // What a money video adds, in the level's money, and what the count-up then shows.
+    static constexpr int32_t MONEY_VIDEO_CREDIT = 2;
+    static constexpr int32_t MONEY_VIDEO_SHOWN = 3;
 
     TypeReward typeReward = TypeReward::None;
     Link<IItemReward> currentItem;

@@ -51,7 +51,9 @@ struct Constant {
     static constexpr std::string_view KEY_GUN = "Gun";
     // 1 once the bonus level of the current bonus turn has been played.
     static constexpr std::string_view KEY_IS_PLAYED_BONUS = "IsPlayedBonus";
-    // 1 while the sound is off, 0 (the default) while it is on.
+    // The player has rated the game or been sent to its store page.
+    static constexpr std::string_view KEY_RATED = "Rated";
+    // 1: sound off, 0: on.
     static constexpr std::string_view KEY_MUTE = "Mute";
 
     static constexpr int32_t MAX_LEVEL = 90;

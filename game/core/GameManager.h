@@ -16,6 +16,7 @@
 #include "engine/ui/SpriteAtlas.h"
 #include "game/core/Enums.h"
 #include "game/core/ICrewmate.h"
+#include "game/core/IEjectedPlayer.h"
 #include "game/core/ILightSwitch.h"
 #include "game/core/IPlayer.h"
 #include "game/core/IShopScreen.h"
@@ -29,7 +30,6 @@
 
 namespace game {
 
-class EjectedPlayer;
 class PlayerBonus;
 
 // The one object that lives for the whole run: the profile, the start of
@@ -39,7 +39,7 @@ class PlayerBonus;
 class GameManager : public Singleton<GameManager> {
 public:
     Link<IPlayer> mPlayer;
-    engine::Ref<EjectedPlayer> mEjectPlayer;
+    Link<IEjectedPlayer> mEjectPlayer;
     engine::Ref<PlayerBonus> mplayerBonus;
     std::vector<Link<ICrewmate>> listCrewmate;
     Link<IShopScreen> itemShopManager;

@@ -16,7 +16,7 @@
 #include "game/core/IControlCanvas.h"
 #include "game/core/IHud.h"
 #include "game/core/ItemDataManager.h"
-#include "game/core/LoadingBar.h"
+#include "game/core/SplashScreen.h"
 
 namespace game {
 namespace {
@@ -29,7 +29,8 @@ void LoadNamedScene(const std::string& name) {
 }
 
 void GrowLoadingBar(float amount) {
-    if (auto* bar = FindInstance<LoadingBar>()) bar->value += amount;
+    if (SplashScreen* splash = SplashScreen::Instance)
+        if (splash->sliderLoading) splash->sliderLoading->value += amount;
 }
 
 }  // namespace
@@ -91,13 +92,17 @@ void GameManager::LoadScenenAsync() {
     LoadNamedScene("Level_" + std::to_string(currentLevel));
 }
 
+// The level's controls go away only under a screen that covers them: with
+// none to show, a tap must not leave the level without its joystick.
 void GameManager::ShowSkinScene() {
-    if (itemShopManager) itemShopManager->Show();
+    if (!itemShopManager) return;
+    itemShopManager->Show();
     if (auto* canvas = FindInstance<IControlCanvas>()) canvas->Hide();
 }
 
 void GameManager::ShowUpgradeScene() {
-    if (upgradeWeapon) upgradeWeapon->Show();
+    if (!upgradeWeapon) return;
+    upgradeWeapon->Show();
     if (auto* canvas = FindInstance<IControlCanvas>()) canvas->Hide();
 }
 

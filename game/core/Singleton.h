@@ -8,11 +8,12 @@ namespace game {
 
 // The rule of every one-of-a-kind component: the first to wake becomes
 // Instance, a later one destroys its own object, and only the live one
-// clears Instance when it goes. Derive as `class X : public Singleton<X>`.
+// clears Instance when it goes. Derive as `class X : public Singleton<X>`,
+// or `Singleton<X, Base>` for an X built on a component class of its own.
 // Frame calls are left alone here, so the world still skips an X that has
 // none of its own.
-template <class T>
-class Singleton : public engine::Component {
+template <class T, class Base = engine::Component>
+class Singleton : public Base {
 public:
     static inline T* Instance = nullptr;
 
@@ -24,7 +25,7 @@ protected:
     // false for a copy, whose object is already on its way out.
     bool ClaimInstance() {
         if (Instance && Instance != Self()) {
-            engine::Destroy(gameObject());
+            engine::Destroy(this->gameObject());
             return false;
         }
         Instance = Self();

@@ -21,8 +21,6 @@ namespace {
 
 using engine::PlayerPrefs;
 
-constexpr std::string_view KEY_RATED = "Rated";
-
 // Task shares are floats that a designer makes add up to 1; their float sum
 // may land a hair below, which must still count as done.
 constexpr float TASKS_DONE = 1.0f - 1e-5f;
@@ -98,6 +96,9 @@ void LevelManager::EndLevel(bool _win) {
     gm->hasRetryReward = false;
 
     if (!_win) {
+        // The scene of the end that came first, whatever the crew finishes in
+        // the second before it shows.
+        lostByTasks = currentPercentTask >= TASKS_DONE;
         gm->countGameOver += 1;
         Invoke("ShowLose", TIME_SHOW_RESULT, [this] { ShowLose(); });
         HideControlCanvas();
@@ -119,10 +120,10 @@ void LevelManager::EndLevel(bool _win) {
 void LevelManager::ShowWin() {
     GameManager* gm = GameManager::Instance;
     // The key-chest screen arrives with the treasure screens; until then
-    // a full set of keys leads to the plain win popup as well.
+    // a full set of keys leads to the win popup as well.
     if (auto* hud = FindInstance<ILevelHud>()) hud->ShowWinPopup();
 
-    if (!PlayerPrefs::HasKey(KEY_RATED) && level % Constant::NUM_SHOW_RATE == 0)
+    if (!PlayerPrefs::HasKey(Constant::KEY_RATED) && level % Constant::NUM_SHOW_RATE == 0)
         if (engine::GameObject* rate = engine::GameObject::Find("Rate"))
             if (rate->transform()->ChildCount() > 0) rate->transform()->GetChild(0)->gameObject()->SetActive(true);
 
@@ -139,7 +140,7 @@ void LevelManager::ShowWin() {
 void LevelManager::ShowLose() {
     GameManager* gm = GameManager::Instance;
     if (gm->mPlayer) gm->mPlayer->ReturnObject();
-    engine::World::Current()->LoadScene(currentPercentTask >= TASKS_DONE ? "ReportScene" : "EjectScene");
+    engine::World::Current()->LoadScene(lostByTasks ? "ReportScene" : "EjectScene");
     if (auto* tracking = FindInstance<ILevelTracking>()) tracking->TrackingLevelLose(level);
 }
 

@@ -39,6 +39,9 @@ public:
 
     void Awake() override;
     void Start() override;
+
+private:
+    bool lostByTasks = false;
 };
 
 }  // namespace game

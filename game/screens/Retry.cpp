@@ -1,17 +1,32 @@
 #include "game/screens/Retry.h"
 
+#include "game/ads/AdManager.h"
 #include "game/core/GameManager.h"
 
 namespace game {
 
 void Retry::OnClick() {
+    AdManager* ads = AdManager::Instance;
+    if (ads) {
+        ads->HideMREC();
+        ads->ShowBanner();
+    }
     if (isClicked) return;
-    GameManager* gm = GameManager::Instance;
-    gm->listCrewmate.clear();
+    if (flyE) flyE->Halt();
+    GameManager::Instance->listCrewmate.clear();
     isClicked = true;
-    // The interstitial before the reload comes with the ad manager.
-    if (gm->mPlayer) gm->mPlayer->ReturnObject();
-    gm->LoadScenenAsync();
+    auto reload = [] {
+        GameManager* gm = GameManager::Instance;
+        if (!gm) return;
+        if (gm->mPlayer) gm->mPlayer->ReturnObject();
+        if (gm->mEjectPlayer) gm->mEjectPlayer->ReturnObject();
+        gm->LoadScenenAsync();
+    };
+    // Without the ad manager there is no interstitial to wait for.
+    if (ads)
+        ads->ShowInterstitial(reload);
+    else
+        reload();
 }
 
 }  // namespace game

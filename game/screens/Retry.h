@@ -1,12 +1,16 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "game/core/IFlyEject.h"
+#include "game/core/Link.h"
 
 namespace game {
 
-// A retry button, the lose scenes' and the pause screen's: reloads the level once.
+// A plain retry, the lose scenes' and the pause screen's: the interstitial
+// request, then the level again, once however often it is pressed.
 class Retry : public engine::Component {
 public:
     bool isClicked = false;
+    Link<IFlyEject> flyE;
 
     void OnClick();
 };

@@ -8,12 +8,12 @@
 namespace game {
 
 void ToogleSound::Start() {
-    if (toggleOff) toggleOff->SetIsOnWithoutNotify(engine::PlayerPrefs::GetInt(Constant::KEY_MUTE, 0) > 0);
+    if (toggleOff) toggleOff->SetIsOnWithoutNotify(engine::PlayerPrefs::GetInt(Constant::KEY_MUTE, 0) == 0);
 }
 
 void ToogleSound::OnToogleChange(bool _val) {
-    engine::AudioListener::volume = _val ? 0.0f : 1.0f;
-    engine::PlayerPrefs::SetInt(Constant::KEY_MUTE, _val ? 1 : 0);
+    engine::AudioListener::volume = _val ? 1.0f : 0.0f;
+    engine::PlayerPrefs::SetInt(Constant::KEY_MUTE, _val ? 0 : 1);
     engine::PlayerPrefs::Save();
 }
 

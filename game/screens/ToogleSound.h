@@ -8,14 +8,13 @@ class Toggle;
 
 namespace game {
 
-// The sound toggle. Its switch is on while the sound is off, both when it
-// first shows the saved choice and when the player flips it; the choice is
-// saved under Constant::KEY_MUTE and applied to the listener at once.
+// The sound switch: on means sound on, as it opens and as it is switched;
+// the choice is saved as "Mute" for the next start.
 class ToogleSound : public engine::Component {
 public:
     engine::Ref<engine::Toggle> toggleOff;
 
-    // The switch's new value: true turns the sound off.
+    // The switch's new value: true turns the sound on.
     void OnToogleChange(bool _val);
 
     void Start() override;

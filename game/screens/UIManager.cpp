@@ -3,10 +3,13 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/core/Tween.h"
 #include "engine/services/PrefStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdManager.h"
 #include "game/core/Constant.h"
 #include "game/core/GameManager.h"
 #include "game/core/RequiredRefs.h"
@@ -23,6 +26,11 @@ void SetText(const engine::Ref<engine::Text>& label, std::string value) {
 
 void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (object) object->SetActive(active);
+}
+
+template <class T>
+void SetShown(const engine::Ref<T>& widget, bool shown) {
+    if (widget) widget->gameObject()->SetActive(shown);
 }
 
 }  // namespace
@@ -45,6 +53,8 @@ void UIManager::ListRequired(RequiredRefs& refs) const {
     refs.Require(inGameUI, "inGameUI");
     refs.Require(winPopup, "winPopup");
 }
+
+int32_t UIManager::LevelBonusMoney() const { return LevelManager::Instance ? LevelManager::Instance->bonusMoney : 0; }
 
 void UIManager::UpdateUIInGame(float _percent, int _numCrew) {
     char count[16];
@@ -74,39 +84,63 @@ void UIManager::StartGame() {
     GameManager::Instance->StartGame();
 }
 
-// The plain popup: the total before the win, the level's money and a next
-// button. The bonus-item bar, the ad buttons and the diamond count-up come
-// with the full win screen.
 void UIManager::ShowWinPopup() {
-    SetActive(winPopup, true);
-    SetActive(inGameUI, false);
-    totaMoney = GameManager::Instance->currentMoney;
-    SetText(curentMoney, std::to_string(totaMoney));
-    if (rewardButton) rewardButton->gameObject()->SetActive(false);
-    const int32_t bonus = LevelManager::Instance ? LevelManager::Instance->bonusMoney : 0;
-    SetText(moneyRewardClaim, "+" + std::to_string(LevelManager::MONEY_MULTIPLIER * bonus));
-    if (buttonRewardClaim) buttonRewardClaim->gameObject()->SetActive(true);
-    if (moneyReward)
-        if (engine::Transform* parent = moneyReward->transform()->Parent()) parent->gameObject()->SetActive(false);
-    SetActive(conffeti, true);
-}
-
-void UIManager::OnClickNextLevel() {
-    if (isClickedButton) return;
-    isClickedButton = true;
-    SetText(curentMoney, std::to_string(GameManager::Instance->currentMoney));
-    ChangeScene();
-}
-
-void UIManager::ChangeScene() {
     GameManager* gm = GameManager::Instance;
-    if (gm->currentLevel > Constant::MAX_LEVEL) gm->currentLevel = 1;
-    gm->LoadScenenAsync();
+    OpenWinPopup();
+    ShowBonusProgress(static_cast<float>(gm->processBonus) / 100.0f);
+    if (bonusMain) bonusMain->sprite = gm->GetSprite(gm->currentItemBonus, gm->currentTypeItem);
+    FillProcess();
+    if (AdManager* ads = AdManager::Instance) {
+        ads->ShowMREC();
+        ads->HideBanner();
+    }
+}
+
+void UIManager::ShowBonusProgress(float v) {
+    // The bar and the icon's fill grow together, forward, to the same value.
+    if (bonusProcess) bonusProcess->fillAmount = v;
+    if (slideBonus) slideBonus->SetValue(v);
+    char percent[32];
+    std::snprintf(percent, sizeof percent, "%g%%", static_cast<double>(v * 100.0f));
+    SetText(percentText, percent);
+}
+
+void UIManager::FillProcess() {
+    const float from = bonusProcess ? bonusProcess->fillAmount : 0.0f;
+    const float to = static_cast<float>(GameManager::Instance->processBonus + BONUS_PER_WIN) / 100.0f;
+    engine::Tween::To(from, to, FILL_SECONDS, [this](float v) { ShowBonusProgress(v); })
+        .SetTarget(this)
+        .OnComplete([this] {
+            GameManager::Instance->GetProcessBonus(BONUS_PER_WIN);
+            OfferMoneyVideo();
+        });
 }
 
 void UIManager::OnFullBonus() {
-    // The bonus-item panel arrives with the full win screen; the plain popup
-    // never fills the bar.
+    SetShown(slideBonus, false);
+    GameManager* gm = GameManager::Instance;
+    Instance->ShowGacha(gm->currentItemBonus, gm->currentTypeItem);
+}
+
+void UIManager::ShowGacha(std::string_view _name, TypeItem _type) {
+    SetShown(claimGacha, false);
+    SetActive(gachaPanel, true);
+    if (iconGacha) iconGacha->sprite = GameManager::Instance->GetSprite(_name, _type);
+    SetActive(winPopup, false);
+}
+
+void UIManager::OnClickClaimGacha() {
+    isWacthReward = true;
+    if (AdManager* ads = AdManager::Instance) ads->ShowRewardAd(TypeReward::ItemBonus);
+    SetActive(winPopup, true);
+}
+
+void UIManager::ChangeScene() {
+    if (AdManager* ads = AdManager::Instance) {
+        ads->HideMREC();
+        ads->ShowBanner();
+    }
+    WinScreen::ChangeScene();
 }
 
 void UIManager::SetLightElec(bool active) { SetActive(lightElec, active); }

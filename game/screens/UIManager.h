@@ -1,13 +1,16 @@
 #pragma once
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/core/Enums.h"
 #include "game/core/IHud.h"
 #include "game/core/IRequiredRefs.h"
 #include "game/core/Singleton.h"
 #include "game/hunt/ILevelHud.h"
+#include "game/screens/WinScreen.h"
 
 namespace engine {
 class Button;
@@ -18,52 +21,48 @@ class Text;
 
 namespace game {
 
-// The hunt level's heads-up display and its win popup: level label, crew
-// left, task bar, keys, the start-of-play texts, and the popup that leads to
-// the next scene.
-class UIManager : public Singleton<UIManager>, public IHud, public ILevelHud, public IRequiredRefs {
+// The hunt level's heads-up display and its win screen: level label, crew
+// left, task bar, keys, the start-of-play texts; after a win, the popup with
+// the level's money, the bonus-item bar that grows by a fifth per win and
+// offers the item when full, and the count-up that leads to the next scene.
+class UIManager : public Singleton<UIManager, WinScreen>, public IHud, public ILevelHud, public IRequiredRefs {
 public:
+    // The bonus-item bar: percent per won level, and the seconds it takes to grow.
+    static constexpr int32_t BONUS_PER_WIN = 20;
+    static constexpr float FILL_SECONDS = 0.3f;
+
     engine::Ref<engine::Slider> taskProcess;
     engine::Ref<engine::Text> txtNumVremate;
-    engine::Ref<engine::GameObject> winPopup;
-    engine::Ref<engine::Text> moneyReward;
-    engine::Ref<engine::Text> moneyRewardClaim;
-    engine::Ref<engine::Button> buttonRewardClaim;
-    engine::Ref<engine::Text> moneyWatchReward;
-    engine::Ref<engine::Text> curentMoney;
     engine::Ref<engine::Image> bonusMain;
     engine::Ref<engine::Image> bonusProcess;
     engine::Ref<engine::Button> claimGacha;
-    engine::Ref<engine::Button> rewardButton;
     engine::Ref<engine::Text> percentText;
     engine::Ref<engine::Slider> slideBonus;
-    int32_t countJumpMoney = 0;
-    int32_t countMoney = 0;
-    int32_t totaMoney = 0;
     engine::Ref<engine::Text> txtLevel;
-    engine::Ref<engine::GameObject> conffeti;
-    bool isClickedButton = false;
-    engine::Ref<engine::GameObject> inGameUI;
-    engine::Ref<engine::GameObject> gameStartText;
     engine::Ref<engine::GameObject> gachaPanel;
     engine::Ref<engine::Image> iconGacha;
     engine::Ref<engine::GameObject> popUpBroomSkill;
     engine::Ref<engine::GameObject> textTut;
     engine::Ref<engine::GameObject> lightElec;
     std::vector<engine::Ref<engine::GameObject>> keysActive;
-    bool isWacthReward = false;
 
     void ShowPopupBroomSkill();
     void StartGame();
-    void OnClickNextLevel();
-    void ChangeScene();
+    void FillProcess();
+    void ShowGacha(std::string_view _name, TypeItem _type);
+    void OnClickClaimGacha();
+    void ChangeScene() override;
 
     // IHud
     void OnFullBonus() override;
     void SetLightElec(bool active) override;
 
+    // IMoneyReward
+    int32_t LevelBonusMoney() const override;
+
     // The counters, the key icons and the win popup; the start-of-play texts,
-    // the broom popup and the dark overlay are extras it can go without.
+    // the broom popup, the dark overlay, the popup's parts and the diamonds
+    // are extras it can go without.
     void ListRequired(RequiredRefs& refs) const override;
 
     // ILevelHud
@@ -71,6 +70,9 @@ public:
     void UpdateNumberKey() override;
     void ShowWinPopup() override;
     void Start() override;
+
+private:
+    void ShowBonusProgress(float v);
 };
 
 }  // namespace game

@@ -158,7 +158,7 @@ TEST_F(ScriptedRunTest, AWholeRunWithAdsOpensNoSocketAndRecordsItsEvents) {
     const auto impressions = std::count_if(names.begin(), names.end(), [](const std::string& name) {
         return name.rfind("ad_impression ", 0) == 0;
     });
-    EXPECT_EQ(impressions, 2);  // the medium rectangle and the video
+    EXPECT_EQ(impressions, 3);  // the medium rectangle of the win popup, the video, the lose scene's rectangle
     EXPECT_EQ(Column(analytics, "SELECT name || '=' || value FROM user_properties ORDER BY name"),
               (std::vector<std::string>{"DayPlay=1", "Level=1"}));
     // The save keeps its one table; the analytics have their own file.

@@ -10,6 +10,7 @@
 
 #include "content/levels/LevelData.h"
 #include "content/scenes/HuntScene.h"
+#include "content/scenes/LoseScenes.h"
 #include "content/scenes/ShipRooms.h"
 #include "engine/core/AnimationSystem.h"
 #include "engine/core/GameObject.h"
@@ -28,6 +29,8 @@
 #include "game/crew/Ghost.h"
 #include "game/hunt/LevelManager.h"
 #include "game/hunt/Player.h"
+#include "game/screens/EjectScene.h"
+#include "game/screens/Retry.h"
 #include "OneTimeNotes.h"
 
 namespace {
@@ -101,6 +104,27 @@ TEST_P(EveryKindOfHuntLevel, HoldsEveryObjectTheGameFindsByName) {
 // 1: the walking hint; 20: the broom and a body lying from the start; 30:
 // ghosts; 50: the light switch; 90: the last and fullest.
 INSTANTIATE_TEST_SUITE_P(Levels, EveryKindOfHuntLevel, ::testing::Values(1, 20, 30, 50, 90));
+
+// The two lose scenes as the game loads them: every component's required
+// references set, the controller and its retry controls among them.
+class LoseSceneWiring : public HuntLevelTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(LoseSceneWiring, SetsEveryRequiredReferenceOfEveryComponent) {
+    content::LoseScenes::Register(world);
+    world.LoadScene(GetParam());
+    world.Step(DT);
+    std::set<std::string> checked;
+    for (game::IRequiredRefs* wired : world.FindObjectsOfType<game::IRequiredRefs>(/*includeInactive=*/true)) {
+        const auto* component = dynamic_cast<engine::Component*>(wired);
+        checked.insert(typeid(*wired).name());
+        for (const std::string& field : game::RequiredRefs::MissingOf(*wired))
+            ADD_FAILURE() << "\"" << component->gameObject()->name << "\" leaves " << field << " unset";
+    }
+    EXPECT_TRUE(checked.count(typeid(game::EjectScene).name()));
+    EXPECT_NE(world.FindObjectOfType<game::Retry>(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, LoseSceneWiring, ::testing::Values("EjectScene", "ReportScene"));
 
 TEST(FoundByName, EveryNameTheGameLooksUpIsHeldToItsScenes) {
     const std::string lookup = "GameObject::Find(\"";

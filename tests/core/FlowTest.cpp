@@ -11,6 +11,7 @@
 #include "game/core/DataFolder.h"
 #include "game/core/ItemDataManager.h"
 #include "game/core/LoadingBar.h"
+#include "game/core/SplashScreen.h"
 #include "game/core/Splash_1.h"
 
 namespace {
@@ -55,6 +56,7 @@ TEST_P(StartRoutineTest, LoadsTheProfileAndThenTheLevelScene) {
     catalogue->hatData = *game::DataFolder::ReadText("items/hats.json");
     auto* bar = Add<game::LoadingBar>("SliderLoading");
     bar->value = game::Splash_1::BAR_SHARE;  // as the boot splash leaves it
+    bar->gameObject()->AddComponent<game::SplashScreen>()->sliderLoading = bar;
     engine::DontDestroyOnLoad(bar->gameObject());  // read after the scene change
     engine::AudioListener::volume = 0.5f;
 

@@ -84,6 +84,7 @@ TEST_F(HudCaptionsTest, TheScreenShowsItsWholeCaptionsInWindowsOfEveryShape) {
     for (const glm::ivec2 screen : SCREENS) {
         SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
         engine::Screen::SetSize(screen.x, screen.y);
+        Step();  // the canvases fit themselves to the new shape
         ExpectWhole(ui->gameObject());
     }
     engine::Screen::SetSize(540, 960);
@@ -122,6 +123,7 @@ TEST_F(HudCaptionsTest, TheLoadingAndLoseScreensShowTheirWholeCaptionsInWindowsO
         for (const glm::ivec2 screen : SCREENS) {
             SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
             engine::Screen::SetSize(screen.x, screen.y);
+            Step();
             ExpectWhole(canvas);
         }
         engine::Screen::SetSize(540, 960);

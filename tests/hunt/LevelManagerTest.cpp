@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"TasksReachingOneThenAReport", {Task(0.5f), Task(0.5f), REPORT}, "ReportScene", 4},
         EndCase{"TwelveEqualSharesAddUpToDone", std::vector<Event>(12, Task(1.0f / 12)), "ReportScene", 4},
         EndCase{"AReportAt99Percent", {Task(0.99f), REPORT}, "EjectScene", 4},
-        EndCase{"TasksDoneInTheSecondAfterAReport", {REPORT, Task(1.0f)}, "ReportScene", 4},
+        EndCase{"TasksDoneInTheSecondAfterAReport", {REPORT, Task(1.0f)}, "EjectScene", 4},
         EndCase{"LastCrewmateDiesAt95Percent", {Task(0.95f), DEATH, DEATH, Task(0.1f), REPORT}, "Test", 5}),
     [](const auto& info) { return std::string(info.param.name); });
 

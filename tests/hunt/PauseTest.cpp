@@ -229,17 +229,17 @@ TEST(Pause, RetryFromThePauseReloadsTheLevelWithTimeRunning) {
     EXPECT_EQ(scene.manager->countGameOver, losses) << "a retry is no loss";
 }
 
-TEST(Pause, TheSoundToggleMutesAndTheChoiceIsKept) {
+TEST(Pause, TheSoundSwitchMutesAndTheChoiceIsKept) {
     {
         LevelScene scene(1);
         engine::AudioListener::volume = 1.0f;
         scene.PressStart();
         scene.Key(Key::Escape);
-        auto* mute = engine::GameObject::Find("ToggleSound")->GetComponent<engine::Toggle>();
-        EXPECT_FALSE(mute->isOn());
+        auto* sound = engine::GameObject::Find("ToggleSound")->GetComponent<engine::Toggle>();
+        EXPECT_TRUE(sound->isOn());
 
         scene.Click(LevelScene::ScreenOf("ToggleSound"));
-        EXPECT_TRUE(mute->isOn());
+        EXPECT_FALSE(sound->isOn());
         EXPECT_EQ(engine::AudioListener::volume, 0.0f);
         EXPECT_EQ(engine::PlayerPrefs::GetInt(game::Constant::KEY_MUTE), 1);
         EXPECT_TRUE(Shown("PauseScreen")) << "the toggle leaves the pause open";
@@ -249,8 +249,8 @@ TEST(Pause, TheSoundToggleMutesAndTheChoiceIsKept) {
         scene.Step(3);
         scene.PressStart();
         scene.Key(Key::Escape);
-        mute = engine::GameObject::Find("ToggleSound")->GetComponent<engine::Toggle>();
-        EXPECT_TRUE(mute->isOn());
+        sound = engine::GameObject::Find("ToggleSound")->GetComponent<engine::Toggle>();
+        EXPECT_FALSE(sound->isOn());
         scene.Click(LevelScene::ScreenOf("ToggleSound"));
         EXPECT_EQ(engine::AudioListener::volume, 1.0f);
         EXPECT_EQ(engine::PlayerPrefs::GetInt(game::Constant::KEY_MUTE), 0);

@@ -478,18 +478,15 @@ struct Labeller : engine::Component {
     void Update() override { engine::Gui::Label({0, 0, 100, 20}, "hello"); }
 };
 
-TEST_F(UiLogicTest, DebugLabelsLastOneFrameAndTheFrameRateShowsAfterHalfASecond) {
+// The frame-rate overlay that used these labels is the game's FPSDisplay now
+// (tests/screens).
+TEST_F(UiLogicTest, DebugLabelsLastOneFrame) {
     auto* labeller = GameObject::Create("Labeller")->AddComponent<Labeller>();
     world.Step(1.0f / 60);
     ASSERT_EQ(engine::Gui::Labels().size(), 1u);
     labeller->SetEnabled(false);
     world.Step(1.0f / 60);
     EXPECT_TRUE(engine::Gui::Labels().empty());
-    ui->showFrameRate = true;
-    world.RunSeconds(0.6f);
-    ASSERT_EQ(engine::Gui::Labels().size(), 1u);
-    EXPECT_EQ(engine::Gui::Labels()[0].text, "16.7 ms  60 fps");
-    EXPECT_GT(engine::Gui::Labels()[0].rect.y, 900.0f);  // top-left
 }
 
 }  // namespace

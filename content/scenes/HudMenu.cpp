@@ -1,0 +1,58 @@
+#include "content/scenes/HudMenu.h"
+
+#include "content/ui/Diamond.h"
+#include "content/ui/Label.h"
+#include "content/ui/Palette.h"
+#include "content/ui/Panel.h"
+#include "content/ui/Switch.h"
+#include "content/ui/TextButton.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "game/screens/CurrentMoney.h"
+#include "game/screens/PolicyButton.h"
+#include "game/screens/ShopButton.h"
+#include "game/screens/SkinButton.h"
+#include "game/screens/ToogleSound.h"
+
+namespace content {
+namespace {
+
+using ui::Palette;
+
+template <class Handler>
+void Wire(engine::Button* button) {
+    auto* handler = button->gameObject()->AddComponent<Handler>();
+    button->onClick.AddListener([handler] { handler->OnClick(); });
+}
+
+}  // namespace
+
+void HudMenu::Build(engine::Transform* startScreen) {
+    engine::Transform* money =
+        ui::Panel("Money", startScreen, {0.03f, 0.945f}, {0.27f, 0.985f}, Palette::SHADE)->transform();
+    ui::Diamond("Gem", money, {0.14f, 0.5f}, 56.0f);
+    engine::Text* amount = ui::Label("TxtCurrentMoney", money, "0", 48, {0.26f, 0.0f}, {0.96f, 1.0f});
+    money->gameObject()->AddComponent<game::CurrentMoney>()->txtCurrentMoney = amount;
+
+    engine::Toggle* sound =
+        ui::Switch("ToggleSound", startScreen, "SOUND", {0.73f, 0.945f}, {0.97f, 0.985f}, Palette::GO_GREEN);
+    auto* toogle = sound->gameObject()->AddComponent<game::ToogleSound>();
+    toogle->toggleOff = sound;
+    sound->onValueChanged.AddListener([toogle](bool on) { toogle->OnToogleChange(on); });
+
+    Wire<game::SkinButton>(
+        ui::TextButton("ButtonSkin", startScreen, "SKINS", {0.2f, 0.18f}, {0.48f, 0.23f}, Palette::BROOM_BLUE));
+    Wire<game::ShopButton>(
+        ui::TextButton("ButtonShop", startScreen, "SHOP", {0.52f, 0.18f}, {0.8f, 0.23f}, Palette::BROOM_BLUE));
+    engine::Button* policy =
+        ui::TextButton("ButtonPolicy", startScreen, "PRIVACY", {0.03f, 0.02f}, {0.27f, 0.05f}, glm::vec4(0.0f));
+    auto* caption = policy->GetComponentInChildren<engine::Text>();
+    caption->color = Palette::DIM_TEXT;
+    caption->fontSize = 40;
+    Wire<game::PolicyButton>(policy);
+}
+
+}  // namespace content

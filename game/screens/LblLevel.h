@@ -1,0 +1,19 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Text;
+}
+
+namespace game {
+
+// A label that shows the level being played.
+class LblLevel : public engine::Component {
+public:
+    engine::Ref<engine::Text> lblLevel;
+
+    void Start() override;
+};
+
+}  // namespace game
