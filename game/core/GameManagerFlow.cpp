@@ -64,10 +64,11 @@ engine::Routine GameManager::StartRoutine() {
     engine::AudioListener::volume = PlayerPrefs::GetInt(KEY_MUTE, 0) > 0 ? 0.0f : 1.0f;
 
     // A release with fewer levels wrote its own maximum; its finishers go on
-    // with the first level added since.
+    // with the first level added since. No release had fewer than one level,
+    // so a smaller number is damage and the saved level stands.
     if (PlayerPrefs::HasKey(Constant::KEY_SAVE_MAX_LEVEL)) {
         const int maxLevel = PlayerPrefs::GetInt(Constant::KEY_SAVE_MAX_LEVEL, 0);
-        if (maxLevel < Constant::MAX_LEVEL) {
+        if (maxLevel >= 1 && maxLevel < Constant::MAX_LEVEL) {
             currentLevel = maxLevel + 1;
             PlayerPrefs::SetInt(Constant::KEY_LEVEL, currentLevel);
             PlayerPrefs::SetInt(Constant::KEY_SAVE_MAX_LEVEL, Constant::MAX_LEVEL);

@@ -48,8 +48,8 @@ class StartRoutineTest : public FlowTest, public ::testing::WithParamInterface<S
 
 TEST_P(StartRoutineTest, LoadsTheProfileAndThenTheLevelScene) {
     const StartCase& c = GetParam();
-    if (c.savedLevel >= 0) PlayerPrefs::SetInt("Level", c.savedLevel);
-    if (c.maxLevel >= 0) PlayerPrefs::SetInt("MaxLevel", c.maxLevel);
+    if (c.savedLevel != -1) PlayerPrefs::SetInt("Level", c.savedLevel);
+    if (c.maxLevel != -1) PlayerPrefs::SetInt("MaxLevel", c.maxLevel);
     if (c.mute >= 0) PlayerPrefs::SetInt("Mute", c.mute);
     auto* catalogue = Add<game::ItemDataManager>("ItemDataManager");
     catalogue->hatData = *game::DataFolder::ReadText("items/hats.json");
@@ -63,8 +63,8 @@ TEST_P(StartRoutineTest, LoadsTheProfileAndThenTheLevelScene) {
 
     EXPECT_EQ(world.ActiveSceneName(), c.scene);
     EXPECT_EQ(PlayerPrefs::GetInt("Level", -1), c.storedLevel);
-    if (c.maxLevel >= 0) {
-        EXPECT_EQ(PlayerPrefs::GetInt("MaxLevel"), c.maxLevel < 90 ? 90 : c.maxLevel);
+    if (c.maxLevel != -1) {
+        EXPECT_EQ(PlayerPrefs::GetInt("MaxLevel"), c.maxLevel >= 1 && c.maxLevel < 90 ? 90 : c.maxLevel);
     }
     EXPECT_FLOAT_EQ(engine::AudioListener::volume, c.volume);
     EXPECT_EQ(engine::Time::targetFrameRate, 300);
@@ -79,7 +79,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StartCase{"FirstStart", -1, -1, -1, "Level_1", 1, 1.0f},
                       StartCase{"MaxLevel60MovesOnTo61", 60, 60, 0, "Level_61", 61, 1.0f},
                       StartCase{"MaxLevel90ChangesNothing", 37, 90, 1, "Level_37", 37, 0.0f},
-                      StartCase{"PastTheLastLevelWrapsUnsaved", 91, -1, 2, "Level_1", 91, 0.0f}),
+                      StartCase{"PastTheLastLevelWrapsUnsaved", 91, -1, 2, "Level_1", 91, 0.0f},
+                      // Levels the game never writes go the way of the one past the last.
+                      StartCase{"LevelZeroWrapsAsPastTheLast", 0, -1, 0, "Level_1", 91, 1.0f},
+                      StartCase{"NegativeLevelWrapsAsPastTheLast", -5, -1, 0, "Level_1", 91, 1.0f},
+                      // No release had fewer than one level: the saved level stands.
+                      StartCase{"MaxLevelBelowOneIsIgnored", 13, -100, 0, "Level_13", 13, 1.0f},
+                      StartCase{"MaxLevelZeroIsIgnored", 13, 0, 0, "Level_13", 13, 1.0f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FlowTest, TheBonusLevelPlaysOnceBeforeEveryBonusTurn) {
