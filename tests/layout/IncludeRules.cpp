@@ -11,11 +11,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum class Library { Std, Glm, Json, Sqlite, Sdl, Gl, Bullet, Recast, Gtest, Benchmark, Unknown };
+enum class Library { Std, Posix, Glm, Json, Sqlite, Sdl, Gl, Bullet, Recast, Gtest, Benchmark, Unknown };
 
 const char* NameOf(Library library) {
     switch (library) {
         case Library::Std: return "the standard library";
+        case Library::Posix: return "the system's POSIX interface";
         case Library::Glm: return "glm";
         case Library::Json: return "nlohmann-json";
         case Library::Sqlite: return "SQLite";
@@ -34,6 +35,8 @@ Library LibraryOf(std::string_view header) {
     auto starts = [&](std::string_view prefix) { return header.starts_with(prefix); };
     if (header.find_first_of("./") == std::string_view::npos) return Library::Std;
     if (header == "cxxabi.h") return Library::Std;  // the C++ runtime's own, for type names
+    for (const char* posix : {"fcntl.h", "unistd.h", "signal.h", "poll.h", "spawn.h", "sys/"})
+        if (starts(posix)) return Library::Posix;
     if (starts("glm/")) return Library::Glm;
     if (starts("nlohmann/")) return Library::Json;
     if (header == "sqlite3.h") return Library::Sqlite;
@@ -89,7 +92,8 @@ const std::map<std::string, Rule>& Rules() {
         return std::map<std::string, Rule>{
             {"engine/core", {{}, plain}},
             {"engine/input", {{"engine/core"}, plain}},
-            {"engine/services", {{"engine/core"}, {Std, Glm, Json, Sqlite}}},
+            // Files, locks and processes of the profile and the services.
+            {"engine/services", {{"engine/core"}, {Std, Posix, Glm, Json, Sqlite}}},
             {"engine/physics", {{"engine/core"}, {Std, Glm, Bullet}}},
             {"engine/nav", {{"engine/core"}, {Std, Glm, Recast}}},
             {"engine/render", {{"engine/core", "engine/input"}, {Std, Glm, Sdl, Gl}}},
@@ -104,7 +108,8 @@ const std::map<std::string, Rule>& Rules() {
                           records}},
             {"content", {Join({engine, game}), records}},
             {"app", {Join({engine, game, {"content"}}), records}},
-            {"tools", {Join({engine, game, {"content"}}), records}},
+            // The crash harness starts and kills the game and reads its save.
+            {"tools", {Join({engine, game, {"content"}}), {Std, Posix, Glm, Json, Sqlite}}},
             // Benchmarks count the allocations of the backends, and share
             // the tests' scenes.
             {"bench", {Join({engine, game, {"content", "tests"}}), {Std, Glm, Json, Benchmark, Bullet, Recast, Gl}}},
