@@ -28,7 +28,8 @@ namespace app {
 // kill and broom buttons where they show on screen, and presses next or
 // retry at the end. It reads the game's state to decide. With --levels A-B
 // it plays those levels in order, each until won or --attempts times, and
-// prints one JSON line per attempt on standard output.
+// prints one JSON line per attempt on standard output; a level that cannot
+// be played, or never ends, gets a line with "result":"error".
 class Autoplay : public engine::System {
 public:
     Autoplay(engine::ScriptedInput& input, const CommandLine& options);
@@ -74,7 +75,11 @@ private:
     // No unseen way through is left to wait for.
     bool Desperate(const game::LevelManager& level, float now) const;
     void Report(const char* result);
+    void Print(int level, int number, const char* result, float seconds, int kills);
     void NextLevel();
+    // A level the game refused has no scene: it gets a "result":"error" line
+    // and the bot goes on to the next one of its range.
+    void SkipUnplayable();
 
     // ---- hands ----
     bool TapButton(const char* objectName);

@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,18 @@ constexpr std::string_view KEY_MUTE = "Mute";
 void LoadNamedScene(const std::string& name) {
     engine::Debug::Log("next scene: %s", name.c_str());
     engine::World::Current()->LoadScene(name);
+}
+
+std::string LevelScene(int32_t level) { return "Level_" + std::to_string(level); }
+
+// The first level from `level` on, round the end to the first, that has a scene.
+std::optional<int32_t> NextPlayable(int32_t level) {
+    const engine::World* world = engine::World::Current();
+    for (int32_t step = 0; step < Constant::MAX_LEVEL; ++step) {
+        const int32_t candidate = ((level - 1 + step) % Constant::MAX_LEVEL + Constant::MAX_LEVEL) % Constant::MAX_LEVEL + 1;
+        if (world->HasScene(LevelScene(candidate))) return candidate;
+    }
+    return std::nullopt;
 }
 
 void GrowLoadingBar(float amount) {
@@ -82,6 +95,16 @@ engine::Routine GameManager::StartRoutine() {
 void GameManager::StartGame() { gameState = GameState::Running; }
 
 void GameManager::LoadScenenAsync() {
+    // A level whose file was refused has no scene: the next one that has is
+    // played in its place. That is not saved, so a mended file is played
+    // again from the next start.
+    const std::optional<int32_t> playable = NextPlayable(currentLevel);
+    if (!playable) {
+        engine::Debug::LogError("no hunt level can be played");
+        return;
+    }
+    if (*playable != currentLevel) engine::Debug::Log("level %d cannot be played; on to level %d", currentLevel, *playable);
+    currentLevel = *playable;
     if (IsBonusTurn(currentLevel)) {
         isPlayedBonus = PlayerPrefs::GetInt(Constant::KEY_IS_PLAYED_BONUS, 0);
         if (isPlayedBonus == 0) {
@@ -91,7 +114,7 @@ void GameManager::LoadScenenAsync() {
             return;
         }
     }
-    LoadNamedScene("Level_" + std::to_string(currentLevel));
+    LoadNamedScene(LevelScene(currentLevel));
 }
 
 void GameManager::ShowSkinScene() {

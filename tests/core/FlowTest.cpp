@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "CoreTest.h"
 #include "Fakes.h"
@@ -104,6 +106,60 @@ TEST_F(FlowTest, TheBonusLevelPlaysOnceBeforeEveryBonusTurn) {
     manager->currentLevel = second;
     EXPECT_EQ(LoadNext(), "Bonus");
     EXPECT_EQ(LoadNext(), "Level_" + std::to_string(second));
+}
+
+// A level whose file was refused has no scene: the next level that has one
+// is played instead, round the end to the first, and a bonus turn still
+// counts on the level actually played.
+TEST(FlowSkip, ALevelWithoutASceneGivesWayToTheNextOne) {
+    struct Case {
+        int current;
+        std::vector<int> missing;
+        const char* scene;
+        int played;
+    };
+    const Case cases[] = {
+        {5, {5}, "Level_6", 6},
+        {5, {5, 6, 7}, "Bonus", 8},
+        {89, {89, 90}, "Level_1", 1},
+        {90, {90, 1, 2}, "Level_3", 3},
+        {3, {}, "Level_3", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.current);
+        engine::ScopedPlayerPrefs prefs{engine::PrefStore::Open("")};
+        engine::World world;
+        for (int level = 1; level <= game::Constant::MAX_LEVEL; ++level)
+            if (std::find(c.missing.begin(), c.missing.end(), level) == c.missing.end())
+                world.RegisterScene("Level_" + std::to_string(level), [] {});
+        world.RegisterScene("Bonus", [] {});
+        engine::GameObject* root = engine::GameObject::Create("GameManager");
+        auto* manager = root->AddComponent<game::GameManager>();
+        manager->SetEnabled(false);
+        engine::DontDestroyOnLoad(root);
+        manager->currentLevel = c.current;
+        manager->LoadScenenAsync();
+        world.Step(1.0f / 60.0f);
+        EXPECT_EQ(world.ActiveSceneName(), c.scene);
+        EXPECT_EQ(manager->currentLevel, c.played);
+        EXPECT_FALSE(PlayerPrefs::HasKey("Level"));
+    }
+}
+
+TEST(FlowSkip, WithNoLevelToPlayNothingLoadsAndTheGameSaysSo) {
+    engine::ScopedPlayerPrefs prefs{engine::PrefStore::Open("")};
+    engine::World world;
+    world.RegisterScene("Splash", [] {});
+    world.LoadScene("Splash");
+    world.Step(1.0f / 60.0f);
+    engine::GameObject* root = engine::GameObject::Create("GameManager");
+    auto* manager = root->AddComponent<game::GameManager>();
+    manager->SetEnabled(false);
+    testing::internal::CaptureStderr();
+    manager->LoadScenenAsync();
+    world.Step(1.0f / 60.0f);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("error: no hunt level can be played"), std::string::npos);
+    EXPECT_EQ(world.ActiveSceneName(), "Splash");
 }
 
 class LightsTest : public FlowTest {
