@@ -14,25 +14,15 @@ std::optional<Settings>& Loaded() {
     return settings;
 }
 
-// Members the text names replace those of settings; the rest stay. A file
-// with any member of the wrong type is ignored whole, with one error line.
+// A file with any member of the wrong type is not used at all, with one
+// error line.
 void Overlay(Settings& settings, const std::string& path) {
     std::string problem;
-    if (const auto text = DataFolder::ReadFile(path, &problem)) {
-        auto json = engine::OrderedJson::parse(*text, nullptr, /*allow_exceptions=*/false);
-        if (json.is_object()) {
-            Settings merged = settings;
-            try {
-                from_json(json, merged);
-                settings = std::move(merged);
-                return;
-            } catch (const nlohmann::json::exception& error) {
-                problem = error.what();
-            }
-        } else {
-            engine::ReadJson<Settings>(*text, &problem);  // says why
+    if (const auto text = DataFolder::ReadFile(path, &problem))
+        if (auto overlaid = Settings::Overlaid(settings, *text, &problem)) {
+            settings = std::move(*overlaid);
+            return;
         }
-    }
     engine::Debug::LogError("%s: %s; its settings are not used", path.c_str(), problem.c_str());
 }
 
@@ -45,6 +35,15 @@ void Settings::Load(const std::string& profileFolder) {
     if (const std::string local = profileFolder + "/settings.json"; !profileFolder.empty() && std::filesystem::exists(local))
         Overlay(settings, local);
     Loaded() = std::move(settings);
+}
+
+std::optional<Settings> Settings::Overlaid(const Settings& base, std::string_view text, std::string* problem) {
+    // Read as a record first, which says what is wrong and where; then only
+    // the members the text names are taken.
+    if (!engine::ReadJson<Settings>(text, problem)) return std::nullopt;
+    Settings merged = base;
+    from_json(engine::OrderedJson::parse(text), merged);
+    return merged;
 }
 
 const Settings& Settings::Current() {

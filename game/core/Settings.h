@@ -1,5 +1,7 @@
 #pragma once
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/services/Json.h"
 
@@ -19,6 +21,10 @@ struct Settings {
 
     // Reloads from both files; an empty folder means the shipped file only.
     static void Load(const std::string& profileFolder);
+    // `base` with the members a settings text names replaced; none, with
+    // *problem saying what is wrong and where, when any member is of the
+    // wrong type or the text is no JSON object.
+    static std::optional<Settings> Overlaid(const Settings& base, std::string_view text, std::string* problem);
     // Loads the shipped file on first use when Load was not called.
     static const Settings& Current();
 };
