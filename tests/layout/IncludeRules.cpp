@@ -113,8 +113,9 @@ const std::map<std::string, Rule>& Rules() {
             // Benchmarks count the allocations of the backends, and share
             // the tests' scenes.
             {"bench", {Join({engine, game, {"content", "tests"}}), {Std, Glm, Json, Benchmark, Bullet, Recast, Gl}}},
-            // Tests reach into backends to check what the engine hands them.
-            {"tests", {Join({engine, game, {"content"}}), {}, /*anyLibrary=*/true}},
+            // Tests reach into backends to check what the engine hands them,
+            // and the fuzz targets into the command line.
+            {"tests", {Join({engine, game, {"content", "app"}}), {}, /*anyLibrary=*/true}},
         };
     }();
     return rules;

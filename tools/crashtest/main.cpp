@@ -3,7 +3,7 @@
 // level never go backwards, and every result the bot printed before the kill
 // is in the save. Once the bot has won the last level, a fresh profile
 // starts a new round.
-#include <stdlib.h>
+#include <cstdlib>
 
 #include <chrono>
 #include <cstdio>
