@@ -73,11 +73,13 @@ std::string CommandLine::Parse(const std::vector<std::string>& args) {
                 return "--size wants WxH, for example 540x960";
         } else if (a == "--frames") {
             int n = 0;
-            if (!value(v) || !ParseNumber(v, n) || n < 0 || n > MAX_FRAMES) return "--frames wants 0 to " + std::to_string(MAX_FRAMES);
+            if (!value(v) || !ParseNumber(v, n) || n < 0 || n > MAX_FRAMES)
+                return "--frames wants 0 to " + std::to_string(MAX_FRAMES);
             frames = n;
         } else if (a == "--seconds") {
             float s = 0;
-            if (!value(v) || !ParseNumber(v, s) || !(s >= 0 && s <= MAX_SECONDS)) return "--seconds wants 0 to " + std::to_string(static_cast<int>(MAX_SECONDS));
+            if (!value(v) || !ParseNumber(v, s) || !(s >= 0 && s <= MAX_SECONDS))
+                return "--seconds wants 0 to " + std::to_string(static_cast<int>(MAX_SECONDS));
             seconds = s;
         } else if (a == "--levels") {
             const size_t dash = value(v) ? v.find('-') : std::string::npos;

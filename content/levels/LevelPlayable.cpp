@@ -37,10 +37,13 @@ std::string LevelData::Unplayable(int number, const ShipData& ship) const {
     if (level != number) check.Fail("level", std::to_string(level) + " in the file of level " + std::to_string(number));
     check.Within("numCrewmate", numCrewmate, 1, MAX_CREW);
     if (static_cast<size_t>(numCrewmate) != crewmates.size())
-        check.Fail("numCrewmate", std::to_string(numCrewmate) + " but " + Counted(crewmates.size(), "crewmates are placed"));
+        check.Fail("numCrewmate",
+                   std::to_string(numCrewmate) + " but " + Counted(crewmates.size(), "crewmates are placed"));
     if (colorCrewmates.size() < crewmates.size())
-        check.Fail("colorCrewmates", Counted(colorCrewmates.size(), "colours for ") + Counted(crewmates.size(), "crewmates"));
-    for (size_t i = 0; i < colorCrewmates.size(); ++i) check.Within(F::Element("colorCrewmates", i), colorCrewmates[i], 0, 1);
+        check.Fail("colorCrewmates",
+                   Counted(colorCrewmates.size(), "colours for ") + Counted(crewmates.size(), "crewmates"));
+    for (size_t i = 0; i < colorCrewmates.size(); ++i)
+        check.Within(F::Element("colorCrewmates", i), colorCrewmates[i], 0, 1);
     check.Within("bonusMoney", bonusMoney, 0, MAX_BONUS_MONEY);
 
     if (listRoom.empty()) check.Fail("listRoom", "the level has no rooms");

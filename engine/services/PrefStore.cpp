@@ -104,6 +104,12 @@ void SetProblem(PrefStore::Impl& impl, SaveProblem problem, const std::string& w
     Debug::LogWarning("cannot save to %s: %s; %s", impl.Path().c_str(), why.c_str(), effect);
 }
 
+// What the file holds, read without writing, for a store that cannot write it.
+void ReadOnly(PrefStore::Impl& impl) {
+    if (PrefDatabase::OpenResult read = PrefDatabase::Read(impl.Path()); read.status == PrefDatabase::Status::Ok)
+        impl.values = std::move(read.values);
+}
+
 // Makes impl.file a writable prefs.db if it can, locking the profile
 // first; at the start it also reads what the file holds, even when the file
 // cannot be written.
@@ -118,9 +124,7 @@ bool Connect(PrefStore::Impl& impl, bool atStart) {
         impl.lock = std::make_unique<ProfileLock>((impl.folder / "prefs.lock").string());
     if (impl.lock->state() == ProfileLock::State::HeldElsewhere) {
         impl.lockedOut = true;
-        if (atStart)
-            if (PrefDatabase::OpenResult read = PrefDatabase::Read(impl.Path()); read.status == PrefDatabase::Status::Ok)
-                impl.values = std::move(read.values);
+        if (atStart) ReadOnly(impl);
         SetProblem(impl, SaveProblem::InUse, "another copy of the game is using this profile");
         return false;
     }
@@ -142,9 +146,7 @@ bool Connect(PrefStore::Impl& impl, bool atStart) {
         if (atStart) impl.values = std::move(result.values);
         return true;
     }
-    if (atStart)
-        if (PrefDatabase::OpenResult read = PrefDatabase::Read(path); read.status == PrefDatabase::Status::Ok)
-            impl.values = std::move(read.values);
+    if (atStart) ReadOnly(impl);
     SetProblem(impl, ProblemOf(result.status), result.reason);
     return false;
 }

@@ -37,7 +37,8 @@ std::string LevelScene(int32_t level) { return "Level_" + std::to_string(level);
 std::optional<int32_t> NextPlayable(int32_t level) {
     const engine::World* world = engine::World::Current();
     for (int32_t step = 0; step < Constant::MAX_LEVEL; ++step) {
-        const int32_t candidate = ((level - 1 + step) % Constant::MAX_LEVEL + Constant::MAX_LEVEL) % Constant::MAX_LEVEL + 1;
+        const int32_t wrapped = (level - 1 + step) % Constant::MAX_LEVEL;
+        const int32_t candidate = (wrapped + Constant::MAX_LEVEL) % Constant::MAX_LEVEL + 1;
         if (world->HasScene(LevelScene(candidate))) return candidate;
     }
     return std::nullopt;
@@ -103,7 +104,8 @@ void GameManager::LoadScenenAsync() {
         engine::Debug::LogError("no hunt level can be played");
         return;
     }
-    if (*playable != currentLevel) engine::Debug::Log("level %d cannot be played; on to level %d", currentLevel, *playable);
+    if (*playable != currentLevel)
+        engine::Debug::Log("level %d cannot be played; on to level %d", currentLevel, *playable);
     currentLevel = *playable;
     if (IsBonusTurn(currentLevel)) {
         isPlayedBonus = PlayerPrefs::GetInt(Constant::KEY_IS_PLAYED_BONUS, 0);

@@ -32,8 +32,8 @@ void Settings::Load(const std::string& profileFolder) {
     Settings settings;
     Overlay(settings, DataFolder::Path() + "/settings.json");
     // The profile's own file is optional.
-    if (const std::string local = profileFolder + "/settings.json"; !profileFolder.empty() && std::filesystem::exists(local))
-        Overlay(settings, local);
+    const std::string local = profileFolder + "/settings.json";
+    if (!profileFolder.empty() && std::filesystem::exists(local)) Overlay(settings, local);
     Loaded() = std::move(settings);
 }
 

@@ -58,7 +58,12 @@ TEST(DataLoad, OnlyRegularFilesOfASaneSizeAreRead) {
     };
     const Case cases[] = {
         {"text", [](const fs::path& p) { std::ofstream(p) << "{}"; }, ""},
-        {"link to a text", [&](const fs::path& p) { std::ofstream(folder / "target") << "{}"; fs::create_symlink(folder / "target", p); }, ""},
+        {"link to a text",
+         [&](const fs::path& p) {
+             std::ofstream(folder / "target") << "{}";
+             fs::create_symlink(folder / "target", p);
+         },
+         ""},
         {"missing", [](const fs::path&) {}, "no such file"},
         {"dangling link", [&](const fs::path& p) { fs::create_symlink(folder / "nowhere", p); }, "no such file"},
         {"folder", [](const fs::path& p) { fs::create_directory(p); }, "not a regular file"},
@@ -97,9 +102,12 @@ TEST(DataLoad, AShipThatCannotBeUsedNamesTheFieldAtFault) {
         {[](ShipData& s) { s.rooms[2].doors = {3}; s.rooms[2].openings = {1}; },
          "rooms[2].doors[0]: side 3 has no doorway"},
         {[](ShipData& s) { s.rooms[0].openings.push_back(4); }, "is not one of the 4 sides (0 to 3)"},
-        {[](ShipData& s) { s.rooms[3].lightSwitch.resize(2); }, "rooms[3].lightSwitch: a room has one light switch at most"},
-        {[](ShipData& s) { s.rooms[1].tasks[0].timeToDone = 0.0f; }, "rooms[1].tasks[0].timeToDone: 0 is not within 0.05 to 3600"},
-        {[](ShipData& s) { s.rooms[1].props[0].size.y = -1.0f; }, "rooms[1].props[0].size[1]: -1 is not within 0.01 to 10"},
+        {[](ShipData& s) { s.rooms[3].lightSwitch.resize(2); },
+         "rooms[3].lightSwitch: a room has one light switch at most"},
+        {[](ShipData& s) { s.rooms[1].tasks[0].timeToDone = 0.0f; },
+         "rooms[1].tasks[0].timeToDone: 0 is not within 0.05 to 3600"},
+        {[](ShipData& s) { s.rooms[1].props[0].size.y = -1.0f; },
+         "rooms[1].props[0].size[1]: -1 is not within 0.01 to 10"},
     };
     for (const Fault& f : faults) {
         ShipData ship = Ship();

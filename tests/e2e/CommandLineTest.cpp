@@ -14,8 +14,8 @@ struct Refusal {
 
 // The game with the arguments given; standard error only.
 Refusal Launch(const std::string& arguments) {
-    const std::string command =
-        std::string(STOWAWAY_EXECUTABLE) + " --headless --mute --profile /nonexistent/profile " + arguments + " 2>&1 >/dev/null";
+    const std::string command = std::string(STOWAWAY_EXECUTABLE) + " --headless --mute --profile /nonexistent/profile " +
+                                arguments + " 2>&1 >/dev/null";
     Refusal run;
     if (FILE* out = popen(command.c_str(), "r")) {
         std::array<char, 4096> buffer{};

@@ -96,7 +96,8 @@ TEST_F(BrokenDataTest, ALevelThatCannotBePlayedIsRefusedAndTheGameGoesOn) {
         {6, [&] { Write(Level(6), ""); }, "parse error at line 1, column 1"},
         {7, [&] { Edit(Level(7), [](Json& j) { j["bonusMoney"] = "lots"; }); },
          "bonusMoney: type must be number, but is string"},
-        {8, [&] { Edit(Level(8), [](Json& j) { j["colorCrewmates"].erase(1); }); }, "colorCrewmates: 2 colours for 3 crewmates"},
+        {8, [&] { Edit(Level(8), [](Json& j) { j["colorCrewmates"].erase(1); }); },
+         "colorCrewmates: 2 colours for 3 crewmates"},
         {9, [&] { Edit(Level(9), [](Json& j) { j["bonusMoney"] = 2147483647; }); },
          "bonusMoney: 2147483647 is not within 0 to 1000000"},
         {10, [&] { Edit(Level(10), [](Json& j) { j["crewmates"][0]["pos"] = {1, "x", 2}; }); },
@@ -154,7 +155,8 @@ TEST_F(BrokenDataTest, BrokenListsAndSettingsAreToldAndTheGameStarts) {
          "hats.json: data[2].price: type must be number, but is string"},
         {[&] { Edit(items / "pets.json", [](Json& j) { j["data"][1]["numAds"] = -3; }); },
          "pets.json: data[1].numAds: -3 is not within 0 to 1000"},
-        {[&] { Write(settings, R"({"AD_UNIT_BANNER":5})"); }, "settings.json: AD_UNIT_BANNER: type must be string, but is number"},
+        {[&] { Write(settings, R"({"AD_UNIT_BANNER":5})"); },
+         "settings.json: AD_UNIT_BANNER: type must be string, but is number"},
     };
     for (const Spoilt& c : cases) {
         c.spoil();
