@@ -58,6 +58,8 @@ int Autoplay::RunHeadless(engine::World& world) {
 void Autoplay::Input() {
     engine::World* world = engine::World::Current();
     if (done || !world || !game::GameManager::Instance) return;
+    SkipUnplayable();
+    if (done) return;
     const std::string& scene = world->ActiveSceneName();
     if (scene.rfind("Level_", 0) == 0) {
         if (game::LevelManager::Instance) InLevel(*game::LevelManager::Instance);
@@ -118,7 +120,10 @@ void Autoplay::InLevel(game::LevelManager& level) {
             }
             if (now - attempt.startedAt > LONGEST_ATTEMPT) {
                 engine::Debug::LogWarning("autoplay: level %d does not end", level.level);
-                done = true;
+                attempt.endedAt = now;
+                Report("error");
+                NextLevel();
+                if (!done) GoToTarget();
                 return;
             }
             bot->Play(level, now, now - attempt.startedAt);
@@ -189,14 +194,31 @@ void Autoplay::NextLevel() {
     }
     target = target % game::Constant::MAX_LEVEL + 1;
     tries = 0;
+    SkipUnplayable();
+}
+
+void Autoplay::SkipUnplayable() {
+    const engine::World* world = engine::World::Current();
+    for (int skipped = 1; !done && target > 0 && !world->HasScene("Level_" + std::to_string(target)); ++skipped) {
+        Print(target, 1, "error", 0.0f, 0);
+        if (skipped >= game::Constant::MAX_LEVEL || (options.levelsTo > 0 && target >= options.levelsTo)) {
+            done = true;
+            return;
+        }
+        target = target % game::Constant::MAX_LEVEL + 1;
+        tries = 0;
+    }
 }
 
 void Autoplay::Report(const char* result) {
     attempt.reported = true;
     const float seconds = attempt.startedAt < 0.0f ? 0.0f : attempt.endedAt - attempt.startedAt;
+    Print(target, attempt.number, result, seconds, attempt.kills);
+}
+
+void Autoplay::Print(int level, int number, const char* result, float seconds, int kills) {
     std::printf("{\"level\":%d,\"attempt\":%d,\"result\":\"%s\",\"seconds\":%.1f,\"kills\":%d,\"money\":%d}\n",
-                target, attempt.number, result, static_cast<double>(seconds), attempt.kills,
-                game::GameManager::Instance->currentMoney);
+                level, number, result, static_cast<double>(seconds), kills, game::GameManager::Instance->currentMoney);
     std::fflush(stdout);
 }
 

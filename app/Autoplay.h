@@ -23,7 +23,8 @@ namespace app {
 // bot (--bot expert or person) and presses next or retry at the end; the
 // bonus level before a bonus turn it plays with BonusAutoplay. With
 // --levels A-B it plays those levels in order, each until won or --attempts
-// times, and prints one JSON line per attempt on standard output.
+// times, and prints one JSON line per attempt on standard output; a level
+// that cannot be played, or never ends, gets a line with "result":"error".
 class Autoplay : public engine::System {
 public:
     Autoplay(engine::ScriptedInput& input, const CommandLine& options);
@@ -54,7 +55,11 @@ private:
     void InLoseScene(bool byTasks);
     void GoToTarget();
     void Report(const char* result);
+    void Print(int level, int number, const char* result, float seconds, int kills);
     void NextLevel();
+    // A level the game refused has no scene: it gets a "result":"error" line
+    // and the bot goes on to the next one of its range.
+    void SkipUnplayable();
 
     const CommandLine& options;
     AutoplayHands hands;

@@ -14,6 +14,11 @@ bool ParseNumber(const std::string& text, T& out) {
     return ec == std::errc() && ptr == end;
 }
 
+// Longer runs are mistakes, and the frame counts they make would overflow.
+constexpr float MAX_SECONDS = 1e6f;
+constexpr int MAX_FRAMES = 60'000'000;
+constexpr int MAX_ATTEMPTS = 1000;
+
 }  // namespace
 
 const char* CommandLine::Usage() {
@@ -62,7 +67,7 @@ std::string CommandLine::Parse(const std::vector<std::string>& args) {
             if (!value(profile) || profile.empty()) return "--profile wants a folder";
         } else if (a == "--seed") {
             unsigned n = 0;
-            if (!value(v) || !ParseNumber(v, n)) return "--seed wants a whole number";
+            if (!value(v) || !ParseNumber(v, n)) return "--seed wants 0 to 4294967295";
             seed = n;
         } else if (a == "--size") {
             const size_t x = value(v) ? v.find('x') : std::string::npos;
@@ -72,11 +77,13 @@ std::string CommandLine::Parse(const std::vector<std::string>& args) {
                 return "--size wants WxH, for example 540x960";
         } else if (a == "--frames") {
             int n = 0;
-            if (!value(v) || !ParseNumber(v, n) || n < 0) return "--frames wants a count";
+            if (!value(v) || !ParseNumber(v, n) || n < 0 || n > MAX_FRAMES)
+                return "--frames wants 0 to " + std::to_string(MAX_FRAMES);
             frames = n;
         } else if (a == "--seconds") {
             float s = 0;
-            if (!value(v) || !ParseNumber(v, s) || !(s >= 0)) return "--seconds wants a number";
+            if (!value(v) || !ParseNumber(v, s) || !(s >= 0 && s <= MAX_SECONDS))
+                return "--seconds wants 0 to " + std::to_string(static_cast<int>(MAX_SECONDS));
             seconds = s;
         } else if (a == "--levels") {
             const size_t dash = value(v) ? v.find('-') : std::string::npos;
@@ -89,7 +96,8 @@ std::string CommandLine::Parse(const std::vector<std::string>& args) {
             bot = v == "person" ? Bot::Person : Bot::Expert;
             botChosen = true;
         } else if (a == "--attempts") {
-            if (!value(v) || !ParseNumber(v, attempts) || attempts < 1) return "--attempts wants a count";
+            if (!value(v) || !ParseNumber(v, attempts) || attempts < 1 || attempts > MAX_ATTEMPTS)
+                return "--attempts wants 1 to " + std::to_string(MAX_ATTEMPTS);
         } else if (a == "--ads") {
             if (!value(ads) || (ads != "ready" && ads != "none" && ads != "flaky"))
                 return "--ads wants ready, none or flaky";

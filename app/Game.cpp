@@ -10,6 +10,7 @@
 #include "app/LevelJump.h"
 #include "content/scenes/RenderTestScene.h"
 #include "content/scenes/Scenes.h"
+#include "content/ui/SaveNotice.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/AnimationSystem.h"
 #include "engine/core/Debug.h"
@@ -102,6 +103,7 @@ int Game::Run() {
     auto& input = world.AddSystem<engine::InputSystem>();
     if (events) input.AddSource(events.get());
     auto& ui = world.AddSystem<engine::UiSystem>();
+    world.AddSystem<content::ui::SaveNotice>();
     ui.draw = window != nullptr;
     ui.showSafeArea = options.safeArea;
     // After the interface has seen the frame's input, the bot decides the next.

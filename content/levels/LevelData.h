@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -10,6 +11,8 @@
 #include "engine/services/Json.h"
 
 namespace content {
+
+struct ShipData;
 
 // A task station a level uses, with the level's own tuning.
 struct StationInfo {
@@ -53,7 +56,14 @@ struct LevelData {
     std::vector<CrewmateInfo> crewmates;
     std::vector<BodyInfo> bodies;
 
-    static std::optional<LevelData> Load(int level);
+    // The file of a level, parsed; none with *problem saying why not
+    // ("field: problem", or what is wrong with the file itself).
+    static std::optional<LevelData> Load(int level, std::string* problem = nullptr);
+    // What keeps the level numbered `number` from being played on this ship
+    // (it could not start, or never end), as "field: problem"; empty when
+    // it can be played. Far less than the level checker asks of a fair
+    // level: only that the file holds together.
+    std::string Unplayable(int number, const ShipData& ship) const;
 };
 
 STOWAWAY_JSON_RECORD(StationInfo, room, station, timeToDone, percent)

@@ -20,10 +20,10 @@ std::string LevelText(const LevelData& data) {
     return DumpData(json);
 }
 
-std::optional<LevelData> LevelData::Load(int level) {
-    const auto text = game::DataFolder::ReadFile(LevelPath(level).string());
+std::optional<LevelData> LevelData::Load(int level, std::string* problem) {
+    const auto text = game::DataFolder::ReadFile(LevelPath(level).string(), problem);
     if (!text) return std::nullopt;
-    return engine::FromJson<LevelData>(*text);
+    return engine::ReadJson<LevelData>(*text, problem);
 }
 
 }  // namespace content

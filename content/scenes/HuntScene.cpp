@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/levels/LevelData.h"
+#include "content/levels/LevelFiles.h"
 #include "content/models/Bodies.h"
 #include "content/models/CrewFigure.h"
 #include "content/models/Markers.h"
@@ -11,6 +12,7 @@
 #include "content/scenes/HuntHud.h"
 #include "content/scenes/PauseView.h"
 #include "content/scenes/TreasurePopupView.h"
+#include "content/ship/ShipData.h"
 #include "content/sounds/SoundBank.h"
 #include "content/ui/Palette.h"
 #include "engine/audio/AudioSource.h"
@@ -29,6 +31,7 @@
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Slider.h"
 #include "game/core/Constant.h"
+#include "game/core/DataFolder.h"
 #include "game/core/GameManager.h"
 #include "game/crew/Body.h"
 #include "game/crew/Crewmate.h"
@@ -277,15 +280,23 @@ void HuntScene::Build(const LevelData& data) {
 }
 
 void HuntScene::Register(engine::World& world) {
-    for (int number = 1; number <= game::Constant::MAX_LEVEL; ++number)
-        world.RegisterScene("Level_" + std::to_string(number), [number] {
-            const auto data = LevelData::Load(number);
-            if (!data) {
-                engine::Debug::LogWarning("no level file for level %d", number);
-                return;
-            }
-            Build(*data);
-        });
+    std::string problem;
+    const auto ship = ShipData::Load(&problem);
+    if (!ship) {
+        engine::Debug::LogError("%s/ship.json: %s; no hunt level can be played without the ship",
+                                game::DataFolder::Path().c_str(), problem.c_str());
+        return;
+    }
+    for (int number = 1; number <= game::Constant::MAX_LEVEL; ++number) {
+        auto data = LevelData::Load(number, &problem);
+        if (data) problem = data->Unplayable(number, *ship);
+        if (!problem.empty()) {
+            engine::Debug::LogError("%s: %s; level %d will not be played", LevelPath(number).c_str(),
+                                    problem.c_str(), number);
+            continue;
+        }
+        world.RegisterScene("Level_" + std::to_string(number), [level = std::move(*data)] { Build(level); });
+    }
 }
 
 }  // namespace content

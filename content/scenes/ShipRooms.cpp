@@ -47,9 +47,10 @@ void WireLightSwitch(const RoomParts::LightSwitch& piece) {
 }  // namespace
 
 void ShipRooms::Build(game::GameManager& manager, engine::Transform* root) {
+    // What is wrong with the file was told when the levels were registered.
     const auto ship = ShipData::Load();
     if (!ship) {
-        engine::Debug::LogWarning("no ship file: the levels have no rooms");
+        engine::Debug::Log("no ship: the levels have no rooms");
         return;
     }
     engine::Transform* rooms = ModelKit::Empty("Rooms", root)->transform();

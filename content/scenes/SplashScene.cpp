@@ -1,17 +1,15 @@
 #include "content/scenes/SplashScene.h"
 
 #include <string>
-#include <string_view>
 
 #include "content/ads/AdServices.h"
+#include "content/data/ShippedItems.h"
 #include "content/models/Equipment.h"
 #include "content/scenes/ShipRooms.h"
-#include "engine/core/Debug.h"
 #include "content/scenes/LoadingView.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sky.h"
 #include "engine/services/Json.h"
-#include "game/core/DataFolder.h"
 #include "game/core/GameManager.h"
 #include "game/core/ItemDataManager.h"
 #include "game/core/LoadingBar.h"
@@ -21,13 +19,6 @@
 
 namespace content {
 namespace {
-
-std::string ShippedList(std::string_view file) {
-    const std::string path = "items/" + std::string(file);
-    auto text = game::DataFolder::ReadText(path);
-    if (!text) engine::Debug::LogWarning("cannot read %s/%s", game::DataFolder::Path().c_str(), path.c_str());
-    return text.value_or("");
-}
 
 game::ListItemData Parsed(const std::string& text) {
     return engine::FromJson<game::ListItemData>(text).value_or(game::ListItemData{});
@@ -43,9 +34,9 @@ void BuildSplashScene() {
     canvas->AddComponent<game::SplashScreen>()->sliderLoading = bar;
 
     auto* items = engine::GameObject::Create("ItemDataManager")->AddComponent<game::ItemDataManager>();
-    items->hatData = ShippedList("hats.json");
-    items->skinData = ShippedList("skins.json");
-    items->petData = ShippedList("pets.json");
+    items->hatData = ShippedItems::Text("hats.json");
+    items->skinData = ShippedItems::Text("skins.json");
+    items->petData = ShippedItems::Text("pets.json");
 
     engine::GameObject* root = engine::GameObject::Create("GameManager");
     root->AddComponent<game::ObjectDontDestroy>();

@@ -62,8 +62,13 @@ struct ShipData {
     float doorWidth = 2.4f;
     std::vector<RoomData> rooms;
 
-    // data/ship.json, or nullopt when it is missing or malformed.
-    static std::optional<ShipData> Load();
+    // data/ship.json, or nullopt when it is missing, malformed or does not
+    // hold together; *problem then says why ("field: problem", or what is
+    // wrong with the file itself).
+    static std::optional<ShipData> Load(std::string* problem = nullptr);
+    // What keeps the ship from being built and walked, as "field: problem";
+    // empty when nothing does.
+    std::string Unusable() const;
 };
 
 STOWAWAY_JSON_RECORD(VentData, pos, ventNeighbour)

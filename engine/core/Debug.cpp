@@ -29,4 +29,11 @@ void Debug::LogWarning(const char* fmt, ...) {
     va_end(args);
 }
 
+void Debug::LogError(const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    Print("error: ", fmt, args);
+    va_end(args);
+}
+
 }  // namespace engine

@@ -2,7 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
+#include <cerrno>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <string_view>
 
 #include "engine/services/SqliteStatement.h"
@@ -18,11 +22,33 @@ using sqlite::StepAll;
 // Another copy of the game may hold the write lock for a moment.
 constexpr int BUSY_TIMEOUT_MS = 2000;
 
-// Errors that say the file's content is bad; any other one says we cannot use
-// the file at all (permissions, locking, a full disk).
-bool IsDamage(int code) {
-    const int primary = code & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
+PrefDatabase::Status StatusOf(int code, int systemError) {
+    using Status = PrefDatabase::Status;
+    switch (code & 0xff) {
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT:
+        case SQLITE_FORMAT:
+            return Status::Damaged;
+        case SQLITE_FULL:
+            return Status::Full;
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+            return Status::ReadOnly;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return Status::Busy;
+    }
+    // Opening and writing fail with a generic code; the system's says why.
+    switch (systemError) {
+        case ENOSPC:
+        case EDQUOT:
+            return Status::Full;
+        case EROFS:
+        case EACCES:
+        case EPERM:
+            return Status::ReadOnly;
+    }
+    return Status::Failed;
 }
 
 PrefDatabase::OpenResult NotOpened(PrefDatabase::Status status, std::string reason) {
@@ -32,8 +58,19 @@ PrefDatabase::OpenResult NotOpened(PrefDatabase::Status status, std::string reas
     return result;
 }
 
-PrefDatabase::Status StatusOf(int code) {
-    return IsDamage(code) ? PrefDatabase::Status::Damaged : PrefDatabase::Status::Unwritable;
+// A file: URI for a path, every byte a URI could take otherwise escaped.
+std::string FileUri(const std::string& path, const char* query) {
+    std::string uri = "file:";
+    for (const unsigned char c : path) {
+        if (std::isalnum(c) || std::strchr("/-._~", c)) {
+            uri += static_cast<char>(c);
+        } else {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+            uri += escaped;
+        }
+    }
+    return uri + "?" + query;
 }
 
 struct Column {
@@ -59,18 +96,43 @@ bool Matches(sqlite3_stmt* row, const Column& column) {
 PrefDatabase::OpenResult PrefDatabase::Open(const std::string& path) {
     sqlite3* raw = nullptr;
     const int code = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    std::unique_ptr<PrefDatabase> database(new PrefDatabase(raw));  // closes the handle on every path
-    if (code != SQLITE_OK)
-        return NotOpened(StatusOf(code), database->Error(code));
-    OpenResult result = database->Check();
-    if (result.status == Status::Opened) result.database = std::move(database);
+    return Opened(raw, code, /*writable=*/true);
+}
+
+PrefDatabase::OpenResult PrefDatabase::Read(const std::string& path) {
+    // A journal left beside the file needs mode=ro to be read with it; a
+    // file closed cleanly in a folder nothing may be created in opens only
+    // as immutable.
+    OpenResult result;
+    for (const char* query : {"mode=ro", "immutable=1"}) {
+        sqlite3* raw = nullptr;
+        const int code = sqlite3_open_v2(FileUri(path, query).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                                         nullptr);
+        result = Opened(raw, code, /*writable=*/false);
+        result.database.reset();
+        if (result.status == Status::Ok || result.status == Status::Damaged) break;
+    }
     return result;
 }
 
-PrefDatabase::OpenResult PrefDatabase::Check() {
-    const auto failed = [this](int code) { return NotOpened(StatusOf(code), Error(code)); };
+PrefDatabase::OpenResult PrefDatabase::Opened(sqlite3* raw, int code, bool writable) {
+    std::unique_ptr<PrefDatabase> database(new PrefDatabase(raw));  // closes the handle on every path
+    if (code != SQLITE_OK) {
+        const Outcome failure = database->Failure(code);
+        return NotOpened(failure.status, failure.reason);
+    }
+    OpenResult result = database->Check(writable);
+    if (result.status == Status::Ok) result.database = std::move(database);
+    return result;
+}
+
+PrefDatabase::OpenResult PrefDatabase::Check(bool writable) {
+    const auto failed = [this](int code) {
+        const Outcome failure = Failure(code);
+        return NotOpened(failure.status, failure.reason);
+    };
     const auto damaged = [](std::string reason) { return NotOpened(Status::Damaged, std::move(reason)); };
-    if (sqlite3_db_readonly(db, "main") == 1) return NotOpened(Status::Unwritable, "the file is read-only");
+    if (writable && sqlite3_db_readonly(db, "main") == 1) return NotOpened(Status::ReadOnly, "the file is read-only");
     sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
 
     // Reads every page, so a file that is no database at all fails here too.
@@ -103,13 +165,17 @@ PrefDatabase::OpenResult PrefDatabase::Check() {
     if (columns > 0 && (columns != std::size(PREFS_COLUMNS) || !shapeMatches))
         return damaged("the prefs table has another shape");
 
-    for (const char* setup :
-         {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
-          "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, int_value INTEGER, text_value TEXT)"})
-        if ((code = Execute(setup)) != SQLITE_OK) return failed(code);
+    // The journal goes into the file every few pages and is cut back after,
+    // so it never takes much of a nearly full disk.
+    if (writable)
+        for (const char* setup :
+             {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL", "PRAGMA wal_autocheckpoint=16",
+              "PRAGMA journal_size_limit=65536",
+              "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, int_value INTEGER, text_value TEXT)"})
+            if ((code = Execute(setup)) != SQLITE_OK) return failed(code);
 
     OpenResult result;
-    result.status = Status::Opened;
+    if (columns == 0 && !writable) return result;  // a file never written to: nothing saved
     Statement rows = Prepare(db, "SELECT key, int_value, text_value FROM prefs", code);
     if (code != SQLITE_OK) return failed(code);
     code = StepAll(rows.get(), [&](sqlite3_stmt* row) {
@@ -131,26 +197,29 @@ PrefDatabase::OpenResult PrefDatabase::Check() {
 
 PrefDatabase::~PrefDatabase() { sqlite3_close_v2(db); }
 
-std::string PrefDatabase::Commit(bool clearAll, const PrefChanges& changes) {
+PrefDatabase::Outcome PrefDatabase::Commit(bool clearAll, const PrefChanges& changes) {
     int code = Execute("BEGIN IMMEDIATE");
-    if (code != SQLITE_OK) return Error(code);
-    std::string error = ApplyChanges(clearAll, changes);
-    if (error.empty() && (code = Execute("COMMIT")) != SQLITE_OK) error = Error(code);
-    if (!error.empty() && !sqlite3_get_autocommit(db)) Execute("ROLLBACK");
-    return error;
+    if (code == SQLITE_OK) code = ApplyChanges(clearAll, changes);
+    if (code == SQLITE_OK) code = Execute("COMMIT");
+    // Read before the rollback, which would overwrite the message.
+    const Outcome outcome = code == SQLITE_OK ? Outcome{} : Failure(code);
+    if (!sqlite3_get_autocommit(db)) Execute("ROLLBACK");
+    return outcome;
 }
 
-std::string PrefDatabase::ApplyChanges(bool clearAll, const PrefChanges& changes) {
+void PrefDatabase::ReleaseJournal() { Execute("PRAGMA wal_checkpoint(TRUNCATE)"); }
+
+int PrefDatabase::ApplyChanges(bool clearAll, const PrefChanges& changes) {
     int code;
-    if (clearAll && (code = Execute("DELETE FROM prefs")) != SQLITE_OK) return Error(code);
+    if (clearAll && (code = Execute("DELETE FROM prefs")) != SQLITE_OK) return code;
     Statement write = Prepare(db,
                               "INSERT INTO prefs(key, int_value, text_value) VALUES(?1, ?2, ?3) "
                               "ON CONFLICT(key) DO UPDATE SET int_value = excluded.int_value, "
                               "text_value = excluded.text_value",
                               code);
-    if (code != SQLITE_OK) return Error(code);
+    if (code != SQLITE_OK) return code;
     Statement erase = Prepare(db, "DELETE FROM prefs WHERE key = ?1", code);
-    if (code != SQLITE_OK) return Error(code);
+    if (code != SQLITE_OK) return code;
 
     for (const auto& [key, value] : changes) {
         sqlite3_stmt* statement = value ? write.get() : erase.get();
@@ -165,13 +234,15 @@ std::string PrefDatabase::ApplyChanges(bool clearAll, const PrefChanges& changes
                 sqlite::BindText(statement, 3, text);
             }
         }
-        if ((code = sqlite3_step(statement)) != SQLITE_DONE) return Error(code);
+        if ((code = sqlite3_step(statement)) != SQLITE_DONE) return code;
     }
-    return {};
+    return SQLITE_OK;
 }
 
 int PrefDatabase::Execute(const char* sql) { return sqlite::Execute(db, sql); }
 
-std::string PrefDatabase::Error(int code) const { return db ? sqlite3_errmsg(db) : sqlite3_errstr(code); }
+PrefDatabase::Outcome PrefDatabase::Failure(int code) const {
+    return {StatusOf(code, db ? sqlite3_system_errno(db) : 0), db ? sqlite3_errmsg(db) : sqlite3_errstr(code)};
+}
 
 }  // namespace engine

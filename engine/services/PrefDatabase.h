@@ -19,29 +19,41 @@ using PrefChanges = std::map<std::string, std::optional<PrefValue>, std::less<>>
 // reads it whole, and commits batches of changes in one transaction each.
 class PrefDatabase {
 public:
-    enum class Status { Opened, Damaged, Unwritable };
-    struct OpenResult {
-        Status status = Status::Unwritable;
-        std::unique_ptr<PrefDatabase> database;  // when Opened
-        PrefValues values;                       // when Opened
-        std::string reason;                      // when not
+    // Ok, or why the file cannot be used: its content is bad, it cannot be
+    // written (read-only file, folder or mount), another program holds its
+    // lock, the disk is full, or anything else.
+    enum class Status { Ok, Damaged, ReadOnly, Busy, Full, Failed };
+    struct Outcome {
+        Status status = Status::Ok;
+        std::string reason;  // when not Ok
+    };
+    struct OpenResult : Outcome {
+        std::unique_ptr<PrefDatabase> database;  // when Ok
+        PrefValues values;                       // when Ok
     };
 
+    // Opens for reading and writing, creating the file as needed.
     static OpenResult Open(const std::string& path);
+    // Reads what a file holds without writing to it or beside it, for a file
+    // that cannot be written; no database is kept.
+    static OpenResult Read(const std::string& path);
     ~PrefDatabase();
     PrefDatabase(const PrefDatabase&) = delete;
     PrefDatabase& operator=(const PrefDatabase&) = delete;
 
-    // All or nothing: returns the reason it failed (the file then holds what it
-    // held before), empty on success.
-    std::string Commit(bool clearAll, const PrefChanges& changes);
+    // All or nothing: on failure the file holds what it held before.
+    Outcome Commit(bool clearAll, const PrefChanges& changes);
+    // Gives the journal's disk space back (after a failed commit on a full
+    // disk, the journal keeps what it grew to).
+    void ReleaseJournal();
 
 private:
     explicit PrefDatabase(sqlite3* db) : db(db) {}
-    OpenResult Check();
-    std::string ApplyChanges(bool clearAll, const PrefChanges& changes);
+    static OpenResult Opened(sqlite3* raw, int code, bool writable);
+    OpenResult Check(bool writable);
+    int ApplyChanges(bool clearAll, const PrefChanges& changes);
     int Execute(const char* sql);
-    std::string Error(int code) const;
+    Outcome Failure(int code) const;
 
     sqlite3* db;
 };

@@ -1,20 +1,31 @@
 #include "engine/services/PrefStore.h"
 
+#include <cstdint>
 #include <ctime>
 #include <filesystem>
+#include <limits>
 #include <system_error>
 
 #include "engine/core/Debug.h"
 #include "engine/services/PrefDatabase.h"
+#include "engine/services/ProfileLock.h"
 
 namespace engine {
 namespace fs = std::filesystem;
 
+using SaveProblem = PrefStore::SaveProblem;
+
 struct PrefStore::Impl {
-    std::unique_ptr<PrefDatabase> file;  // none: memory only
+    fs::path folder;                     // empty: memory only
+    std::unique_ptr<ProfileLock> lock;
+    bool lockedOut = false;              // another copy held the profile
+    std::unique_ptr<PrefDatabase> file;  // none while it cannot be written
     PrefValues values;                   // the truth; the file lags until a flush
     PrefChanges pending;
     bool pendingClear = false;
+    SaveProblem problem = SaveProblem::None;
+
+    fs::path Path() const { return folder / "prefs.db"; }
 };
 
 namespace {
@@ -49,48 +60,158 @@ fs::path MoveAside(const fs::path& path) {
     return target;
 }
 
-// Opens DIR/prefs.db into impl; on any trouble leaves impl memory-only, so the
-// game always starts.
-void OpenFile(const std::string& folder, PrefStore::Impl& impl) {
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (error) {
-        Debug::LogWarning("cannot create profile folder %s (%s); progress will not be saved", folder.c_str(),
-                          error.message().c_str());
+// The disk's last bytes are left to the system, and a commit needs room for
+// what it writes twice over: into the journal, then into the file.
+constexpr uintmax_t RESERVED_SPACE = 256 * 1024;
+
+SaveProblem ProblemOf(PrefDatabase::Status status) {
+    switch (status) {
+        case PrefDatabase::Status::Ok:
+            return SaveProblem::None;
+        case PrefDatabase::Status::ReadOnly:
+            return SaveProblem::ReadOnly;
+        case PrefDatabase::Status::Busy:
+            return SaveProblem::InUse;
+        case PrefDatabase::Status::Full:
+            return SaveProblem::DiskFull;
+        case PrefDatabase::Status::Damaged:
+        case PrefDatabase::Status::Failed:
+            break;
+    }
+    return SaveProblem::Failing;
+}
+
+SaveProblem ProblemOf(const std::error_code& error) {
+    if (error == std::errc::read_only_file_system || error == std::errc::permission_denied ||
+        error == std::errc::operation_not_permitted)
+        return SaveProblem::ReadOnly;
+    if (error == std::errc::no_space_on_device) return SaveProblem::DiskFull;
+    return SaveProblem::Failing;
+}
+
+// One warning when saving stops, or stops for another reason; none for
+// every flush that fails the same way.
+void SetProblem(PrefStore::Impl& impl, SaveProblem problem, const std::string& why) {
+    if (problem == impl.problem) return;
+    impl.problem = problem;
+    if (problem == SaveProblem::None) {
+        Debug::Log("progress is saved to %s again", impl.Path().c_str());
         return;
     }
-    const fs::path path = fs::path(folder) / "prefs.db";
+    const char* effect = problem == SaveProblem::InUse && impl.lockedOut
+                             ? "this copy plays with the saved progress but saves nothing"
+                             : "progress is kept until it can be saved";
+    Debug::LogWarning("cannot save to %s: %s; %s", impl.Path().c_str(), why.c_str(), effect);
+}
+
+// What the file holds, read without writing, for a store that cannot write it.
+void ReadOnly(PrefStore::Impl& impl) {
+    if (PrefDatabase::OpenResult read = PrefDatabase::Read(impl.Path()); read.status == PrefDatabase::Status::Ok)
+        impl.values = std::move(read.values);
+}
+
+// Makes impl.file a writable prefs.db if it can, locking the profile
+// first; at the start it also reads what the file holds, even when the file
+// cannot be written.
+bool Connect(PrefStore::Impl& impl, bool atStart) {
+    std::error_code error;
+    fs::create_directories(impl.folder, error);
+    if (error) {
+        SetProblem(impl, ProblemOf(error), "cannot create the folder (" + error.message() + ")");
+        return false;
+    }
+    if (!impl.lock || impl.lock->state() == ProfileLock::State::Unavailable)
+        impl.lock = std::make_unique<ProfileLock>((impl.folder / "prefs.lock").string());
+    if (impl.lock->state() == ProfileLock::State::HeldElsewhere) {
+        impl.lockedOut = true;
+        if (atStart) ReadOnly(impl);
+        SetProblem(impl, SaveProblem::InUse, "another copy of the game is using this profile");
+        return false;
+    }
+
+    const fs::path path = impl.Path();
     PrefDatabase::OpenResult result = PrefDatabase::Open(path);
-    if (result.status == PrefDatabase::Status::Damaged) {
+    if (result.status == PrefDatabase::Status::Damaged && atStart) {
         const fs::path aside = MoveAside(path);
         if (aside.empty()) {
-            Debug::LogWarning("%s is damaged (%s) and cannot be moved aside; progress will not be saved",
-                              path.c_str(), result.reason.c_str());
-            return;
+            SetProblem(impl, SaveProblem::Failing, "it is damaged (" + result.reason + ") and cannot be moved aside");
+            return false;
         }
         Debug::LogWarning("%s is damaged (%s); moved it to %s and started fresh", path.c_str(),
                           result.reason.c_str(), aside.c_str());
         result = PrefDatabase::Open(path);
     }
-    if (result.status != PrefDatabase::Status::Opened) {
-        Debug::LogWarning("cannot use %s (%s); progress will not be saved", path.c_str(), result.reason.c_str());
-        return;
+    if (result.status == PrefDatabase::Status::Ok) {
+        impl.file = std::move(result.database);
+        if (atStart) impl.values = std::move(result.values);
+        return true;
     }
-    impl.file = std::move(result.database);
-    impl.values = std::move(result.values);
+    if (atStart) ReadOnly(impl);
+    SetProblem(impl, ProblemOf(result.status), result.reason);
+    return false;
+}
+
+uintmax_t PendingBytes(const PrefStore::Impl& impl) {
+    uintmax_t bytes = 0;
+    for (const auto& [key, value] : impl.pending) {
+        bytes += key.size() + sizeof(int);
+        if (value)
+            if (const std::string* text = std::get_if<std::string>(&*value)) bytes += text->size();
+    }
+    return bytes;
+}
+
+// Checked before the journal grows; a journal grown by an earlier failure
+// gives its space back first.
+bool EnoughSpace(PrefStore::Impl& impl) {
+    const uintmax_t need = RESERVED_SPACE + 2 * PendingBytes(impl);
+    const auto available = [&impl] {
+        std::error_code error;
+        const fs::space_info space = fs::space(impl.folder, error);
+        return error ? std::numeric_limits<uintmax_t>::max() : space.available;
+    };
+    if (available() >= need) return true;
+    impl.file->ReleaseJournal();
+    const uintmax_t left = available();
+    if (left >= need) return true;
+    SetProblem(impl, SaveProblem::DiskFull, "the disk is full (" + std::to_string(left / 1024) + " KiB free)");
+    return false;
+}
+
+// At the close, the last chance, even the reserve may be used.
+void Save(PrefStore::Impl& impl, bool lastChance) {
+    if (impl.pending.empty() && !impl.pendingClear) return;
+    if (!impl.folder.empty()) {
+        if (impl.lockedOut) return;
+        if (!impl.file && !Connect(impl, /*atStart=*/false)) return;
+        if (!lastChance && !EnoughSpace(impl)) return;
+        const PrefDatabase::Outcome outcome = impl.file->Commit(impl.pendingClear, impl.pending);
+        if (outcome.status != PrefDatabase::Status::Ok) {
+            if (outcome.status == PrefDatabase::Status::Full) impl.file->ReleaseJournal();
+            // Kept pending: the next flush tries again with everything.
+            SetProblem(impl, ProblemOf(outcome.status), outcome.reason);
+            return;
+        }
+        SetProblem(impl, SaveProblem::None, {});
+    }
+    impl.pending.clear();
+    impl.pendingClear = false;
 }
 
 }  // namespace
 
 std::unique_ptr<PrefStore> PrefStore::Open(const std::string& folder) {
     auto impl = std::make_unique<Impl>();
-    if (!folder.empty()) OpenFile(folder, *impl);
+    impl->folder = folder;
+    if (!folder.empty()) Connect(*impl, /*atStart=*/true);
     return std::unique_ptr<PrefStore>(new PrefStore(std::move(impl)));
 }
 
 PrefStore::PrefStore(std::unique_ptr<Impl> impl) : impl(std::move(impl)) {}
 
-PrefStore::~PrefStore() { Flush(); }
+PrefStore::~PrefStore() { Save(*impl, /*lastChance=*/true); }
+
+PrefStore::SaveProblem PrefStore::Problem() const { return impl->problem; }
 
 bool PrefStore::HasKey(std::string_view key) const { return impl->values.contains(key); }
 
@@ -129,18 +250,6 @@ void PrefStore::DeleteAll() {
     impl->pendingClear = true;
 }
 
-void PrefStore::Flush() {
-    if (impl->pending.empty() && !impl->pendingClear) return;
-    if (impl->file) {
-        const std::string error = impl->file->Commit(impl->pendingClear, impl->pending);
-        if (!error.empty()) {
-            // Kept pending: the next flush tries again with everything.
-            Debug::LogWarning("could not save preferences (%s)", error.c_str());
-            return;
-        }
-    }
-    impl->pending.clear();
-    impl->pendingClear = false;
-}
+void PrefStore::Flush() { Save(*impl, /*lastChance=*/false); }
 
 }  // namespace engine

@@ -10,11 +10,19 @@ namespace engine {
 // transaction and makes it durable. One SQLite file, prefs.db, per profile.
 class PrefStore {
 public:
-    // Opens (creating as needed) DIR/prefs.db. A damaged or foreign file is
-    // moved aside with one warning line and a fresh store is used. With an
-    // empty folder the store lives in memory only.
+    // Why writes do not reach the file just now, if they do not. They stay
+    // in memory and every flush, and the close, tries again; except that a
+    // copy of the game that found the profile in use by another never
+    // writes over the other's progress.
+    enum class SaveProblem { None, ReadOnly, InUse, DiskFull, Failing };
+
+    // Opens (creating as needed) DIR/prefs.db, and locks the profile for
+    // as long as the store lives. A damaged or foreign file is moved aside
+    // with one warning line and a fresh store is used; one that can be read
+    // but not written is read. With an empty folder the store lives in
+    // memory only.
     static std::unique_ptr<PrefStore> Open(const std::string& folder);
-    ~PrefStore();  // flushes pending writes
+    ~PrefStore();  // flushes pending writes, even onto a nearly full disk
 
     bool HasKey(std::string_view key) const;
     // A key holding the other type reads as the default.
@@ -25,7 +33,10 @@ public:
     void SetString(std::string_view key, std::string_view value);
     void DeleteKey(std::string_view key);
     void DeleteAll();
+    // Leaves the disk's last free space to the system: with too little, the
+    // writes wait for the next flush.
     void Flush();
+    SaveProblem Problem() const;
 
     struct Impl;
 

@@ -65,6 +65,7 @@ struct Constant {
     static constexpr int32_t LEVELS_PER_BONUS = 8;  // see IsBonusTurn
     static constexpr float TIME_LEVEL_BONUS = 20.0f;
     static constexpr int32_t MAX_KEY = 3;  // keys held at most; the HUD has a slot for each
+    static constexpr int32_t FULL_BONUS = 100;  // bonus-item progress, in percent, that gives the item
     static constexpr int32_t MONEY_PER_FRUIT = 10;
 
     // Indexed by weapon level; index 0 is never used, and the last entry is

@@ -1,10 +1,12 @@
 #include "game/core/DataFolder.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <vector>
 
 namespace game {
+namespace fs = std::filesystem;
 
 std::string DataFolder::Path() {
     if (const char* overridden = std::getenv("STOWAWAY_DATA"); overridden && *overridden)
@@ -12,17 +14,36 @@ std::string DataFolder::Path() {
     return STOWAWAY_DATA_DIR;
 }
 
-std::optional<std::string> DataFolder::ReadText(std::string_view relativePath) {
-    return ReadFile(Path() + "/" + std::string(relativePath));
+std::optional<std::string> DataFolder::ReadText(std::string_view relativePath, std::string* problem) {
+    return ReadFile(Path() + "/" + std::string(relativePath), problem);
 }
 
-std::optional<std::string> DataFolder::ReadFile(const std::string& path) {
+std::optional<std::string> DataFolder::ReadFile(const std::string& path, std::string* problem) {
+    const auto fail = [problem](std::string why) {
+        if (problem) *problem = std::move(why);
+        return std::nullopt;
+    };
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);  // through links, to what would be read
+    if (error || !fs::exists(status)) return fail("no such file");
+    if (!fs::is_regular_file(status)) return fail("not a regular file");
+    const auto tooLarge = [&fail] {
+        return fail("larger than " + std::to_string(MAX_FILE_BYTES / (1024 * 1024)) + " MiB");
+    };
+    const uintmax_t size = fs::file_size(path, error);
+    if (!error && size > MAX_FILE_BYTES) return tooLarge();
     std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (file.bad()) return std::nullopt;
-    return text.str();
+    if (!file) return fail("cannot be opened");
+    // Counted as it is read too, so a file that grows meanwhile is refused.
+    std::string text;
+    if (!error) text.reserve(static_cast<size_t>(size));
+    std::vector<char> chunk(64 * 1024);
+    while (file.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || file.gcount() > 0) {
+        text.append(chunk.data(), static_cast<size_t>(file.gcount()));
+        if (text.size() > MAX_FILE_BYTES) return tooLarge();
+    }
+    if (file.bad()) return fail("cannot be read");
+    return text;
 }
 
 }  // namespace game

@@ -47,7 +47,7 @@ void GameManager::GetRandomBonusReward() {
 
 void GameManager::GetProcessBonus(int32_t percent) {
     processBonus += percent;
-    if (processBonus >= 100) GetBonus();
+    if (processBonus >= Constant::FULL_BONUS) GetBonus();
     SaveInfo();
 }
 

@@ -4,6 +4,7 @@
 #include "game/core/FindByName.h"
 #include "game/core/FindInstance.h"
 #include "game/core/GameManager.h"
+#include "game/core/Saturated.h"
 
 namespace game {
 namespace {
@@ -86,7 +87,7 @@ void GameManager::UpdateGun(int32_t exp) {
 }
 
 void GameManager::AddExperience(Weapon& weapon, int32_t exp) {
-    weapon.currentExp += exp;
+    weapon.currentExp = SaturatedAdd(weapon.currentExp, exp);
     // The top level's maxExp is out of reach; the level check keeps the
     // table index in bounds should it ever be reached.
     if (weapon.currentExp < weapon.maxExp || weapon.level >= Constant::MAX_LEVEL_WEAPON) return;

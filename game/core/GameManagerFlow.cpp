@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,19 @@ using engine::PlayerPrefs;
 void LoadNamedScene(const std::string& name) {
     engine::Debug::Log("next scene: %s", name.c_str());
     engine::World::Current()->LoadScene(name);
+}
+
+std::string LevelScene(int32_t level) { return "Level_" + std::to_string(level); }
+
+// The first level from `level` on, round the end to the first, that has a scene.
+std::optional<int32_t> NextPlayable(int32_t level) {
+    const engine::World* world = engine::World::Current();
+    for (int32_t step = 0; step < Constant::MAX_LEVEL; ++step) {
+        const int32_t wrapped = (level - 1 + step) % Constant::MAX_LEVEL;
+        const int32_t candidate = (wrapped + Constant::MAX_LEVEL) % Constant::MAX_LEVEL + 1;
+        if (world->HasScene(LevelScene(candidate))) return candidate;
+    }
+    return std::nullopt;
 }
 
 void GrowLoadingBar(float amount) {
@@ -63,10 +77,11 @@ engine::Routine GameManager::StartRoutine() {
     engine::AudioListener::volume = PlayerPrefs::GetInt(Constant::KEY_MUTE, 0) > 0 ? 0.0f : 1.0f;
 
     // A release with fewer levels wrote its own maximum; its finishers go on
-    // with the first level added since.
+    // with the first level added since. No release had fewer than one level,
+    // so a smaller number is damage and the saved level stands.
     if (PlayerPrefs::HasKey(Constant::KEY_SAVE_MAX_LEVEL)) {
         const int maxLevel = PlayerPrefs::GetInt(Constant::KEY_SAVE_MAX_LEVEL, 0);
-        if (maxLevel < Constant::MAX_LEVEL) {
+        if (maxLevel >= 1 && maxLevel < Constant::MAX_LEVEL) {
             currentLevel = maxLevel + 1;
             PlayerPrefs::SetInt(Constant::KEY_LEVEL, currentLevel);
             PlayerPrefs::SetInt(Constant::KEY_SAVE_MAX_LEVEL, Constant::MAX_LEVEL);
@@ -80,6 +95,17 @@ engine::Routine GameManager::StartRoutine() {
 void GameManager::StartGame() { gameState = GameState::Running; }
 
 void GameManager::LoadScenenAsync() {
+    // A level whose file was refused has no scene: the next one that has is
+    // played in its place. That is not saved, so a mended file is played
+    // again from the next start.
+    const std::optional<int32_t> playable = NextPlayable(currentLevel);
+    if (!playable) {
+        engine::Debug::LogError("no hunt level can be played");
+        return;
+    }
+    if (*playable != currentLevel)
+        engine::Debug::Log("level %d cannot be played; on to level %d", currentLevel, *playable);
+    currentLevel = *playable;
     if (IsBonusTurn(currentLevel)) {
         isPlayedBonus = PlayerPrefs::GetInt(Constant::KEY_IS_PLAYED_BONUS, 0);
         if (isPlayedBonus == 0) {
@@ -89,7 +115,7 @@ void GameManager::LoadScenenAsync() {
             return;
         }
     }
-    LoadNamedScene("Level_" + std::to_string(currentLevel));
+    LoadNamedScene(LevelScene(currentLevel));
 }
 
 // The level's controls go away only under a screen that covers them: with

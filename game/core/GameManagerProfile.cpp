@@ -9,6 +9,7 @@
 #include "game/core/Constant.h"
 #include "game/core/GameManager.h"
 #include "game/core/ItemDataManager.h"
+#include "game/core/Saturated.h"
 
 namespace game {
 namespace {
@@ -31,6 +32,20 @@ std::optional<T> ReadSaved(std::string_view key) {
     return value;
 }
 
+// A saved number outside what the game ever writes (a damaged or hand-edited
+// save) reads as the key's default; the rest of the save stays as it is.
+int32_t ReadWithin(std::string_view key, int32_t defaultValue, int32_t min, int32_t max) {
+    const int32_t value = PlayerPrefs::GetInt(key, defaultValue);
+    return value >= min && value <= max ? value : defaultValue;
+}
+
+std::optional<ListItemData> ReadSavedList(std::string_view key) {
+    auto list = ReadSaved<ListItemData>(key);
+    if (list)
+        for (const auto& item : list->data) item->numAdsWatched = std::max(item->numAdsWatched, 0);
+    return list;
+}
+
 void Merge(const ListItemData& shipped, ListItemData& saved) {
     for (size_t i = 0; i < shipped.data.size(); ++i) {
         if (i == saved.data.size()) {
@@ -44,10 +59,11 @@ void Merge(const ListItemData& shipped, ListItemData& saved) {
 }
 
 // The level indexes the experience table, so a damaged or hand-edited save
-// is brought back within it; a moved level takes that level's maxExp.
+// is brought back within it; a moved level takes that level's maxExp, as
+// does one that no experience could reach or pass.
 Weapon WithinTable(Weapon weapon) {
     const int32_t level = std::clamp(weapon.level, 1, Constant::MAX_LEVEL_WEAPON);
-    if (level != weapon.level) {
+    if (level != weapon.level || weapon.maxExp <= 0) {
         weapon.level = level;
         weapon.maxExp = Constant::EXP_WEAPON[static_cast<size_t>(level)];
     }
@@ -64,22 +80,27 @@ void Write(std::string_view key, const T& record) {
 }  // namespace
 
 void GameManager::LoadData() {
+    // Money may be any amount; adding to it saturates.
     currentMoney = PlayerPrefs::GetInt(Constant::KEY_MONEY, 0);
-    processBonus = PlayerPrefs::GetInt(Constant::KEY_BONUS, 0);
-    currentLevel = PlayerPrefs::GetInt(Constant::KEY_LEVEL, 1);
-    numKey = PlayerPrefs::GetInt(Constant::KEY_KEY, 0);
+    processBonus = ReadWithin(Constant::KEY_BONUS, 0, 0, Constant::FULL_BONUS - 1);
+    // Any level outside the game's goes the way of the one past the last:
+    // the start wraps it to the first.
+    const int32_t level = PlayerPrefs::GetInt(Constant::KEY_LEVEL, 1);
+    currentLevel = level >= 1 && level <= Constant::MAX_LEVEL + 1 ? level : Constant::MAX_LEVEL + 1;
+    numKey = ReadWithin(Constant::KEY_KEY, 0, 0, Constant::MAX_KEY);
     // The key is shared with the upgrade screen's text marker, which reads
     // as the default here: Knife.
-    currentWeapon = PlayerPrefs::GetInt(Constant::KEY_CURRENT_WEAPON, 0);
+    currentWeapon = ReadWithin(Constant::KEY_CURRENT_WEAPON, 0, 0, static_cast<int32_t>(TypeWeapon::Gun));
     currentHat = PlayerPrefs::GetInt(Constant::KEY_HAT, 0);
     currentSkin = PlayerPrefs::GetInt(Constant::KEY_SKIN, 0);
     currentPet = PlayerPrefs::GetInt(Constant::KEY_PET, 0);
     currentItemBonus = PlayerPrefs::GetString(Constant::KEY_CURRENT_ITEM_BONUS, "");
-    currentTypeItem = static_cast<TypeItem>(PlayerPrefs::GetInt(Constant::KEY_CURRENT__TYPE_ITEM_BONUS, 0));
+    currentTypeItem = static_cast<TypeItem>(
+        ReadWithin(Constant::KEY_CURRENT__TYPE_ITEM_BONUS, 0, 0, static_cast<int32_t>(TypeItem::Pet)));
 
-    listHat = ReadSaved<ListItemData>(Constant::KEY_SAVE_HAT).value_or(ListItemData{});
-    listSkin = ReadSaved<ListItemData>(Constant::KEY_SAVE_SKIN).value_or(ListItemData{});
-    listPet = ReadSaved<ListItemData>(Constant::KEY_SAVE_PET).value_or(ListItemData{});
+    listHat = ReadSavedList(Constant::KEY_SAVE_HAT).value_or(ListItemData{});
+    listSkin = ReadSavedList(Constant::KEY_SAVE_SKIN).value_or(ListItemData{});
+    listPet = ReadSavedList(Constant::KEY_SAVE_PET).value_or(ListItemData{});
     LoadDataFromMainData();
 
     if (auto knife = ReadSaved<Weapon>(Constant::KEY_KNIFE)) {
@@ -134,7 +155,7 @@ void GameManager::SaveCurrentWeapon() {
 }
 
 void GameManager::GetMoney(int32_t money) {
-    currentMoney += money;
+    currentMoney = SaturatedAdd(currentMoney, money);
     SaveInfo();
 }
 

@@ -26,14 +26,10 @@ inline void to_json(engine::OrderedJson& json, const ListItemData& list) {
 }
 
 inline void from_json(const engine::OrderedJson& json, ListItemData& list) {
-    auto it = json.find("data");
-    if (it == json.end()) return;
+    std::vector<ItemData> items;
+    if (!engine::ReadMember(json, "data", items)) return;
     list.data.clear();
-    // get_ref throws on a wrong shape, which FromJson turns into "absent".
-    for (const auto& element : it->get_ref<const engine::OrderedJson::array_t&>()) {
-        element.get_ref<const engine::OrderedJson::object_t&>();
-        list.data.push_back(std::make_shared<ItemData>(element.get<ItemData>()));
-    }
+    for (ItemData& item : items) list.data.push_back(std::make_shared<ItemData>(std::move(item)));
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/core/Settings.h"
 
+#include <filesystem>
 #include <optional>
 
 #include "engine/core/Debug.h"
@@ -13,32 +14,26 @@ std::optional<Settings>& Loaded() {
     return settings;
 }
 
-// Members the text names replace those of settings; the rest stay.
-void Overlay(Settings& settings, const std::string& text, const char* origin) {
-    const auto json = engine::OrderedJson::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (json.is_object()) {
-        Settings merged = settings;
-        try {
-            from_json(json, merged);
-            settings = std::move(merged);
+// A file with any member of the wrong type is not used at all, with one
+// error line.
+void Overlay(Settings& settings, const std::string& path) {
+    std::string problem;
+    if (const auto text = DataFolder::ReadFile(path, &problem))
+        if (auto overlaid = Settings::Overlaid(settings, *text, &problem)) {
+            settings = std::move(*overlaid);
             return;
-        } catch (const nlohmann::json::exception&) {
         }
-    }
-    engine::Debug::Log("settings: %s is not a settings object, ignored", origin);
+    engine::Debug::LogError("%s: %s; its settings are not used", path.c_str(), problem.c_str());
 }
 
 }  // namespace
 
 void Settings::Load(const std::string& profileFolder) {
     Settings settings;
-    if (auto shipped = DataFolder::ReadText("settings.json"))
-        Overlay(settings, *shipped, "the shipped settings.json");
-    else
-        engine::Debug::Log("settings: no settings.json in %s", DataFolder::Path().c_str());
-    if (!profileFolder.empty())
-        if (auto local = DataFolder::ReadFile(profileFolder + "/settings.json"))
-            Overlay(settings, *local, "the profile's settings.json");
+    Overlay(settings, DataFolder::Path() + "/settings.json");
+    // The profile's own file is optional.
+    const std::string local = profileFolder + "/settings.json";
+    if (!profileFolder.empty() && std::filesystem::exists(local)) Overlay(settings, local);
     Loaded() = std::move(settings);
 }
 
@@ -56,6 +51,15 @@ bool Settings::OverrideAds(std::string_view mode) {
         return false;
     }
     return true;
+}
+
+std::optional<Settings> Settings::Overlaid(const Settings& base, std::string_view text, std::string* problem) {
+    // Read as a record first, which says what is wrong and where; then only
+    // the members the text names are taken.
+    if (!engine::ReadJson<Settings>(text, problem)) return std::nullopt;
+    Settings merged = base;
+    from_json(engine::OrderedJson::parse(text), merged);
+    return merged;
 }
 
 const Settings& Settings::Current() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,10 @@ struct Settings {
 
     // Reloads from both files; an empty folder means the shipped file only.
     static void Load(const std::string& profileFolder);
+    // `base` with the members a settings text names replaced; none, with
+    // *problem saying what is wrong and where, when any member is of the
+    // wrong type or the text is no JSON object.
+    static std::optional<Settings> Overlaid(const Settings& base, std::string_view text, std::string* problem);
     // Loads the shipped file on first use when Load was not called.
     static const Settings& Current();
     // `--ads`: "ready" fills every load at once, "none" never fills, "flaky"

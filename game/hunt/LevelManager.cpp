@@ -127,8 +127,7 @@ void LevelManager::ShowWin() {
         if (engine::GameObject* rate = engine::GameObject::Find("Rate"))
             if (rate->transform()->ChildCount() > 0) rate->transform()->GetChild(0)->gameObject()->SetActive(true);
 
-    gm->currentMoney += MONEY_MULTIPLIER * Instance->bonusMoney;
-    gm->SaveInfo();
+    gm->GetMoney(MONEY_MULTIPLIER * Instance->bonusMoney);
     if (gm->mPlayer) gm->mPlayer->ReturnObject();
 
     if (auto* tracking = FindInstance<ILevelTracking>()) {

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "CoreTest.h"
 #include "Fakes.h"
@@ -49,8 +51,8 @@ class StartRoutineTest : public FlowTest, public ::testing::WithParamInterface<S
 
 TEST_P(StartRoutineTest, LoadsTheProfileAndThenTheLevelScene) {
     const StartCase& c = GetParam();
-    if (c.savedLevel >= 0) PlayerPrefs::SetInt("Level", c.savedLevel);
-    if (c.maxLevel >= 0) PlayerPrefs::SetInt("MaxLevel", c.maxLevel);
+    if (c.savedLevel != -1) PlayerPrefs::SetInt("Level", c.savedLevel);
+    if (c.maxLevel != -1) PlayerPrefs::SetInt("MaxLevel", c.maxLevel);
     if (c.mute >= 0) PlayerPrefs::SetInt("Mute", c.mute);
     auto* catalogue = Add<game::ItemDataManager>("ItemDataManager");
     catalogue->hatData = *game::DataFolder::ReadText("items/hats.json");
@@ -65,8 +67,8 @@ TEST_P(StartRoutineTest, LoadsTheProfileAndThenTheLevelScene) {
 
     EXPECT_EQ(world.ActiveSceneName(), c.scene);
     EXPECT_EQ(PlayerPrefs::GetInt("Level", -1), c.storedLevel);
-    if (c.maxLevel >= 0) {
-        EXPECT_EQ(PlayerPrefs::GetInt("MaxLevel"), c.maxLevel < 90 ? 90 : c.maxLevel);
+    if (c.maxLevel != -1) {
+        EXPECT_EQ(PlayerPrefs::GetInt("MaxLevel"), c.maxLevel >= 1 && c.maxLevel < 90 ? 90 : c.maxLevel);
     }
     EXPECT_FLOAT_EQ(engine::AudioListener::volume, c.volume);
     EXPECT_EQ(engine::Time::targetFrameRate, 300);
@@ -81,7 +83,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StartCase{"FirstStart", -1, -1, -1, "Level_1", 1, 1.0f},
                       StartCase{"MaxLevel60MovesOnTo61", 60, 60, 0, "Level_61", 61, 1.0f},
                       StartCase{"MaxLevel90ChangesNothing", 37, 90, 1, "Level_37", 37, 0.0f},
-                      StartCase{"PastTheLastLevelWrapsUnsaved", 91, -1, 2, "Level_1", 91, 0.0f}),
+                      StartCase{"PastTheLastLevelWrapsUnsaved", 91, -1, 2, "Level_1", 91, 0.0f},
+                      // Levels the game never writes go the way of the one past the last.
+                      StartCase{"LevelZeroWrapsAsPastTheLast", 0, -1, 0, "Level_1", 91, 1.0f},
+                      StartCase{"NegativeLevelWrapsAsPastTheLast", -5, -1, 0, "Level_1", 91, 1.0f},
+                      // No release had fewer than one level: the saved level stands.
+                      StartCase{"MaxLevelBelowOneIsIgnored", 13, -100, 0, "Level_13", 13, 1.0f},
+                      StartCase{"MaxLevelZeroIsIgnored", 13, 0, 0, "Level_13", 13, 1.0f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FlowTest, TheBonusLevelPlaysOnceBeforeEveryBonusTurn) {
@@ -100,6 +108,60 @@ TEST_F(FlowTest, TheBonusLevelPlaysOnceBeforeEveryBonusTurn) {
     manager->currentLevel = second;
     EXPECT_EQ(LoadNext(), "Bonus");
     EXPECT_EQ(LoadNext(), "Level_" + std::to_string(second));
+}
+
+// A level whose file was refused has no scene: the next level that has one
+// is played instead, round the end to the first, and a bonus turn still
+// counts on the level actually played.
+TEST(FlowSkip, ALevelWithoutASceneGivesWayToTheNextOne) {
+    struct Case {
+        int current;
+        std::vector<int> missing;
+        const char* scene;
+        int played;
+    };
+    const Case cases[] = {
+        {5, {5}, "Level_6", 6},
+        {5, {5, 6, 7}, "Bonus", 8},
+        {89, {89, 90}, "Level_1", 1},
+        {90, {90, 1, 2}, "Level_3", 3},
+        {3, {}, "Level_3", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.current);
+        engine::ScopedPlayerPrefs prefs{engine::PrefStore::Open("")};
+        engine::World world;
+        for (int level = 1; level <= game::Constant::MAX_LEVEL; ++level)
+            if (std::find(c.missing.begin(), c.missing.end(), level) == c.missing.end())
+                world.RegisterScene("Level_" + std::to_string(level), [] {});
+        world.RegisterScene("Bonus", [] {});
+        engine::GameObject* root = engine::GameObject::Create("GameManager");
+        auto* manager = root->AddComponent<game::GameManager>();
+        manager->SetEnabled(false);
+        engine::DontDestroyOnLoad(root);
+        manager->currentLevel = c.current;
+        manager->LoadScenenAsync();
+        world.Step(1.0f / 60.0f);
+        EXPECT_EQ(world.ActiveSceneName(), c.scene);
+        EXPECT_EQ(manager->currentLevel, c.played);
+        EXPECT_FALSE(PlayerPrefs::HasKey("Level"));
+    }
+}
+
+TEST(FlowSkip, WithNoLevelToPlayNothingLoadsAndTheGameSaysSo) {
+    engine::ScopedPlayerPrefs prefs{engine::PrefStore::Open("")};
+    engine::World world;
+    world.RegisterScene("Splash", [] {});
+    world.LoadScene("Splash");
+    world.Step(1.0f / 60.0f);
+    engine::GameObject* root = engine::GameObject::Create("GameManager");
+    auto* manager = root->AddComponent<game::GameManager>();
+    manager->SetEnabled(false);
+    testing::internal::CaptureStderr();
+    manager->LoadScenenAsync();
+    world.Step(1.0f / 60.0f);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("error: no hunt level can be played"), std::string::npos);
+    EXPECT_EQ(world.ActiveSceneName(), "Splash");
 }
 
 class LightsTest : public FlowTest {

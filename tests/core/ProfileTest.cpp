@@ -1,5 +1,6 @@
 #include <stdlib.h>
 
+#include <climits>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -203,6 +204,16 @@ TEST_F(ProfileTest, SavedWeaponsOutsideTheLevelTableAreBroughtBackOnLoad) {
          R"({"type":0,"level":4,"currentExp":0,"maxExp":4800})"},
         {R"({"type":0,"level":3,"currentExp":-2147483648,"maxExp":3200})",
          R"({"type":0,"level":3,"currentExp":0,"maxExp":3200})"},
+        {R"({"type":1,"level":1e30,"currentExp":1e30,"maxExp":800})",
+         R"({"type":1,"level":10,"currentExp":2147483647,"maxExp":99999999})"},
+        {R"({"type":0,"level":-1e30,"currentExp":-1e30,"maxExp":-1e30})",
+         R"({"type":0,"level":1,"currentExp":0,"maxExp":800})"},
+        {R"({"type":0,"level":-2147483648,"currentExp":99999999999,"maxExp":800})",
+         R"({"type":0,"level":1,"currentExp":2147483647,"maxExp":800})"},
+        // A maxExp that no experience could reach or pass takes the table's.
+        {R"({"type":0,"level":6,"currentExp":5,"maxExp":0})", R"({"type":0,"level":6,"currentExp":5,"maxExp":7200})"},
+        {R"({"type":0,"level":6,"currentExp":5,"maxExp":-2147483648})",
+         R"({"type":0,"level":6,"currentExp":5,"maxExp":7200})"},
         // Within the table: as saved, even an unusual maxExp.
         {R"({"type":0,"level":5,"currentExp":20,"maxExp":1234})",
          R"({"type":0,"level":5,"currentExp":20,"maxExp":1234})"},
@@ -226,6 +237,82 @@ TEST_F(ProfileTest, SavedWeaponsOutsideTheLevelTableAreBroughtBackOnLoad) {
         EXPECT_LE(manager->currentKnife.level, game::Constant::MAX_LEVEL_WEAPON);
         EXPECT_LE(manager->currentGun.level, game::Constant::MAX_LEVEL_WEAPON);
     }
+}
+
+// Numbers the game never writes (a damaged or hand-edited save) read as the
+// key's default, a level as the one past the last, which the start wraps to
+// the first; the rest of the save stays.
+TEST_F(ProfileTest, SavedNumbersOutsideTheirRangeReadAsTheirDefaults) {
+    struct Case {
+        const char* key;
+        int saved;
+        int loaded;
+        int32_t game::GameManager::*field;
+    };
+    using GM = game::GameManager;
+    const Case cases[] = {
+        {"Level", 0, 91, &GM::currentLevel},          {"Level", -99, 91, &GM::currentLevel},
+        {"Level", INT_MIN, 91, &GM::currentLevel},    {"Level", 92, 91, &GM::currentLevel},
+        {"Level", INT_MAX, 91, &GM::currentLevel},    {"Level", 91, 91, &GM::currentLevel},
+        {"Level", 1, 1, &GM::currentLevel},           {"Level", 90, 90, &GM::currentLevel},
+        {"Bonus", 100, 0, &GM::processBonus},         {"Bonus", -1, 0, &GM::processBonus},
+        {"Bonus", 99, 99, &GM::processBonus},         {"Key", 4, 0, &GM::numKey},
+        {"Key", -1, 0, &GM::numKey},                  {"Key", 3, 3, &GM::numKey},
+        {"Weapon", 2, 0, &GM::currentWeapon},         {"Weapon", -1, 0, &GM::currentWeapon},
+        {"Weapon", 1, 1, &GM::currentWeapon},         {"Money", INT_MIN, INT_MIN, &GM::currentMoney},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.saved));
+        PlayerPrefs::DeleteAll();
+        PlayerPrefs::SetInt("Money", 700);
+        PlayerPrefs::SetInt("Level", 13);
+        PlayerPrefs::SetInt("Hat", 4);
+        PlayerPrefs::SetString("CurrentItemBonus", "Cap");
+        PlayerPrefs::SetInt(c.key, c.saved);
+        manager->LoadData();
+        EXPECT_EQ(manager->*c.field, c.loaded);
+        if (c.key != std::string("Money")) {
+            EXPECT_EQ(manager->currentMoney, 700);
+        }
+        if (c.key != std::string("Level")) {
+            EXPECT_EQ(manager->currentLevel, 13);
+        }
+        EXPECT_EQ(manager->currentHat, 4);
+        EXPECT_EQ(manager->currentItemBonus, "Cap");
+    }
+    PlayerPrefs::SetInt("CurrentTypeBonus", 3);
+    manager->LoadData();
+    EXPECT_EQ(manager->currentTypeItem, TypeItem::Skin);
+}
+
+// Money and experience stop at the largest amount instead of wrapping round.
+TEST_F(ProfileTest, MoneyAndExperienceSaturate) {
+    manager->currentMoney = INT_MAX - 10;
+    manager->GetMoney(500);
+    EXPECT_EQ(manager->currentMoney, INT_MAX);
+    EXPECT_EQ(PlayerPrefs::GetInt("Money"), INT_MAX);
+    manager->currentMoney = INT_MIN + 10;
+    manager->GetMoney(-500);
+    EXPECT_EQ(manager->currentMoney, INT_MIN);
+
+    manager->currentKnife = Weapon{TypeWeapon::Knife, game::Constant::MAX_LEVEL_WEAPON, INT_MAX - 5,
+                                   game::Constant::EXP_WEAPON[game::Constant::MAX_LEVEL_WEAPON]};
+    manager->UpdateKnife(INT_MAX);
+    EXPECT_EQ(manager->currentKnife.currentExp, INT_MAX);
+    EXPECT_EQ(manager->currentKnife.level, game::Constant::MAX_LEVEL_WEAPON);
+}
+
+// A saved count of ads watched below zero reads as none, so the ads still
+// needed are the shipped count.
+TEST_F(ProfileTest, ANegativeCountOfAdsWatchedReadsAsNone) {
+    ListItemData saved = Items({{1, "Cap", false, 5}, {2, "Owl", false, 5}});
+    saved.data[0]->numAdsWatched = INT_MIN;
+    saved.data[1]->numAdsWatched = 2;
+    PlayerPrefs::SetString("ListHats", engine::ToJson(saved));
+    Catalogue(engine::ToJson(Items({{1, "Cap", false, 5}, {2, "Owl", false, 5}})), "{}", "{}")->LoadData();
+    EXPECT_EQ(manager->listHat.data[0]->numAdsWatched, 0);
+    EXPECT_EQ(manager->listHat.data[0]->numAds, 5);
+    EXPECT_EQ(manager->listHat.data[1]->numAds, 3);
 }
 
 TEST_F(ProfileTest, TheSecondLoadReadsBackWhatTheFirstWrote) {

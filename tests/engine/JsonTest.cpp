@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -58,6 +60,55 @@ TEST(Json, MalformedTextOrWrongTypesGiveNothing) {
              R"({"data":[{"unlocked":1}]})",
          })
         EXPECT_FALSE(engine::FromJson<EntryList>(text)) << text;
+}
+
+// Numbers beyond a member's type stop at its ends instead of wrapping or
+// being undefined.
+struct Numbers {
+    int32_t small = 0;
+    uint32_t seed = 0;
+    float real = 0.0f;
+    bool operator==(const Numbers&) const = default;
+};
+STOWAWAY_JSON_RECORD(Numbers, small, seed, real)
+
+TEST(Json, NumbersBeyondTheirTypeSaturate) {
+    struct Case {
+        const char* text;
+        Numbers read;
+    };
+    const Case cases[] = {
+        {R"({"small":2147483648,"seed":-1})", {INT_MAX, 0, 0.0f}},
+        {R"({"small":-2147483649,"seed":4294967296})", {INT_MIN, UINT32_MAX, 0.0f}},
+        {R"({"small":1e30,"seed":1e30,"real":1e300})", {INT_MAX, UINT32_MAX, 3.4028235e38f}},
+        {R"({"small":-1e30,"seed":-1e30,"real":-1e300})", {INT_MIN, 0, -3.4028235e38f}},
+        {R"({"small":18446744073709551615})", {INT_MAX, 0, 0.0f}},
+        {R"({"small":-7.9,"seed":7.9,"real":2})", {-7, 7, 2.0f}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(engine::FromJson<Numbers>(c.text), c.read) << c.text;
+}
+
+// What is wrong is said with the member and element it is in.
+TEST(Json, AProblemNamesItsFieldAndWhatIsWrong) {
+    struct Case {
+        const char* text;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {R"({"data":[{},{"name":5}]})", "data[1].name: type must be string, but is number"},
+        {R"({"version":"two"})", "version: type must be number, but is string"},
+        {R"({"data":[{},{},7]})", "data[2]: type must be object, but is number"},
+        {R"({"data":{}})", "data: type must be array, but is object"},
+        {R"({"data":[{"unlocked":1}]})", "data[0].unlocked: type must be boolean, but is number"},
+        {"[1]", "the text is not a JSON object but array"},
+        {"{\"data\":", "parse error at line 1, column 9: syntax error while parsing value - unexpected end of "
+                        "input; expected '[', '{', or a literal"},
+    };
+    for (const Case& c : cases) {
+        std::string problem;
+        EXPECT_FALSE(engine::ReadJson<EntryList>(c.text, &problem)) << c.text;
+        EXPECT_EQ(problem, c.problem) << c.text;
+    }
 }
 
 }  // namespace

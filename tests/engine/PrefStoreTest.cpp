@@ -2,7 +2,9 @@
 #include <sqlite3.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -315,6 +317,55 @@ TEST_F(PrefStoreTest, AFolderThatCannotBeCreatedGivesAWorkingMemoryStore) {
     store->Flush();
     EXPECT_EQ(CountWarnings(testing::internal::GetCapturedStderr()), 0);
     EXPECT_EQ(store->GetInt("Money"), 9);
+}
+
+// A second copy of the game on the same profile plays with the saved
+// progress and never writes over the first copy's, even once that one is gone.
+TEST_F(PrefStoreTest, ASecondStoreOnTheSameProfileReadsButNeverWrites) {
+    {
+        auto store = PrefStore::Open(folder);
+        store->SetInt("Level", 13);
+    }
+    auto first = PrefStore::Open(folder);
+    EXPECT_EQ(first->Problem(), PrefStore::SaveProblem::None);
+    int warnings = 0;
+    auto second = OpenCountingWarnings(folder, warnings);
+    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(second->Problem(), PrefStore::SaveProblem::InUse);
+    EXPECT_EQ(second->GetInt("Level"), 13);
+
+    first->SetInt("Money", 500);
+    first->Flush();
+    second->SetInt("Money", 7);
+    second->SetInt("Level", 1);
+    testing::internal::CaptureStderr();
+    second->Flush();
+    first.reset();
+    second->Flush();
+    EXPECT_EQ(CountWarnings(testing::internal::GetCapturedStderr()), 0);
+    EXPECT_EQ(second->GetInt("Money"), 7);
+    second.reset();
+
+    auto reopened = PrefStore::Open(folder);
+    EXPECT_EQ(reopened->Problem(), PrefStore::SaveProblem::None);
+    EXPECT_EQ(reopened->GetInt("Money"), 500);
+    EXPECT_EQ(reopened->GetInt("Level"), 13);
+}
+
+// The journal goes back into the file every few pages, so however long the
+// game runs it never takes much of the disk.
+TEST_F(PrefStoreTest, TheJournalStaysSmallOverManyFlushes) {
+    auto store = PrefStore::Open(folder);
+    uintmax_t largest = 0;
+    for (int i = 0; i < 400; ++i) {
+        store->SetString("ListHats", std::string(3000 + i, 'h'));
+        store->SetInt("Money", i);
+        store->Flush();
+        std::error_code error;
+        largest = std::max(largest, fs::file_size(File().string() + "-wal", error));
+    }
+    EXPECT_GT(largest, 0u);
+    EXPECT_LT(largest, 256u * 1024u);
 }
 
 TEST_F(PrefStoreTest, PlayerPrefsUsesAScopedStoreAndFallsBackToMemory) {

@@ -16,7 +16,7 @@ enum class Library { Std, Posix, Glm, Json, Sqlite, Sdl, Gl, Bullet, Recast, Gte
 const char* NameOf(Library library) {
     switch (library) {
         case Library::Std: return "the standard library";
-        case Library::Posix: return "the system's own calls";
+        case Library::Posix: return "the system's POSIX interface";
         case Library::Glm: return "glm";
         case Library::Json: return "nlohmann-json";
         case Library::Sqlite: return "SQLite";
@@ -35,7 +35,8 @@ Library LibraryOf(std::string_view header) {
     auto starts = [&](std::string_view prefix) { return header.starts_with(prefix); };
     if (header.find_first_of("./") == std::string_view::npos) return Library::Std;
     if (header == "cxxabi.h") return Library::Std;  // the C++ runtime's own, for type names
-    if (header == "unistd.h" || header == "fcntl.h" || starts("sys/")) return Library::Posix;
+    for (const char* posix : {"fcntl.h", "unistd.h", "signal.h", "poll.h", "spawn.h", "sys/"})
+        if (starts(posix)) return Library::Posix;
     if (starts("glm/")) return Library::Glm;
     if (starts("nlohmann/")) return Library::Json;
     if (header == "sqlite3.h") return Library::Sqlite;
@@ -91,6 +92,7 @@ const std::map<std::string, Rule>& Rules() {
         return std::map<std::string, Rule>{
             {"engine/core", {{}, plain}},
             {"engine/input", {{"engine/core"}, plain}},
+            // Files, locks and processes of the profile and the services.
             {"engine/services", {{"engine/core"}, {Std, Posix, Glm, Json, Sqlite}}},
             {"engine/physics", {{"engine/core"}, {Std, Glm, Bullet}}},
             {"engine/nav", {{"engine/core"}, {Std, Glm, Recast}}},
@@ -107,12 +109,14 @@ const std::map<std::string, Rule>& Rules() {
             {"game/screens", {Join({engine, {"game/core", "game/hunt", "game/bonus", "game/ads"}}), records}},
             {"content", {Join({engine, game}), records}},
             {"app", {Join({engine, game, {"content"}}), records}},
-            {"tools", {Join({engine, game, {"content"}}), records}},
+            // The crash harness starts and kills the game and reads its save.
+            {"tools", {Join({engine, game, {"content"}}), {Std, Posix, Glm, Json, Sqlite}}},
             // Benchmarks count the allocations of the backends, and share
             // the tests' scenes.
             {"bench", {Join({engine, game, {"content", "tests"}}), {Std, Posix, Glm, Json, Benchmark, Bullet, Recast, Gl}}},
-            // Tests reach into backends to check what the engine hands them.
-            {"tests", {Join({engine, game, {"content"}}), {}, /*anyLibrary=*/true}},
+            // Tests reach into backends to check what the engine hands them,
+            // and the fuzz targets into the command line.
+            {"tests", {Join({engine, game, {"content", "app"}}), {}, /*anyLibrary=*/true}},
         };
     }();
     return rules;
