@@ -6,6 +6,7 @@
 #include "content/ads/AdServices.h"
 #include "content/models/Equipment.h"
 #include "content/scenes/ShipRooms.h"
+#include "content/scenes/ShopView.h"
 #include "engine/core/Debug.h"
 #include "content/scenes/LoadingView.h"
 #include "engine/core/GameObject.h"
@@ -52,6 +53,7 @@ void BuildSplashScene() {
     manager->skyboxLightOff = engine::Sky::LightsOff();
     ShipRooms::Build(*manager, root->transform());
     AdServices::Build(root->transform());
+    ShopView::Build(*manager, root->transform());
     engine::DontDestroyOnLoad(root);
 }
 
