@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "content/models/CrewFigure.h"
+#include "content/scenes/MetaButtons.h"
 #include "content/textures/DiscTexture.h"
 #include "content/ui/Bar.h"
 #include "content/ui/Icon.h"
@@ -128,8 +129,7 @@ game::UIManager* HuntHud::BuildScreen(int level) {
         start->SetActive(false);
         starter->OnClick();
     });
-    TextButton("ButtonSkin", start->transform(), "SKINS", {0.05f, 0.18f}, {0.35f, 0.23f}, Palette::PURPLE)
-        ->onClick.AddListener([] { if (auto* gm = game::GameManager::Instance) gm->ShowSkinScene(); });
+    MetaButtons::Build(start->transform());
 
     engine::Image* dark = Panel("LightElec", root, vec2(0.0f), vec2(1.0f), Palette::LIGHTS_OUT);
     dark->gameObject()->SetActive(false);

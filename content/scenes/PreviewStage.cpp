@@ -37,6 +37,8 @@ game::PreviewModel* PreviewStage::Build(engine::Transform* screenRoot, const eng
     preview->petRoot = parts.petRoot;
     preview->posPet = parts.petRoot;
     preview->weaponRoot = parts.weaponRoot;
+    preview->mAnim = parts.bodyAnim;
+    preview->handAnim = parts.handAnim;
 
     engine::GameObject* eye = engine::GameObject::Create("PreviewCamera", stage->transform());
     eye->transform()->SetLocalPosition({0.0f, 1.1f, -4.4f});

@@ -7,6 +7,7 @@
 #include "content/models/Equipment.h"
 #include "content/scenes/ShipRooms.h"
 #include "content/scenes/ShopView.h"
+#include "content/scenes/UpgradeView.h"
 #include "engine/core/Debug.h"
 #include "content/scenes/LoadingView.h"
 #include "engine/core/GameObject.h"
@@ -54,6 +55,7 @@ void BuildSplashScene() {
     ShipRooms::Build(*manager, root->transform());
     AdServices::Build(root->transform());
     ShopView::Build(*manager, root->transform());
+    UpgradeView::Build(*manager, root->transform());
     engine::DontDestroyOnLoad(root);
 }
 

@@ -1,5 +1,6 @@
 #include "game/screens/PreviewModel.h"
 
+#include "game/core/Constant.h"
 #include "game/core/GameManager.h"
 
 namespace game {
@@ -65,6 +66,19 @@ void PreviewModel::LoadWeapon(TypeWeapon _type, int _index) {
     if (!currentWeapon) return;
     heldWeapon = _type;
     Mount(currentWeapon.Get(), weaponRoot.Get(), true);
+}
+
+void PreviewModel::ShowAttack(bool gun) {
+    if (handAnim) {
+        handAnim->gameObject()->SetActive(true);
+        handAnim->SetBool(Constant::ANIM_ATTACK_GUN, gun);
+        handAnim->SetBool(Constant::ANIM_ATTACK, !gun);
+    }
+    if (mAnim) mAnim->SetBool(Constant::ANIM_ATTACK, true);
+}
+
+void PreviewModel::StopAttack() {
+    if (handAnim) handAnim->gameObject()->SetActive(false);
 }
 
 void PreviewModel::ReturnWeapon() {

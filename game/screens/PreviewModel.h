@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Animator.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/Enums.h"
 
@@ -18,6 +19,8 @@ public:
     engine::Ref<engine::Transform> posPet;
     engine::Ref<engine::GameObject> currentHat;
     engine::Ref<engine::GameObject> currentPet;
+    engine::Ref<engine::Animator> mAnim;
+    engine::Ref<engine::Animator> handAnim;  // its object shows only during a weapon demonstration
     engine::Ref<engine::Transform> weaponRoot;
     engine::Ref<engine::GameObject> currentWeapon;
     engine::Ref<engine::Transform> hatRoot;
@@ -33,11 +36,15 @@ public:
     void LoadPet(int _id);
     // _index is the weapon's level less one.
     void LoadWeapon(TypeWeapon _type, int _index);
+    void ShowAnimGun() { ShowAttack(true); }
+    void ShowAnimKnife() { ShowAttack(false); }
+    void StopAttack();
     // Hands back what it holds, each to the pool it came from.
     void ReturnObject();
 
 private:
     void ReturnWeapon();
+    void ShowAttack(bool gun);
 
     std::optional<TypeWeapon> heldWeapon;  // the pool currentWeapon came from
 };

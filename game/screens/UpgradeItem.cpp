@@ -68,7 +68,7 @@ void UpgradeItem::OnClickUpgrade() {
 }
 
 void UpgradeItem::OnClickAds() {
-    if (AdManager::Instance) AdManager::Instance->ShowRewardAd(TypeReward::Weapon, type);
+    if (AdManager::Instance) AdManager::Instance->ShowRewardAd(TypeReward::Weapon, type, UpgradeWeapon::Instance);
 }
 
 void UpgradeItem::OnLevelUp() {

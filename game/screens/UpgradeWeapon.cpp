@@ -30,8 +30,14 @@ void UpgradeWeapon::ShowPreview(TypeWeapon _type) {
     GameManager* gm = GameManager::Instance;
     if (!gm || !previewModel) return;
     switch (_type) {
-        case TypeWeapon::Knife: previewModel->LoadWeapon(_type, gm->currentKnife.level - 1); break;
-        case TypeWeapon::Gun: previewModel->LoadWeapon(_type, gm->currentGun.level - 1); break;
+        case TypeWeapon::Knife:
+            previewModel->LoadWeapon(_type, gm->currentKnife.level - 1);
+            previewModel->ShowAnimKnife();
+            break;
+        case TypeWeapon::Gun:
+            previewModel->LoadWeapon(_type, gm->currentGun.level - 1);
+            previewModel->ShowAnimGun();
+            break;
     }
 }
 
