@@ -103,7 +103,9 @@ void Build() {
          reward("ITEM", [](AdManager& ads, AdLabScreen& screen) { ads.ShowRewardAd(TypeReward::Item, &screen); }),
          plain("ITEM BONUS", TypeReward::ItemBonus),
          reward("WEAPON",
-                [](AdManager& ads, AdLabScreen&) { ads.ShowRewardAd(TypeReward::Weapon, game::TypeWeapon::Gun); })});
+                [](AdManager& ads, AdLabScreen& screen) {
+                    ads.ShowRewardAd(TypeReward::Weapon, game::TypeWeapon::Gun, &screen);
+                })});
     Row(root, lab, 0.55f, 0.595f, ui::Palette::GO_GREEN,
         {plain("TREASURE", TypeReward::Treasure), plain("KEYS", TypeReward::TreasureKey),
          plain("RETRY", TypeReward::Retry)});

@@ -1,5 +1,7 @@
 #include "content/scenes/HudMenu.h"
 
+#include <string>
+
 #include "content/ui/Diamond.h"
 #include "content/ui/Label.h"
 #include "content/ui/Palette.h"
@@ -11,11 +13,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/core/Constant.h"
 #include "game/screens/CurrentMoney.h"
 #include "game/screens/PolicyButton.h"
-#include "game/screens/ShopButton.h"
 #include "game/screens/SkinButton.h"
 #include "game/screens/ToogleSound.h"
+#include "game/screens/WeaponButton.h"
 
 namespace content {
 namespace {
@@ -44,9 +47,26 @@ void HudMenu::Build(engine::Transform* startScreen) {
     sound->onValueChanged.AddListener([toogle](bool on) { toogle->OnToogleChange(on); });
 
     Wire<game::SkinButton>(
-        ui::TextButton("ButtonSkin", startScreen, "SKINS", {0.2f, 0.18f}, {0.48f, 0.23f}, Palette::BROOM_BLUE));
-    Wire<game::ShopButton>(
-        ui::TextButton("ButtonShop", startScreen, "SHOP", {0.52f, 0.18f}, {0.8f, 0.23f}, Palette::BROOM_BLUE));
+        ui::TextButton("ButtonSkin", startScreen, "SKINS", {0.05f, 0.18f}, {0.35f, 0.23f}, Palette::BROOM_BLUE));
+    // The weapon screen opens from the level that brings the gun; until then
+    // the button says when. (The Parts' plain shop button opens nothing, so
+    // the start screen has none.)
+    engine::Button* weapons =
+        ui::TextButton("ButtonWeapon", startScreen, "WEAPONS", {0.6f, 0.18f}, {0.95f, 0.23f}, Palette::BROOM_BLUE);
+    auto* lock = weapons->gameObject()->AddComponent<game::WeaponButton>();
+    lock->mButton = weapons;
+    weapons->onClick.AddListener([lock] { lock->OnClick(); });
+    lock->mask = ui::Panel("Mask", weapons->transform(), glm::vec2(0.0f), glm::vec2(1.0f), Palette::SHADE)->gameObject();
+    lock->textUnlock = ui::Label("TextUnlock", startScreen,
+                                 "FROM LEVEL " + std::to_string(game::Constant::LEVEL_UNLOCK_WEAPON), 36,
+                                 {0.6f, 0.235f}, {0.95f, 0.26f})
+                           ->gameObject();
+    // The news of the unlock stays on the start screen and goes with it:
+    // it holds up neither the level nor another popup.
+    engine::Image* news = ui::Panel("PopupUnlockWeapon", startScreen, {0.5f, 0.26f}, {0.97f, 0.3f}, Palette::PANEL);
+    news->gameObject()->SetActive(false);
+    lock->popupUnlock = news->gameObject();
+    ui::Label("Text", news->transform(), "WEAPONS UNLOCKED", 32, glm::vec2(0.0f), glm::vec2(1.0f), Palette::KEY_GOLD);
     engine::Button* policy =
         ui::TextButton("ButtonPolicy", startScreen, "PRIVACY", {0.03f, 0.02f}, {0.27f, 0.05f}, glm::vec4(0.0f));
     auto* caption = policy->GetComponentInChildren<engine::Text>();

@@ -6,6 +6,8 @@
 #include "content/data/ShippedItems.h"
 #include "content/models/Equipment.h"
 #include "content/scenes/ShipRooms.h"
+#include "content/scenes/ShopView.h"
+#include "content/scenes/UpgradeView.h"
 #include "content/scenes/LoadingView.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sky.h"
@@ -47,6 +49,8 @@ void BuildSplashScene() {
     manager->skyboxLightOff = engine::Sky::LightsOff();
     ShipRooms::Build(*manager, root->transform());
     AdServices::Build(root->transform());
+    ShopView::Build(*manager, root->transform());
+    UpgradeView::Build(*manager, root->transform());
 }
 
 }  // namespace content

@@ -4,6 +4,7 @@ namespace engine {
 
 void Input::BeginFrame() {
     pointerDown = pointerUp = false;
+    scroll = 0.0f;
     keysDown.fill(false);
     std::erase_if(touches, [](const Touch& t) { return t.phase == Touch::Phase::Ended; });
     for (auto& t : touches) t.phase = Touch::Phase::Stationary;
@@ -46,6 +47,7 @@ void Input::Reset() {
     pointerDown = pointerHeld = pointerUp = false;
     focused = true;
     pointer = stick = glm::vec2(0.0f);
+    scroll = 0.0f;
     keys.fill(false);
     keysDown.fill(false);
     touches.clear();

@@ -27,6 +27,8 @@ public:
     static bool GetMouseButton() { return pointerHeld; }
     static bool GetMouseButtonUp() { return pointerUp; }
     static glm::vec2 MousePosition() { return pointer; }
+    // Wheel notches turned this frame; positive scrolls the view up (away from the user).
+    static float MouseScrollDelta() { return scroll; }
     static bool GetKey(Key k) { return keys[static_cast<size_t>(k)]; }
     static bool GetKeyDown(Key k) { return keysDown[static_cast<size_t>(k)]; }
     // Gamepad left stick, each axis -1..1 after its dead zone.
@@ -41,6 +43,7 @@ public:
     static void PointerPress(glm::vec2 position);
     static void PointerMove(glm::vec2 position);
     static void PointerRelease(glm::vec2 position);
+    static void PointerScroll(float notches) { scroll += notches; }
     static void SetKey(Key k, bool down);
     static void SetGamepadStick(glm::vec2 value) { stick = value; }
     static void SetFocus(bool value) { focused = value; }
@@ -50,6 +53,7 @@ private:
     static inline bool pointerDown = false, pointerHeld = false, pointerUp = false;
     static inline bool focused = true;
     static inline glm::vec2 pointer{0.0f};
+    static inline float scroll = 0.0f;
     static inline glm::vec2 stick{0.0f};
     static inline std::array<bool, static_cast<size_t>(Key::Count)> keys{}, keysDown{};
     static inline std::vector<Touch> touches;

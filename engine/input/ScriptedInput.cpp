@@ -29,6 +29,12 @@ void ScriptedInput::SetKey(Key key, bool down) {
     queue.push_back(e);
 }
 
+void ScriptedInput::Scroll(glm::vec2 position, float notches) {
+    Event e{Event::Kind::Scroll, position};
+    e.notches = notches;
+    queue.push_back(e);
+}
+
 void ScriptedInput::SetFocus(bool focused) {
     Event e{Event::Kind::Focus};
     e.down = focused;
@@ -51,6 +57,10 @@ void ScriptedInput::Poll() {
         case Event::Kind::Wait: break;
         case Event::Kind::Key: Input::SetKey(e.key, e.down); break;
         case Event::Kind::Focus: Input::SetFocus(e.down); break;
+        case Event::Kind::Scroll:
+            Input::PointerMove(e.position);
+            Input::PointerScroll(e.notches);
+            break;
     }
 }
 

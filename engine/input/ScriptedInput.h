@@ -23,6 +23,8 @@ public:
     // Press and release within one frame, as a quick click between two frames.
     void Click(glm::vec2 position);
     void Wait(int frames);
+    // The wheel turned by `notches` over the pointer's position.
+    void Scroll(glm::vec2 position, float notches);
     void SetKey(Key key, bool down);
     // The window gaining or losing the focus.
     void SetFocus(bool focused);
@@ -35,10 +37,11 @@ public:
 
 private:
     struct Event {
-        enum class Kind { Press, Move, Release, Click, Wait, Key, Focus } kind;
+        enum class Kind { Press, Move, Release, Click, Wait, Key, Focus, Scroll } kind;
         glm::vec2 position{0.0f};
         Key key = Key::Space;
         bool down = false;
+        float notches = 0.0f;
     };
     std::deque<Event> queue;
     glm::vec2 stick{0.0f};

@@ -84,6 +84,10 @@ void SdlInput::Poll() {
                 if (e.motion.which != SDL_TOUCH_MOUSEID)
                     Input::PointerMove(window.ToScreenPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
                 break;
+            case SDL_MOUSEWHEEL:
+                if (e.wheel.which != SDL_TOUCH_MOUSEID)
+                    Input::PointerScroll(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY : e.wheel.preciseY);
+                break;
             case SDL_FINGERDOWN:
                 if (!finger) {
                     finger = e.tfinger.fingerId;

@@ -17,6 +17,7 @@
 #include "engine/ui/Gui.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Modal.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeArea.h"
 #include "engine/ui/Selectable.h"
@@ -32,6 +33,22 @@ void Box(float x, float y, float w, float h, const glm::vec4& colour) {
     const glm::vec2 corners[4] = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
     const glm::vec2 uvs[4] = {};
     Overlay2D::Quad(corners, uvs, colour, nullptr);
+}
+
+// A mask's rectangle in pixels, cut to the clip it lies in.
+Rect MaskedBy(const UiPlacement& placement, const std::optional<Rect>& outer) {
+    glm::vec2 lo(1e30f), hi(-1e30f);
+    for (const glm::vec2 c : {glm::vec2(0.0f), glm::vec2(placement.size.x, 0.0f), placement.size,
+                              glm::vec2(0.0f, placement.size.y)}) {
+        const glm::vec2 s = placement.ToScreen(c);
+        lo = glm::min(lo, s);
+        hi = glm::max(hi, s);
+    }
+    if (outer) {
+        lo = glm::max(lo, glm::vec2(outer->x, outer->y));
+        hi = glm::min(hi, glm::vec2(outer->xMax(), outer->yMax()));
+    }
+    return {lo.x, lo.y, std::max(0.0f, hi.x - lo.x), std::max(0.0f, hi.y - lo.y)};
 }
 
 }  // namespace
@@ -83,15 +100,17 @@ const std::vector<Canvas*>& UiSystem::DrawOrder() const {
     return roots;
 }
 
-void UiSystem::Walk(GameObject& object, const UiPlacement& placement, const Visit& visit) {
+void UiSystem::Walk(GameObject& object, const UiPlacement& placement, const Clip& clip, const Visit& visit) {
     for (const auto& c : object.Components())
         if (auto* g = dynamic_cast<Graphic*>(c.get()); g && !g->IsDestroyed() && g->isActiveAndEnabled())
-            visit(*g, placement);
+            visit(*g, placement, clip);
+    const RectMask* mask = object.GetComponent<RectMask>();
+    const Clip inner = mask && mask->isActiveAndEnabled() ? Clip(MaskedBy(placement, clip)) : clip;
     for (Transform* child : object.transform()->Children()) {
         GameObject* o = child->gameObject();
         if (!o->activeInHierarchy()) continue;
         const RectTransform* rt = o->GetComponent<RectTransform>();
-        Walk(*o, rt ? rt->PlaceIn(placement) : placement, visit);
+        Walk(*o, rt ? rt->PlaceIn(placement) : placement, inner, visit);
     }
 }
 
@@ -116,10 +135,12 @@ Graphic* UiSystem::Raycast(glm::vec2 point) const {
     Graphic* top = nullptr;  // the last hit in drawing order is drawn on top
     for (Canvas* c : DrawOrder()) {
         if (IsWorld(*c)) continue;
-        Walk(*c->gameObject(), c->RootPlacement(), [&](Graphic& g, const UiPlacement& p) {
-            if (g.raycastTarget && p.ContainsScreenPoint(point) && (!within || g.transform()->IsChildOf(within)))
-                top = &g;
-        });
+        Walk(*c->gameObject(), c->RootPlacement(), std::nullopt,
+             [&](Graphic& g, const UiPlacement& p, const Clip& clip) {
+                 if (g.raycastTarget && p.ContainsScreenPoint(point) && (!clip || clip->Contains(point.x, point.y)) &&
+                     (!within || g.transform()->IsChildOf(within)))
+                     top = &g;
+             });
     }
     return top;
 }
@@ -131,6 +152,11 @@ Selectable* UiSystem::HandlerOf(Graphic* graphic) {
             if (auto* s = dynamic_cast<Selectable*>(c.get()); s && !s->IsDestroyed() && s->isActiveAndEnabled())
                 return s;
     return nullptr;
+}
+
+void UiSystem::CancelPress() {
+    if (Selectable* s = pressed.Get()) s->pressed = s->pointerInside = false;
+    pressed = nullptr;
 }
 
 void UiSystem::Input() {
@@ -197,8 +223,19 @@ void UiSystem::PaintCanvas(Canvas& canvas) const {
             return glm::vec2(s);
         });
     }
-    Walk(*canvas.gameObject(), canvas.RootPlacement(),
-         [&](Graphic& g, const UiPlacement& p) { g.Paint(painter, p); });
+    // Masks clip only on overlays: a billboard's rectangle is not a screen rectangle.
+    const bool masks = !IsWorld(canvas);
+    Walk(*canvas.gameObject(), canvas.RootPlacement(), std::nullopt,
+         [&](Graphic& g, const UiPlacement& p, const Clip& clip) {
+             if (masks && clip) {
+                 if (clip->width <= 0.0f || clip->height <= 0.0f) return;
+                 Overlay2D::PushClip(*clip);
+                 g.Paint(painter, p);
+                 Overlay2D::PopClip();
+             } else {
+                 g.Paint(painter, p);
+             }
+         });
 }
 
 void UiSystem::PaintLabels() const {

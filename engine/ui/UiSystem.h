@@ -1,11 +1,14 @@
 #pragma once
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
 
 #include "engine/core/Ref.h"
 #include "engine/core/System.h"
+#include "engine/render/Rect.h"
 #include "engine/ui/UiPlacement.h"
 
 namespace engine {
@@ -46,14 +49,20 @@ public:
     // The topmost widget catching the pointer at a screen point, or nullptr.
     Graphic* Raycast(glm::vec2 screenPoint) const;
 
+    // Forgets the press held now, so its release clicks nothing: a list
+    // that turns the press into a drag takes it from the cell under it.
+    void CancelPress();
+
     void Input() override;
     void Render() override;
 
 private:
-    using Visit = std::function<void(Graphic&, const UiPlacement&)>;
+    // The clip is in screen pixels, from the RectMasks above the widget.
+    using Clip = std::optional<Rect>;
+    using Visit = std::function<void(Graphic&, const UiPlacement&, const Clip&)>;
     // Root canvases in drawing order: world-space ones, then overlays by sortingOrder.
     const std::vector<Canvas*>& DrawOrder() const;
-    static void Walk(GameObject& object, const UiPlacement& placement, const Visit& visit);
+    static void Walk(GameObject& object, const UiPlacement& placement, const Clip& clip, const Visit& visit);
     static Selectable* HandlerOf(Graphic* graphic);
     // The open popup drawn last, or nullptr.
     const Modal* TopModal() const;

@@ -181,10 +181,11 @@ void AdManager::ShowRewardAd(TypeReward _typeReward, IItemReward* item) {
     ShowReadyRewardAd();
 }
 
-void AdManager::ShowRewardAd(TypeReward _typeReward, TypeWeapon weapon) {
+void AdManager::ShowRewardAd(TypeReward _typeReward, TypeWeapon weapon, IWeaponReward* screen) {
     if (!HasReward()) return ReportAd(&AnalyticsManager::TrackingAdsNotShow);
     typeReward = _typeReward;
     currentTypeWeapon = weapon;
+    currentWeaponScreen = screen;
     ShowReadyRewardAd();
 }
 
@@ -213,7 +214,7 @@ void AdManager::RewardedVideoAdRewardedEvent() {
                 NothingToPay(typeReward, "GameManager");
             break;
         case TypeReward::Weapon:
-            if (auto* screen = FindInstance<IWeaponReward>())
+            if (IWeaponReward* screen = currentWeaponScreen.Get())
                 screen->OnWatchAds(currentTypeWeapon);
             else
                 NothingToPay(typeReward, "upgrade screen");

@@ -9,6 +9,7 @@
 #include "game/ads/IAttribution.h"
 #include "game/ads/IConsentForm.h"
 #include "game/ads/IItemReward.h"
+#include "game/ads/IWeaponReward.h"
 #include "game/core/Enums.h"
 #include "game/core/IAdService.h"
 #include "game/core/Link.h"
@@ -36,6 +37,7 @@ public:
     TypeReward typeReward = TypeReward::None;
     Link<IItemReward> currentItem;
     TypeWeapon currentTypeWeapon = TypeWeapon::Knife;
+    Link<IWeaponReward> currentWeaponScreen;
     int32_t countLoadInter = 0;
     int32_t countLoadReward = 0;
     std::function<void()> callbackCloseInter;
@@ -49,7 +51,8 @@ public:
     void RequestAdsAtStartGame() override;
     void ShowRewardAd(TypeReward _typeReward) override;
     void ShowRewardAd(TypeReward _typeReward, IItemReward* item);
-    void ShowRewardAd(TypeReward _typeReward, TypeWeapon weapon);
+    // The screen that asked is the one paid, whichever other screens are live.
+    void ShowRewardAd(TypeReward _typeReward, TypeWeapon weapon, IWeaponReward* screen);
     bool HasReward() const;
     void ShowInterstitial(std::function<void()> callbackClose);
     void ShowBanner() override;

@@ -126,7 +126,7 @@ TEST_F(AdsTest, ARewardedRequestShowsTheVideoAndReportsItTwice) {
     mediation->calls.clear();
     mediation->rewardedReady = true;
     EXPECT_TRUE(ads->HasReward());
-    ads->ShowRewardAd(TypeReward::Weapon, game::TypeWeapon::Gun);
+    ads->ShowRewardAd(TypeReward::Weapon, game::TypeWeapon::Gun, nullptr);
     EXPECT_EQ(ads->typeReward, TypeReward::Weapon);
     EXPECT_EQ(ads->currentTypeWeapon, game::TypeWeapon::Gun);
     EXPECT_EQ(mediation->calls, (std::vector<std::string>{"ShowRewardedAd " + settings.AD_UNIT_REWARD}));

@@ -90,7 +90,7 @@ TEST_P(PayoutTest, AWatchedVideoPaysItsKindIntoTheScreenThatIsThereOrNothing) {
         hud->name = "bonus HUD";
         hud->bonusMoney = 40;
     }
-    if (c.targets & UPGRADE) Target<FakeUpgrade>("UpgradeWeapon");
+    FakeUpgrade* upgrade = c.targets & UPGRADE ? Target<FakeUpgrade>("UpgradeWeapon") : nullptr;
     if (c.targets & TREASURE) Target<FakeTreasure>("BonusTreasure");
     if (c.targets & KEYS) Target<FakeKeyChest>("TreasureScreen");
     gm->listSkin.data.push_back(std::make_shared<game::ItemData>(game::ItemData{3, "Stripes", false, 0, 2, 0}));
@@ -108,7 +108,7 @@ TEST_P(PayoutTest, AWatchedVideoPaysItsKindIntoTheScreenThatIsThereOrNothing) {
         // A shop cell gone by the time the video pays (another scene).
         if (!(c.targets & CELL)) engine::Destroy(cell->gameObject());
     } else if (c.type == TypeReward::Weapon) {
-        ads->ShowRewardAd(c.type, game::TypeWeapon::Gun);
+        ads->ShowRewardAd(c.type, game::TypeWeapon::Gun, upgrade);
     } else {
         ads->ShowRewardAd(c.type);
     }

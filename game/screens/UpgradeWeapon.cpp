@@ -1,0 +1,89 @@
+#include "game/screens/UpgradeWeapon.h"
+
+#include "engine/input/Input.h"
+#include "game/ads/AdManager.h"
+#include "game/core/Constant.h"
+#include "game/core/GameManager.h"
+#include "game/screens/CanvasControl.h"
+
+namespace game {
+
+void UpgradeWeapon::Start() {
+    for (const auto& row : arrayUpgradeItems)
+        if (row) row->onClickUpgrade = [this](TypeWeapon type) { OnClickUpgrade(type); };
+}
+
+void UpgradeWeapon::Show() {
+    if (root) root->SetActive(true);
+    GameManager* gm = GameManager::Instance;
+    if (gm && previewModel) {
+        previewModel->LoadCurrentLayout();
+        ShowPreview(static_cast<TypeWeapon>(gm->currentWeapon));
+    }
+    UpdateStateItem();
+    for (const auto& row : arrayUpgradeItems)
+        if (row) row->ShowCarried();
+    if (AdManager::Instance) AdManager::Instance->ShowBanner();
+}
+
+void UpgradeWeapon::ShowPreview(TypeWeapon _type) {
+    GameManager* gm = GameManager::Instance;
+    if (!gm || !previewModel) return;
+    switch (_type) {
+        case TypeWeapon::Knife:
+            previewModel->LoadWeapon(_type, gm->currentKnife.level - 1);
+            previewModel->ShowAnimKnife();
+            break;
+        case TypeWeapon::Gun:
+            previewModel->LoadWeapon(_type, gm->currentGun.level - 1);
+            previewModel->ShowAnimGun();
+            break;
+    }
+}
+
+void UpgradeWeapon::UpdateStateItem() {
+    for (const auto& row : arrayUpgradeItems)
+        if (row) row->UpdateState();
+}
+
+void UpgradeWeapon::OnClickUpgrade(TypeWeapon _type) {
+    if (GameManager* gm = GameManager::Instance) gm->UpLevelWeapon(_type);
+    UpdateStateItem();
+}
+
+void UpgradeWeapon::OnWatchAds(TypeWeapon _type) {
+    if (GameManager* gm = GameManager::Instance) gm->UpdateWeapon(_type, Constant::EXP_PER_ADS);
+    UpdateStateItem();
+}
+
+void UpgradeWeapon::OnItemLevelUp(TypeWeapon _type) {
+    for (const auto& row : arrayUpgradeItems)
+        if (row && row->type == _type) {
+            row->OnLevelUp();
+            return;
+        }
+}
+
+void UpgradeWeapon::ShowNotEnoughMoney() {
+    if (shopObj) shopObj->SetActive(true);
+}
+
+void UpgradeWeapon::OnClickBack() {
+    if (root) root->SetActive(false);
+    if (CanvasControl::Instance) CanvasControl::Instance->Show();
+    if (previewModel) previewModel->ReturnObject();
+    if (GameManager* gm = GameManager::Instance; gm && gm->mPlayer) gm->mPlayer->LoadLayout();
+}
+
+void UpgradeWeapon::Update() {
+    // Escape or start closes the popup first, then the screen.
+    if (!isOpen()) return;
+    if (!engine::Input::GetKeyDown(engine::Key::Escape) && !engine::Input::GetKeyDown(engine::Key::GamepadStart))
+        return;
+    if (shopObj && shopObj->activeSelf())
+        shopObj->SetActive(false);
+    else
+        OnClickBack();
+}
+
+}  // namespace game
