@@ -1,8 +1,8 @@
 #include "engine/services/RemoteConfigFile.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+
+#include "engine/services/SmallFile.h"
 
 namespace engine {
 namespace {
@@ -21,19 +21,21 @@ std::optional<OrderedJson> RemoteConfigFile::Read(std::string& error) {
         error = "no profile folder";
         return std::nullopt;
     }
-    const std::filesystem::path path = std::filesystem::path(Folder()) / FILE_NAME;
-    std::ifstream file(path);
-    if (!file) {
-        error = "cannot read " + path.string();
+    const std::string path = (std::filesystem::path(Folder()) / FILE_NAME).string();
+    std::string problem;
+    const std::optional<std::string> text = SmallFile::Read(path, MAX_FILE_BYTES, &problem);
+    if (!text) {
+        error = "cannot read " + path + ": " + problem;
         return std::nullopt;
     }
-    std::stringstream text;
-    text << file.rdbuf();
-    OrderedJson values = OrderedJson::parse(text.str(), nullptr, /*allow_exceptions=*/false);
-    if (!values.is_object()) {
-        error = path.string() + " is not a JSON object";
-        return std::nullopt;
-    }
+    auto values = Parse(*text);
+    if (!values) error = path + " is not a JSON object";
+    return values;
+}
+
+std::optional<OrderedJson> RemoteConfigFile::Parse(const std::string& text) {
+    OrderedJson values = OrderedJson::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (!values.is_object()) return std::nullopt;
     return values;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -17,6 +18,11 @@ public:
     // The file's object; none when the file is missing or is not a JSON
     // object, with the reason in `error`.
     static std::optional<OrderedJson> Read(std::string& error);
+    // The object a file's text holds; none when it holds no JSON object.
+    static std::optional<OrderedJson> Parse(const std::string& text);
+
+    // No configuration comes near this; a larger file is a mistake or a trick.
+    static constexpr uintmax_t MAX_FILE_BYTES = 1024 * 1024;
 };
 
 }  // namespace engine

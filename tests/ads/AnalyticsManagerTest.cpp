@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "AdsTest.h"
 #include "engine/services/RemoteConfigFile.h"
 
@@ -197,6 +199,20 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Fetch completed successfully!", "Remote data loaded and ready (last fetch time "},
                   false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A pipe of that name would block the start, a link to a device would never
+// end: neither is read, and the fetch fails.
+TEST_F(RemoteFileTest, APipeOrADeviceIsNoConfiguration) {
+    const auto file = folder / engine::RemoteConfigFile::FILE_NAME;
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    std::string error;
+    EXPECT_FALSE(engine::RemoteConfigFile::Read(error));
+    EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+    std::filesystem::remove(file);
+    std::filesystem::create_symlink("/dev/zero", file);
+    EXPECT_FALSE(engine::RemoteConfigFile::Read(error));
+    EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+}
 
 TEST_F(RemoteFileTest, AFailedFetchLeavesTheConsentFlagAsItWas) {
     std::ofstream(folder / engine::RemoteConfigFile::FILE_NAME) << R"({"AOA_OPEN":true})";

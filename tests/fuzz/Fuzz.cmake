@@ -3,7 +3,7 @@
 # few seconds each on the seed corpus under tests/fuzz/corpus. By hand, a
 # million runs of one:
 #   build/test/fuzz/fuzz_level -runs=1000000 build/test/fuzz/corpus/level tests/fuzz/corpus/level
-set(STOWAWAY_FUZZ_TARGETS records items level ship settings command_line)
+set(STOWAWAY_FUZZ_TARGETS records items level ship settings remote_config command_line)
 find_program(STOWAWAY_CLANGXX NAMES clang++ clang++-19 clang++-18 clang++-17 clang++-16 clang++-15 clang++-14)
 if(STOWAWAY_CLANGXX)
   # clang without its runtime libraries cannot link a fuzzer.
