@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/services/PrefStore.h"
 #include "game/screens/GhostPopup.h"
+#include "game/screens/TurnOffLightPopup.h"
 
 namespace {
 
@@ -167,6 +168,32 @@ TEST_F(CrewTest, TheGhostNoteShowsOnTheFirstLevelFromThirtyOnly) {
         EXPECT_EQ(engine::PlayerPrefs::HasKey("Ghost"), number >= Constant::LEVEL_UNLOCK_GHOST) << "level " << number;
     }
     EXPECT_EQ(engine::PlayerPrefs::GetString("Ghost", ""), "Ghost");
+}
+
+// A fresh profile that comes straight to the light switch's level has both
+// notes due: one shows, and the other waits for the next level.
+TEST_F(CrewTest, TwoNotesDueAtOnceShowOneLevelAfterTheOther) {
+    for (const int number : {Constant::LEVEL_UNLOCK_LIGHT_OFF, Constant::LEVEL_UNLOCK_LIGHT_OFF + 1}) {
+        world.RegisterScene("Level", [number] {
+            engine::GameObject::Create("LevelManager")->AddComponent<game::LevelManager>()->level = number;
+            const auto note = [](const char* name) {
+                engine::GameObject* object = engine::GameObject::Create(name);
+                object->SetActive(false);
+                return object;
+            };
+            engine::GameObject* ui = engine::GameObject::Create("UI");
+            ui->AddComponent<game::GhostPopup>()->popupUnlock = note("PopUpGhost");
+            ui->AddComponent<game::TurnOffLightPopup>()->popupUnlock = note("PopUpLightOff");
+        });
+        manager->currentLevelTakeKey = number;
+        world.LoadScene("Level");
+        Step(2);
+        const bool ghostShows = world.FindObjectOfType<game::GhostPopup>()->popupUnlock->activeSelf();
+        const bool lightShows = world.FindObjectOfType<game::TurnOffLightPopup>()->popupUnlock->activeSelf();
+        EXPECT_NE(ghostShows, lightShows) << "level " << number;
+    }
+    EXPECT_TRUE(engine::PlayerPrefs::HasKey("Ghost"));
+    EXPECT_TRUE(engine::PlayerPrefs::HasKey("LightOff"));
 }
 
 }  // namespace
