@@ -49,8 +49,8 @@ void HudMenu::Build(engine::Transform* startScreen) {
     Wire<game::SkinButton>(
         ui::TextButton("ButtonSkin", startScreen, "SKINS", {0.05f, 0.18f}, {0.35f, 0.23f}, Palette::BROOM_BLUE));
     // The weapon screen opens from the level that brings the gun; until then
-    // the button says when. (The Parts' plain shop button opens nothing, so
-    // the start screen has none.)
+    // the button says when. (A plain shop button would open nothing, so the
+    // start screen has none.)
     engine::Button* weapons =
         ui::TextButton("ButtonWeapon", startScreen, "WEAPONS", {0.6f, 0.18f}, {0.95f, 0.23f}, Palette::BROOM_BLUE);
     auto* lock = weapons->gameObject()->AddComponent<game::WeaponButton>();
