@@ -62,25 +62,7 @@ void PlayerBonus::ListRequired(RequiredRefs& refs) const {
 
 // ---- dressing ----
 
-void PlayerBonus::LoadLayout() {
-    GameManager* gm = GameManager::Instance;
-    if (bodyRender) {
-        auto& copies = bodyRender->materials();
-        if (!copies.empty()) {
-            copies[0]->SetColor(glm::vec4(1.0f));
-            copies[0]->SetMainTexture(gm->GetTexture(gm->currentSkin));
-        }
-    }
-    if (currentHat) {
-        currentHat->SetActive(false);
-        gm->ReturnHat(currentHat->transform());
-    }
-    currentHat = gm->GetHat(gm->currentHat);
-    if (currentHat && hatRoot) {
-        currentHat->SetActive(true);
-        Attach(currentHat.Get(), hatRoot.Get());
-    }
-}
+void PlayerBonus::LoadLayout() { Dress(bodyRender.Get(), currentHat, hatRoot.Get()); }
 
 void PlayerBonus::LoadWeapon() {
     GameManager* gm = GameManager::Instance;

@@ -5,8 +5,11 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
+class GameObject;
+class MeshRenderer;
 class Rigidbody;
-}
+class Transform;
+}  // namespace engine
 
 namespace game {
 
@@ -18,6 +21,12 @@ public:
 
     virtual void Die(glm::vec3 _point);
     virtual void Move();
+
+protected:
+    // Puts on the saved skin, and swaps the hat worn for the saved one from
+    // the pool, on `hatRoot`.
+    static void Dress(engine::MeshRenderer* bodyRender, engine::Ref<engine::GameObject>& hat,
+                      engine::Transform* hatRoot);
 };
 
 }  // namespace game

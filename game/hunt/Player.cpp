@@ -100,24 +100,7 @@ void Player::OnDestroy() {
 
 void Player::LoadLayout() {
     GameManager* gm = GameManager::Instance;
-    if (bodyRender) {
-        auto& copies = bodyRender->materials();
-        if (!copies.empty()) {
-            copies[0]->SetColor(glm::vec4(1.0f));
-            copies[0]->SetMainTexture(gm->GetTexture(gm->currentSkin));
-        }
-    }
-    if (currentHat) {
-        currentHat->SetActive(false);
-        gm->ReturnHat(currentHat->transform());
-    }
-    currentHat = gm->GetHat(gm->currentHat);
-    if (currentHat) {
-        currentHat->SetActive(true);
-        currentHat->transform()->SetParent(hatRoot.Get(), /*worldPositionStays=*/false);
-        ResetLocalPose(currentHat->transform());
-        currentHat->transform()->SetLocalScale(glm::vec3(1.0f));
-    }
+    Dress(bodyRender.Get(), currentHat, hatRoot.Get());
     if (currentPet) {
         currentPet->SetActive(false);
         gm->ReturnPet(currentPet->transform());

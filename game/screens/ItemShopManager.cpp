@@ -3,10 +3,8 @@
 #include <array>
 #include <string_view>
 
-#include "engine/input/Input.h"
 #include "game/ads/AdManager.h"
 #include "game/core/GameManager.h"
-#include "game/screens/CanvasControl.h"
 
 namespace game {
 namespace {
@@ -128,28 +126,6 @@ void ItemShopManager::Preview(TypeItem type, ItemInShop* cell) {
         }
     }
     currentPreview = cell;
-}
-
-void ItemShopManager::ShowNotEnoughMoney() {
-    if (shopObj) shopObj->SetActive(true);
-}
-
-void ItemShopManager::OnClickBack() {
-    if (root) root->SetActive(false);
-    if (CanvasControl::Instance) CanvasControl::Instance->Show();
-    if (previewModel) previewModel->ReturnObject();
-    if (GameManager* gm = GameManager::Instance; gm && gm->mPlayer) gm->mPlayer->LoadLayout();
-}
-
-void ItemShopManager::Update() {
-    // Escape or the gamepad's start button closes the popup first, then the shop.
-    if (!isOpen()) return;
-    if (!engine::Input::GetKeyDown(engine::Key::Escape) && !engine::Input::GetKeyDown(engine::Key::GamepadStart))
-        return;
-    if (shopObj && shopObj->activeSelf())
-        shopObj->SetActive(false);
-    else
-        OnClickBack();
 }
 
 }  // namespace game

@@ -9,7 +9,7 @@
 #include "game/core/IShopScreen.h"
 #include "game/core/Singleton.h"
 #include "game/screens/ItemInShop.h"
-#include "game/screens/PreviewModel.h"
+#include "game/screens/PreviewScreen.h"
 
 namespace game {
 
@@ -17,20 +17,17 @@ namespace game {
 // the live preview. It lives in the persistent hierarchy; its cells are
 // built once at start-up, one a frame, and rebound to the catalogue by
 // position each time it opens, the special items first.
-class ItemShopManager : public Singleton<ItemShopManager>, public IShopScreen {
+class ItemShopManager : public Singleton<ItemShopManager, PreviewScreen>, public IShopScreen {
 public:
     // Makes one cell under a list's content; the scene's cell template.
     std::function<ItemInShop*(engine::Transform*)> itemTemplate;
     engine::Ref<engine::Transform> contentHats;
     engine::Ref<engine::Transform> contentSkins;
     engine::Ref<engine::Transform> contentPets;
-    engine::Ref<engine::GameObject> shopObj;  // the not-enough-money popup
-    engine::Ref<engine::GameObject> root;
     engine::Ref<ItemInShop> currentHat;
     engine::Ref<ItemInShop> currentSkin;
     engine::Ref<ItemInShop> currentPet;
     engine::Ref<ItemInShop> currentPreview;
-    engine::Ref<PreviewModel> previewModel;
     std::vector<engine::Ref<engine::GameObject>> pools;  // spare cell objects, used first
 
     void LoadItem() { InitItem(); }
@@ -43,17 +40,13 @@ public:
     void PreviewHats(ItemInShop* cell) { Preview(TypeItem::Hat, cell); }
     void PreviewSkin(ItemInShop* cell) { Preview(TypeItem::Skin, cell); }
     void PreviewPet(ItemInShop* cell) { Preview(TypeItem::Pet, cell); }
-    void OnClickBack();
 
     // Equips a cell of the kind (nullptr takes the item off) on the preview.
     void Change(TypeItem type, ItemInShop* cell);
     void Preview(TypeItem type, ItemInShop* cell);
     // The cell of the item equipped now, found while binding.
     void Remember(ItemInShop* cell);
-    void ShowNotEnoughMoney();
-    bool isOpen() const { return root && root->activeSelf(); }
 
-    void Update() override;
 
 private:
     engine::Routine BuildCells();

@@ -1,10 +1,8 @@
 #include "game/screens/UpgradeWeapon.h"
 
-#include "engine/input/Input.h"
 #include "game/ads/AdManager.h"
 #include "game/core/Constant.h"
 #include "game/core/GameManager.h"
-#include "game/screens/CanvasControl.h"
 
 namespace game {
 
@@ -62,28 +60,6 @@ void UpgradeWeapon::OnItemLevelUp(TypeWeapon _type) {
             row->OnLevelUp();
             return;
         }
-}
-
-void UpgradeWeapon::ShowNotEnoughMoney() {
-    if (shopObj) shopObj->SetActive(true);
-}
-
-void UpgradeWeapon::OnClickBack() {
-    if (root) root->SetActive(false);
-    if (CanvasControl::Instance) CanvasControl::Instance->Show();
-    if (previewModel) previewModel->ReturnObject();
-    if (GameManager* gm = GameManager::Instance; gm && gm->mPlayer) gm->mPlayer->LoadLayout();
-}
-
-void UpgradeWeapon::Update() {
-    // Escape or start closes the popup first, then the screen.
-    if (!isOpen()) return;
-    if (!engine::Input::GetKeyDown(engine::Key::Escape) && !engine::Input::GetKeyDown(engine::Key::GamepadStart))
-        return;
-    if (shopObj && shopObj->activeSelf())
-        shopObj->SetActive(false);
-    else
-        OnClickBack();
 }
 
 }  // namespace game

@@ -6,7 +6,7 @@
 #include "game/ads/IWeaponReward.h"
 #include "game/core/IUpgradeScreen.h"
 #include "game/core/Singleton.h"
-#include "game/screens/PreviewModel.h"
+#include "game/screens/PreviewScreen.h"
 #include "game/screens/UpgradeItem.h"
 
 namespace game {
@@ -14,15 +14,11 @@ namespace game {
 // The weapon upgrade screen of the persistent hierarchy: one row per
 // weapon, levels bought for money or earned by videos, and the dressed
 // figure holding the carried weapon.
-class UpgradeWeapon : public Singleton<UpgradeWeapon>, public IUpgradeScreen, public IWeaponReward {
+class UpgradeWeapon : public Singleton<UpgradeWeapon, PreviewScreen>, public IUpgradeScreen, public IWeaponReward {
 public:
     std::vector<engine::Ref<UpgradeItem>> arrayUpgradeItems;
-    engine::Ref<PreviewModel> previewModel;
-    engine::Ref<engine::GameObject> shopObj;  // the not-enough-money popup
-    engine::Ref<engine::GameObject> root;
 
     void Start() override;
-    void Update() override;
 
     void Show() override;
     void UpdateStateItem();
@@ -30,9 +26,6 @@ public:
     void OnWatchAds(TypeWeapon _type) override;
     void OnItemLevelUp(TypeWeapon _type) override;
     void ShowPreview(TypeWeapon _type);
-    void OnClickBack();
-    void ShowNotEnoughMoney();
-    bool isOpen() const { return root && root->activeSelf(); }
 };
 
 }  // namespace game
