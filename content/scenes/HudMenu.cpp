@@ -68,10 +68,9 @@ void HudMenu::Build(engine::Transform* startScreen) {
     lock->popupUnlock = news->gameObject();
     ui::Label("Text", news->transform(), "WEAPONS UNLOCKED", 32, glm::vec2(0.0f), glm::vec2(1.0f), Palette::KEY_GOLD);
     engine::Button* policy =
-        ui::TextButton("ButtonPolicy", startScreen, "PRIVACY", {0.03f, 0.02f}, {0.27f, 0.05f}, glm::vec4(0.0f));
-    auto* caption = policy->GetComponentInChildren<engine::Text>();
-    caption->color = Palette::DIM_TEXT;
-    caption->fontSize = 40;
+        ui::TextButton("ButtonPolicy", startScreen, "PRIVACY", {0.03f, 0.02f}, {0.27f, 0.05f}, Palette::SHADE);
+    // Small and quiet, on a shade that keeps it legible over a pale floor.
+    policy->GetComponentInChildren<engine::Text>()->fontSize = 40;
     Wire<game::PolicyButton>(policy);
 }
 
