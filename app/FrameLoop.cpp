@@ -7,7 +7,6 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/render/Png.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 
@@ -58,7 +57,7 @@ int FrameLoop::Screenshot(engine::RenderSystem& render) {
     world.RunFrames(frames - 1, FIXED_FRAME);
     render.drawFrames = true;
     world.Step(FIXED_FRAME);
-    if (!engine::Png::Write(*render.ReadScreen(), options.screenshot)) {
+    if (!render.WriteScreen(options.screenshot)) {
         std::fprintf(stderr, "stowaway: cannot write %s\n", options.screenshot.c_str());
         return 1;
     }

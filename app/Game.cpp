@@ -34,7 +34,9 @@
 #include "engine/services/ScopedEventLog.h"
 #include "engine/services/ScopedPlayerPrefs.h"
 #include "engine/services/WebBrowser.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/UiSystem.h"
+#include "game/core/DataFolder.h"
 #include "game/core/FPSDisplay.h"
 #include "game/core/Settings.h"
 
@@ -70,6 +72,7 @@ int Game::Run() {
     const engine::ScopedEventLog analytics(engine::EventLog::Open(profile));
     engine::RemoteConfigFile::Use(profile);
     game::Settings::Load(profile);
+    engine::Font::UseDefaultFile(game::DataFolder::Path() + "/fonts/DejaVuSans-Bold.ttf");
     if (!options.ads.empty()) game::Settings::OverrideAds(options.ads);
 
     // The window and its event pump outlive the world, whose renderer frees

@@ -21,3 +21,7 @@ find_library(DETOUR_CROWD_LIB DetourCrowd REQUIRED)
 add_library(stowaway_recast INTERFACE)
 target_include_directories(stowaway_recast SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
 target_link_libraries(stowaway_recast INTERFACE ${DETOUR_CROWD_LIB} ${DETOUR_LIB} ${RECAST_LIB})
+
+pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
+add_library(stowaway_png INTERFACE)
+target_link_libraries(stowaway_png INTERFACE PkgConfig::PNG)

@@ -5,6 +5,7 @@
 #include "content/scenes/BootScene.h"
 #include "content/scenes/HuntScene.h"
 #include "content/scenes/LoseScenes.h"
+#include "content/scenes/AppIcon.h"
 #include "content/scenes/Gallery.h"
 #include "content/scenes/LevelView.h"
 #include "content/scenes/SplashScene.h"
@@ -17,6 +18,7 @@ void RegisterScenes(engine::World& world) {
     HuntScene::Register(world);
     LoseScenes::Register(world);
     BonusScene::Register(world);
+    world.RegisterScene("AppIcon", AppIcon::Build);
     world.RegisterScene("Gallery", Gallery::Build);
     world.RegisterScene("GalleryIcons", Gallery::BuildIcons);
     LevelView::Register(world);

@@ -321,6 +321,11 @@ std::shared_ptr<Texture> GlRenderer::RenderToTexture(const Camera& camera, int w
     return image;
 }
 
+void GlRenderer::ReadRows(int width, int bottom, int count, uint8_t* rgba) {
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, bottom, width, count, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+}
+
 std::shared_ptr<Texture> GlRenderer::ReadPixels(int width, int height) {
     auto image = std::make_shared<Texture>(width, height, "Screen");
     glPixelStorei(GL_PACK_ALIGNMENT, 4);

@@ -35,6 +35,8 @@ public:
     std::shared_ptr<Texture> RenderToTexture(const Camera& camera, int width, int height);
     // What the current framebuffer holds, alpha made opaque.
     std::shared_ptr<Texture> ReadPixels(int width, int height);
+    // `count` rows of RGBA from the framebuffer's row `bottom` up, bottom row first.
+    void ReadRows(int width, int bottom, int count, uint8_t* rgba);
 
     int DrawCalls() const { return drawCalls; }
 

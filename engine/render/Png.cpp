@@ -1,94 +1,48 @@
 #include "engine/render/Png.h"
 
 #include <algorithm>
-#include <array>
-#include <fstream>
+#include <cstdio>
+#include <vector>
 
-#include "engine/render/Texture.h"
+#include <png.h>
 
 namespace engine {
 namespace {
 
-uint32_t Crc32(const uint8_t* data, size_t size, uint32_t crc = 0) {
-    static const std::array<uint32_t, 256> table = [] {
-        std::array<uint32_t, 256> t{};
-        for (uint32_t n = 0; n < 256; ++n) {
-            uint32_t c = n;
-            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[n] = c;
-        }
-        return t;
-    }();
-    crc = ~crc;
-    for (size_t i = 0; i < size; ++i) crc = table[(crc ^ data[i]) & 0xFF] ^ (crc >> 8);
-    return ~crc;
-}
-
-void PutU32(std::vector<uint8_t>& out, uint32_t v) {
-    out.insert(out.end(), {static_cast<uint8_t>(v >> 24), static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 8),
-                           static_cast<uint8_t>(v)});
-}
-
-void Chunk(std::vector<uint8_t>& out, const char type[4], const std::vector<uint8_t>& data) {
-    PutU32(out, static_cast<uint32_t>(data.size()));
-    const size_t start = out.size();
-    out.insert(out.end(), type, type + 4);
-    out.insert(out.end(), data.begin(), data.end());
-    PutU32(out, Crc32(out.data() + start, out.size() - start));
-}
-
-// A zlib stream of stored (uncompressed) deflate blocks.
-std::vector<uint8_t> StoredZlib(const std::vector<uint8_t>& raw) {
-    constexpr size_t MAX_BLOCK = 65535;
-    std::vector<uint8_t> out = {0x78, 0x01};
-    size_t pos = 0;
-    do {
-        const size_t n = std::min(MAX_BLOCK, raw.size() - pos);
-        const bool last = pos + n == raw.size();
-        out.push_back(last ? 1 : 0);
-        out.insert(out.end(), {static_cast<uint8_t>(n), static_cast<uint8_t>(n >> 8), static_cast<uint8_t>(~n),
-                               static_cast<uint8_t>(~n >> 8)});
-        out.insert(out.end(), raw.begin() + pos, raw.begin() + pos + n);
-        pos += n;
-    } while (pos < raw.size());
-    uint32_t a = 1, b = 0;
-    for (uint8_t byte : raw) {
-        a = (a + byte) % 65521;
-        b = (b + a) % 65521;
+// libpng reports a failure by a long jump back here; only libpng's own
+// frames lie between, and every object of ours outlives the jump.
+bool WriteRows(png_structp png, png_infop info, FILE* file, int width, int height, const Png::RowSource& rows,
+               std::vector<uint8_t>& strip) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_init_io(png, file);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGB,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    png_set_filler(png, 0, PNG_FILLER_AFTER);  // the rows come as RGBA; alpha is dropped
+    const size_t stride = static_cast<size_t>(width) * 4;
+    for (int first = 0; first < height; first += Png::STRIP_ROWS) {
+        const int count = std::min(Png::STRIP_ROWS, height - first);
+        rows(first, count, strip.data());
+        for (int r = 0; r < count; ++r) png_write_row(png, strip.data() + r * stride);
     }
-    PutU32(out, (b << 16) | a);
-    return out;
+    png_write_end(png, nullptr);
+    return true;
 }
 
 }  // namespace
 
-std::vector<uint8_t> Png::Encode(const Texture& image) {
-    const int w = image.width(), h = image.height();
-    std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    std::vector<uint8_t> header;
-    PutU32(header, static_cast<uint32_t>(w));
-    PutU32(header, static_cast<uint32_t>(h));
-    header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits, RGBA, deflate, no filter choice, no interlace
-    Chunk(out, "IHDR", header);
-    // PNG stores the top row first; the texture keeps the bottom row first.
-    const size_t row = static_cast<size_t>(w) * 4;
-    std::vector<uint8_t> raw;
-    raw.reserve((row + 1) * h);
-    const std::vector<uint8_t>& pixels = image.Pixels();
-    for (int y = h - 1; y >= 0; --y) {
-        raw.push_back(0);
-        raw.insert(raw.end(), pixels.begin() + y * row, pixels.begin() + (y + 1) * row);
-    }
-    Chunk(out, "IDAT", StoredZlib(raw));
-    Chunk(out, "IEND", {});
-    return out;
-}
-
-bool Png::Write(const Texture& image, const std::string& path) {
-    const std::vector<uint8_t> bytes = Encode(image);
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(file);
+bool Png::Write(const std::string& path, int width, int height, const RowSource& rows) {
+    if (width <= 0 || height <= 0) return false;
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return false;
+    std::vector<uint8_t> strip(static_cast<size_t>(width) * 4 * STRIP_ROWS);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    bool written = info && WriteRows(png, info, file, width, height, rows, strip);
+    png_destroy_write_struct(&png, &info);
+    written = std::fclose(file) == 0 && written;
+    if (!written) std::remove(path.c_str());
+    return written;
 }
 
 }  // namespace engine

@@ -1,19 +1,20 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
-#include <vector>
 
 namespace engine {
 
-class Texture;
-
-// PNG files of RGBA images. Written uncompressed (stored deflate blocks),
-// which every reader accepts and which needs no compression library.
+// PNG files through libpng, written a strip of rows at a time so a large
+// frame is never copied whole.
 class Png {
 public:
-    static std::vector<uint8_t> Encode(const Texture& image);
-    // False when the file cannot be written.
-    static bool Write(const Texture& image, const std::string& path);
+    // Fills `count` rows of RGBA starting `first` rows from the top, top row first.
+    using RowSource = std::function<void(int first, int count, uint8_t* rgba)>;
+    static constexpr int STRIP_ROWS = 32;
+
+    // An opaque RGB image; false when the file cannot be written.
+    static bool Write(const std::string& path, int width, int height, const RowSource& rows);
 };
 
 }  // namespace engine

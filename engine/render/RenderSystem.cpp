@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/Overlay2D.h"
+#include "engine/render/Png.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
@@ -43,6 +44,21 @@ std::shared_ptr<Texture> RenderSystem::RenderToTexture(Camera& camera, int width
 std::shared_ptr<Texture> RenderSystem::ReadScreen() {
     if (!gl) return std::make_shared<Texture>(Screen::width(), Screen::height(), "Screen");
     return gl->ReadPixels(Screen::width(), Screen::height());
+}
+
+bool RenderSystem::WriteScreen(const std::string& path) {
+    const int width = Screen::width(), height = Screen::height();
+    return Png::Write(path, width, height, [&](int first, int count, uint8_t* rgba) {
+        const size_t stride = static_cast<size_t>(width) * 4;
+        if (!gl) {
+            std::fill(rgba, rgba + stride * count, uint8_t{0});
+            return;
+        }
+        // The framebuffer keeps its bottom row first: read the strip, then turn it over.
+        gl->ReadRows(width, height - first - count, count, rgba);
+        for (int top = 0, bottom = count - 1; top < bottom; ++top, --bottom)
+            std::swap_ranges(rgba + top * stride, rgba + (top + 1) * stride, rgba + bottom * stride);
+    });
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "engine/core/System.h"
 #include "engine/render/Texture.h"
@@ -31,6 +32,8 @@ public:
     std::shared_ptr<Texture> RenderToTexture(Camera& camera, int width, int height);
     // The frame just drawn, before the backend presents it.
     std::shared_ptr<Texture> ReadScreen();
+    // The same frame into a PNG file, a strip at a time; false when it cannot be written.
+    bool WriteScreen(const std::string& path);
 
 private:
     std::unique_ptr<GlRenderer> gl;

@@ -1,6 +1,8 @@
 #include "engine/ui/Font.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include <SDL_ttf.h>
 
@@ -18,10 +20,20 @@ uint64_t GlyphKey(char32_t c, int pixelSize) {
     return (static_cast<uint64_t>(pixelSize) << 32) | static_cast<uint64_t>(c);
 }
 
+std::string& DefaultFile() {
+    static std::string file = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    return file;
+}
+
 }  // namespace
 
+void Font::UseDefaultFile(const std::string& file) {
+    std::error_code error;
+    if (std::filesystem::is_regular_file(file, error)) DefaultFile() = file;
+}
+
 Font& Font::Default() {
-    static Font font("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
+    static Font font(DefaultFile());
     return font;
 }
 

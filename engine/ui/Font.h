@@ -18,8 +18,11 @@ class Texture;
 // Measuring needs no atlas, so headless runs lay text out without drawing.
 class Font {
 public:
-    // DejaVu Sans Bold from fonts-dejavu-core.
+    // DejaVu Sans Bold: the game's own copy once the program names it,
+    // else the system's from fonts-dejavu-core.
     static Font& Default();
+    // Before the first Default(); a file that is not there is ignored.
+    static void UseDefaultFile(const std::string& file);
 
     explicit Font(std::string path);
     ~Font();

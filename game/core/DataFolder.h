@@ -6,8 +6,8 @@
 
 namespace game {
 
-// The shipped data folder: $STOWAWAY_DATA when set, else the one the build
-// was made from.
+// The shipped data folder: $STOWAWAY_DATA when set, else the installed one
+// beside the program, else the one the build was made from.
 class DataFolder {
 public:
     // No data file comes near this; a larger one is a mistake or a trick.

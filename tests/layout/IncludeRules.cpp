@@ -11,7 +11,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum class Library { Std, Posix, Glm, Json, Sqlite, Sdl, Gl, Bullet, Recast, Gtest, Benchmark, Unknown };
+enum class Library { Std, Posix, Glm, Json, Sqlite, Sdl, Gl, Bullet, Recast, Png, Gtest, Benchmark, Unknown };
 
 const char* NameOf(Library library) {
     switch (library) {
@@ -24,6 +24,7 @@ const char* NameOf(Library library) {
         case Library::Gl: return "GL";
         case Library::Bullet: return "Bullet";
         case Library::Recast: return "Recast/Detour";
+        case Library::Png: return "libpng";
         case Library::Gtest: return "GoogleTest";
         case Library::Benchmark: return "Google Benchmark";
         case Library::Unknown: break;
@@ -45,6 +46,7 @@ Library LibraryOf(std::string_view header) {
     if (starts("bt") || starts("LinearMath/") || starts("BulletCollision/") || starts("BulletDynamics/"))
         return Library::Bullet;
     if (starts("Recast") || starts("Detour")) return Library::Recast;
+    if (header == "png.h") return Library::Png;
     if (starts("gtest/") || starts("gmock/")) return Library::Gtest;
     if (starts("benchmark/")) return Library::Benchmark;
     return Library::Unknown;
@@ -96,7 +98,7 @@ const std::map<std::string, Rule>& Rules() {
             {"engine/services", {{"engine/core"}, {Std, Posix, Glm, Json, Sqlite}}},
             {"engine/physics", {{"engine/core"}, {Std, Glm, Bullet}}},
             {"engine/nav", {{"engine/core"}, {Std, Glm, Recast}}},
-            {"engine/render", {{"engine/core", "engine/input"}, {Std, Glm, Sdl, Gl}}},
+            {"engine/render", {{"engine/core", "engine/input"}, {Std, Glm, Sdl, Gl, Png}}},
             {"engine/audio", {{"engine/core"}, {Std, Glm, Sdl}}},
             {"engine/ui", {{"engine/core", "engine/input", "engine/render"}, {Std, Glm, Sdl}}},
             {"game/core", {engine, records}},

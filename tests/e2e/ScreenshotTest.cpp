@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <png.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Folder {
+    Folder() {
+        char name[] = "/tmp/stowaway-shot-XXXXXX";
+        path = mkdtemp(name) ? name : "";
+    }
+    ~Folder() { fs::remove_all(path); }
+    std::string path;
+};
+
+int Shoot(const Folder& profile, const std::string& size, const std::string& file) {
+    const std::string command = std::string(STOWAWAY_EXECUTABLE) + " --scene AppIcon --mute --frames 2 --size " + size +
+                                " --profile " + profile.path + " --screenshot '" + file + "' >/dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+struct Image {
+    png_image header{};
+    std::vector<uint8_t> rgb;
+};
+
+Image Read(const std::string& file) {
+    Image image;
+    image.header.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image.header, file.c_str())) return image;
+    image.header.format = PNG_FORMAT_RGB;
+    image.rgb.resize(PNG_IMAGE_SIZE(image.header));
+    if (!png_image_finish_read(&image.header, nullptr, image.rgb.data(), 0, nullptr)) image.rgb.clear();
+    return image;
+}
+
+// Rows are streamed a strip at a time: a height that is no multiple of the
+// strip, and the picture the right way up (the night sky above the stage).
+TEST(Screenshot, WritesTheFrameUprightAtItsSize) {
+    Folder profile;
+    const std::string file = profile.path + "/shot.png";
+    ASSERT_EQ(Shoot(profile, "90x101", file), 0);
+    const Image image = Read(file);
+    ASSERT_FALSE(image.rgb.empty());
+    EXPECT_EQ(image.header.width, 90u);
+    EXPECT_EQ(image.header.height, 101u);
+    auto brightness = [&](int row) {
+        int sum = 0;
+        for (int x = 0; x < 90; ++x)
+            for (int c = 0; c < 3; ++c) sum += image.rgb[(static_cast<size_t>(row) * 90 + x) * 3 + c];
+        return sum;
+    };
+    // The top row is dark sky; the stage near the bottom is lit.
+    EXPECT_LT(brightness(0), brightness(95));
+}
+
+TEST(Screenshot, UnwritablePathFailsAndLeavesNoFile) {
+    Folder profile;
+    const std::string file = profile.path + "/no/such/folder/shot.png";
+    EXPECT_EQ(Shoot(profile, "64x64", file), 1);
+    EXPECT_FALSE(fs::exists(file));
+}
+
+}  // namespace
