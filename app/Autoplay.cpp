@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <limits>
 
+#include "app/CarelessBot.h"
 #include "app/ExpertBot.h"
+#include "app/IdleBot.h"
 #include "app/PersonBot.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -32,7 +34,12 @@ float StickRate(CommandLine::Bot bot) {
 }
 
 std::unique_ptr<AutoplayBot> MakeBot(CommandLine::Bot bot, AutoplayHands& hands) {
-    if (bot == CommandLine::Bot::Person) return std::make_unique<PersonBot>(hands);
+    switch (bot) {
+        case CommandLine::Bot::Person: return std::make_unique<PersonBot>(hands);
+        case CommandLine::Bot::Careless: return std::make_unique<CarelessBot>(hands);
+        case CommandLine::Bot::Idle: return std::make_unique<IdleBot>();
+        case CommandLine::Bot::Expert: break;
+    }
     return std::make_unique<ExpertBot>(hands);
 }
 

@@ -24,7 +24,8 @@ constexpr int MAX_ATTEMPTS = 1000;
 const char* CommandLine::Usage() {
     return "usage: stowaway [--level N | --scene NAME] [--profile DIR] [--seed N] [--size WxH]\n"
            "                [--headless] [--frames N | --seconds S]\n"
-           "                [--autoplay [--bot expert|person] [--levels A-B] [--attempts K]]\n"
+           "                [--autoplay [--bot expert|person|careless|idle] [--levels A-B] [--attempts K]]\n"
+           "                [--report [--levels A-B] [--seed N]]\n"
            "                [--ads ready|none|flaky] [--screenshot FILE.png] [--mute] [--fps]\n"
            "                [--safe-area] [--verbose] [--help] [--version]\n"
            "  --ads ready|none|flaky  the local ad service for this run: every load filled at once,\n"
@@ -49,6 +50,8 @@ std::string CommandLine::Parse(const std::vector<std::string>& args) {
             headless = true;
         } else if (a == "--autoplay") {
             autoplay = true;
+        } else if (a == "--report") {
+            report = true;
         } else if (a == "--mute") {
             mute = true;
         } else if (a == "--verbose") {
@@ -92,8 +95,12 @@ std::string CommandLine::Parse(const std::vector<std::string>& args) {
                 levelsFrom > levelsTo)
                 return "--levels wants A-B within 1-90";
         } else if (a == "--bot") {
-            if (!value(v) || (v != "expert" && v != "person")) return "--bot wants expert or person";
-            bot = v == "person" ? Bot::Person : Bot::Expert;
+            if (!value(v)) return "--bot wants expert, person, careless or idle";
+            if (v == "expert") bot = Bot::Expert;
+            else if (v == "person") bot = Bot::Person;
+            else if (v == "careless") bot = Bot::Careless;
+            else if (v == "idle") bot = Bot::Idle;
+            else return "--bot wants expert, person, careless or idle";
             botChosen = true;
         } else if (a == "--attempts") {
             if (!value(v) || !ParseNumber(v, attempts) || attempts < 1 || attempts > MAX_ATTEMPTS)
@@ -109,7 +116,9 @@ std::string CommandLine::Parse(const std::vector<std::string>& args) {
     }
     if (level && !scene.empty()) return "--level and --scene do not go together";
     if (frames && seconds) return "--frames and --seconds do not go together";
-    if (levelsFrom && !autoplay) return "--levels goes with --autoplay";
+    if (report && (autoplay || level || !scene.empty() || !screenshot.empty()))
+        return "--report plays by itself: no --autoplay, --level, --scene or --screenshot";
+    if (levelsFrom && !autoplay && !report) return "--levels goes with --autoplay or --report";
     if (botChosen && !autoplay) return "--bot goes with --autoplay";
     // A hunt level stands on what the boot builds, so it is reached the way
     // --level reaches it.

@@ -7,9 +7,10 @@ namespace app {
 
 // What the command line asks for. Parse() fills it or says what is wrong.
 struct CommandLine {
-    // Who plays under --autoplay: a bot that knows the whole level, or one
-    // with only what a person has.
-    enum class Bot { Expert, Person };
+    // Who plays under --autoplay: a bot that knows the whole level, one
+    // with only what a person has, one that kills the nearest without
+    // looking, or one that only presses start (the last two for --report).
+    enum class Bot { Expert, Person, Careless, Idle };
 
     std::optional<int> level;
     std::string scene;
@@ -20,6 +21,7 @@ struct CommandLine {
     std::optional<int> frames;
     std::optional<float> seconds;
     bool autoplay = false;
+    bool report = false;
     Bot bot = Bot::Expert;
     int levelsFrom = 0, levelsTo = 0;
     int attempts = 5;

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "app/BalanceReport.h"
 #include "app/CommandLine.h"
 #include "app/Game.h"
 
@@ -20,5 +21,6 @@ int main(int argc, char** argv) {
         std::printf("stowaway %s\n", STOWAWAY_VERSION);
         return 0;
     }
+    if (options.report) return app::BalanceReport(options).Run();
     return app::Game(options).Run();
 }
