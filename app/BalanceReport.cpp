@@ -70,6 +70,7 @@ struct Row {
     float attempts = 0.0f;  // mean attempts of those wins
     float seconds = 0.0f;   // mean seconds of the winning attempts
     float crewDone = 0.0f;  // the untouched crew's time, mean over the seeds
+    float foundAt = 0.0f;   // or, where a body lies from the start, when the crew found it
     int carelessWins = 0;   // seeds the careless player won
     bool failed = false;
 };
@@ -118,7 +119,7 @@ int BalanceReport::Run() {
             row.crew = data->numCrewmate;
             row.rooms = static_cast<int>(data->listRoom.size());
         }
-        int timed = 0;
+        int timed = 0, found = 0;
         for (const Job& job : jobs) {
             if (job.level != level) continue;
             row.failed |= job.failed;
@@ -130,10 +131,10 @@ int BalanceReport::Run() {
                 row.seconds += job.seconds[static_cast<size_t>(win - job.results.begin())];
             } else if (job.bot == CommandLine::Bot::Careless && won) {
                 ++row.carelessWins;
-            } else if (job.bot == CommandLine::Bot::Idle && !job.results.empty() &&
-                       job.results[0] == "lose_tasks") {
-                row.crewDone += job.seconds[0];
-                ++timed;
+            } else if (job.bot == CommandLine::Bot::Idle && !job.results.empty()) {
+                const bool byTasks = job.results[0] == "lose_tasks";
+                (byTasks ? row.crewDone : row.foundAt) += job.seconds[0];
+                ++(byTasks ? timed : found);
             }
         }
         if (row.wins) {
@@ -141,11 +142,15 @@ int BalanceReport::Run() {
             row.seconds /= static_cast<float>(row.wins);
         }
         if (timed) row.crewDone /= static_cast<float>(timed);
+        if (found) row.foundAt /= static_cast<float>(found);
+        const std::string crewTime = timed   ? Fixed(row.crewDone)
+                                     : found ? "found body at " + Fixed(row.foundAt)
+                                             : std::string("-");
         unfair += row.wins == 0;
         trivial += row.carelessWins > 0 && level > 30;
         std::printf("| %d | %d | %d | %d/%d | %s | %s | %s | %d/%d%s |\n", level, row.crew, row.rooms, row.wins, SEEDS,
                     row.wins ? Fixed(row.attempts).c_str() : "-", row.wins ? Fixed(row.seconds).c_str() : "-",
-                    timed ? Fixed(row.crewDone).c_str() : "-", row.carelessWins, SEEDS,
+                    crewTime.c_str(), row.carelessWins, SEEDS,
                     row.failed ? " (a run failed)" : "");
     }
     std::printf("\nlevels the bot never won: %d; levels past 30 a careless player won: %d\n", unfair, trivial);
