@@ -54,7 +54,9 @@ void HudMenu::Build(engine::Transform* startScreen) {
         ui::TextButton("ButtonLuckySpin", startScreen, "SPIN", {0.03f, 0.86f}, {0.27f, 0.91f}, Palette::KEY_GOLD);
     spin->GetComponentInChildren<engine::Text>()->color = Palette::BLACK;
     auto* wheel = spin->gameObject()->AddComponent<game::SpinButton>();
-    wheel->txtState = ui::Label("TxtSpinState", startScreen, "", 34, {0.03f, 0.83f}, {0.27f, 0.86f});
+    // On a shade, like the money: white over a pale floor would not read.
+    engine::Image* state = ui::Panel("SpinState", startScreen, {0.03f, 0.83f}, {0.27f, 0.86f}, Palette::SHADE);
+    wheel->txtState = ui::Label("TxtSpinState", state->transform(), "", 34, glm::vec2(0.0f), glm::vec2(1.0f));
     spin->onClick.AddListener([wheel] { wheel->OnClick(); });
 
     Wire<game::SkinButton>(
