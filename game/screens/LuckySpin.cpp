@@ -13,6 +13,7 @@
 #include "game/ads/AdManager.h"
 #include "game/core/Constant.h"
 #include "game/core/GameManager.h"
+#include "game/core/RequiredRefs.h"
 #include "game/screens/EffectDiamond.h"
 
 namespace game {
@@ -46,27 +47,38 @@ int32_t LuckySpin::MoneyOf(TypeSpin type) {
     }
 }
 
-void LuckySpin::Start() { ShowMoney(GameManager::Instance->currentMoney); }
+void LuckySpin::Start() {
+    if (RequiredRefs::Check(*this)) ShowMoney(GameManager::Instance->currentMoney);
+}
+
+void LuckySpin::ListRequired(RequiredRefs& refs) const {
+    refs.Require(root, "root");
+    refs.Require(spinTransform, "spinTransform");
+    refs.Require(curentMoney, "curentMoney");
+    refs.Require(effectDiamon, "effectDiamon");
+    refs.Require(panelItem, "panelItem");
+    refs.Require(buttonSpin, "buttonSpin");
+}
 
 void LuckySpin::Update() {
     if (!isOpen()) return;
-    if (buttonSpin) buttonSpin->interactable = !isTurning() && dailySpin.IsFree();
+    buttonSpin->interactable = !isTurning() && dailySpin.IsFree();
     if (txtNextSpin)
         txtNextSpin->text = isTurning()          ? ""
                             : dailySpin.IsFree() ? "ONE FREE SPIN EVERY DAY"
                                                  : "NEXT FREE SPIN IN " + dailySpin.WaitText();
     if (!engine::Input::GetKeyDown(engine::Key::Escape) && !engine::Input::GetKeyDown(engine::Key::GamepadStart))
         return;
-    if (panelItem && panelItem->activeSelf())
+    if (panelItem->activeSelf())
         panelItem->SetActive(false);
     else
         OnClickClose();
 }
 
 void LuckySpin::Show() {
-    if (!root) return;
+    if (!enabled()) return;
     root->SetActive(true);
-    if (panelItem) panelItem->SetActive(false);
+    panelItem->SetActive(false);
     ShowMoney(GameManager::Instance->currentMoney);
     if (AdManager::Instance) AdManager::Instance->ShowBanner();
 }
@@ -75,8 +87,8 @@ void LuckySpin::OnClickClose() {
     // The spin is the player's once drawn: leaving pays it now.
     if (isTurning()) turn.Complete();
     if (countJumpMoney < landingsDue) EndCountUp();
-    if (panelItem) panelItem->SetActive(false);
-    if (root) root->SetActive(false);
+    panelItem->SetActive(false);
+    root->SetActive(false);
 }
 
 void LuckySpin::OnClickSpin() {
@@ -88,7 +100,6 @@ void LuckySpin::OnClickSpin() {
 }
 
 void LuckySpin::SpinWheel(int indexResult, int totalResult, float offset) {
-    if (!spinTransform) return OnCompleteSpin();
     const float z = spinTransform->LocalEulerAngles().z;
     spinTransform->SetLocalEulerAngles({0.0f, 0.0f, std::fmod(z, 360.0f)});
     const float target = static_cast<float>(indexResult * 360 / totalResult - roundNumber * 360) + offset;
@@ -115,7 +126,7 @@ void LuckySpin::OnCompleteSpin() {
 
 void LuckySpin::ShowMoneyBonus(int32_t _money) {
     countJumpMoney = 0;
-    landingsDue = effectDiamon ? effectDiamon->Count() : 0;
+    landingsDue = effectDiamon->Count();
     if (landingsDue == 0) return EndCountUp();
     countMoney = _money / landingsDue;
     effectDiamon->numPerDiamond = countMoney;
@@ -139,7 +150,7 @@ void LuckySpin::EndCountUp() {
 }
 
 void LuckySpin::ShowPanelItem() {
-    if (panelItem) panelItem->SetActive(true);
+    panelItem->SetActive(true);
     // No item was left to win: the panel says so, without a picture.
     if (txtItem) txtItem->text = itemData ? Upper(itemData->name) : "YOU HAVE THEM ALL";
     if (!iconItem) return;
@@ -149,7 +160,7 @@ void LuckySpin::ShowPanelItem() {
 
 void LuckySpin::ShowMoney(int32_t money) {
     totaMoney = money;
-    if (curentMoney) curentMoney->text = std::to_string(money);
+    curentMoney->text = std::to_string(money);
 }
 
 }  // namespace game

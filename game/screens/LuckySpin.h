@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Tween.h"
 #include "game/core/Enums.h"
+#include "game/core/IRequiredRefs.h"
 #include "game/core/ItemData.h"
 #include "game/core/Singleton.h"
 #include "game/screens/DailySpin.h"
@@ -27,7 +28,7 @@ class EffectDiamond;
 // pays it, money counted up by the flying diamonds or a locked item unlocked
 // and shown. BACK, Escape and the gamepad's start button close it at any
 // time; a wheel still turning then pays at once.
-class LuckySpin : public Singleton<LuckySpin> {
+class LuckySpin : public Singleton<LuckySpin>, public IRequiredRefs {
 public:
     static constexpr int32_t TOTAL_SEGMENTS = 7;
     static constexpr float SEGMENT_OFFSET = 25.0f;
@@ -65,6 +66,7 @@ public:
 
     void Start() override;
     void Update() override;
+    void ListRequired(RequiredRefs& refs) const override;
 
     void Show();
     void OnClickClose();
@@ -74,7 +76,7 @@ public:
     void ShowMoneyBonus(int32_t _money);
     void ShowPanelItem();
     void OnCountMoney();
-    bool isOpen() const { return root && root->activeSelf(); }
+    bool isOpen() const { return enabled() && root->activeSelf(); }
     bool isTurning() const { return turn.IsActive(); }
 
 private:
