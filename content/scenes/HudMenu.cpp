@@ -51,12 +51,13 @@ void HudMenu::Build(engine::Transform* startScreen) {
     // The wheel's free spin of the day, with the wait shown under the button once it is used.
     SpinView::Build();
     engine::Button* spin =
-        ui::TextButton("ButtonLuckySpin", startScreen, "SPIN", {0.03f, 0.86f}, {0.27f, 0.91f}, Palette::KEY_GOLD);
+        ui::TextButton("ButtonLuckySpin", startScreen, "SPIN", {0.03f, 0.86f}, {0.33f, 0.91f}, Palette::KEY_GOLD);
     spin->GetComponentInChildren<engine::Text>()->color = Palette::BLACK;
     auto* wheel = spin->gameObject()->AddComponent<game::SpinButton>();
     // On a shade, like the money: white over a pale floor would not read.
-    engine::Image* state = ui::Panel("SpinState", startScreen, {0.03f, 0.83f}, {0.27f, 0.86f}, Palette::SHADE);
-    wheel->txtState = ui::Label("TxtSpinState", state->transform(), "", 34, glm::vec2(0.0f), glm::vec2(1.0f));
+    engine::Image* state = ui::Panel("SpinState", startScreen, {0.03f, 0.83f}, {0.33f, 0.86f}, Palette::SHADE);
+    wheel->txtState = ui::Label("TxtSpinState", state->transform(), "", 30, glm::vec2(0.0f), glm::vec2(1.0f));
+    wheel->txtState->horizontalOverflow = engine::HorizontalWrapMode::Overflow;  // one line, never cut
     spin->onClick.AddListener([wheel] { wheel->OnClick(); });
 
     Wire<game::SkinButton>(

@@ -8,7 +8,7 @@ namespace game {
 void SpinButton::Update() {
     const LuckySpin* spin = LuckySpin::Instance;
     if (!txtState || !spin) return;
-    txtState->text = spin->dailySpin.IsFree() ? "FREE TODAY" : "NEXT " + spin->dailySpin.WaitText();
+    txtState->text = spin->dailySpin.IsFree() ? "FREE TODAY" : "NEXT IN " + spin->dailySpin.WaitText();
 }
 
 void SpinButton::OnClick() {

@@ -242,7 +242,7 @@ TEST_F(LuckySpinTest, OneFreeSpinACalendarDayAcrossMidnight) {
     ASSERT_TRUE(Tap("ButtonBack"));
     EXPECT_FALSE(spin->isOpen());
     engine::Text* state = engine::GameObject::Find("TxtSpinState")->GetComponent<engine::Text>();
-    EXPECT_EQ(state->text, "NEXT 0:00:30");
+    EXPECT_EQ(state->text, "NEXT IN 0:00:30");
 
     clock = At(0, 0, 10, 1);
     Step();
