@@ -111,8 +111,9 @@ struct OutcomeCase {
     int draw;
     TypeSpin outcome;
     int segment;
-    int money;              // paid, 0 for an item
-    const char* item;       // unlocked, for an item outcome
+    int money;          // paid, 0 for an item
+    const char* item;   // unlocked, for an item outcome
+    const char* shown;  // the item panel's caption
 };
 
 class OutcomeTest : public LuckySpinTest, public ::testing::WithParamInterface<OutcomeCase> {};
@@ -149,21 +150,21 @@ TEST_P(OutcomeTest, TheWheelStopsOnTheOutcomesSegmentAndPaysOnce) {
     if (c.money == 0) {
         EXPECT_EQ(spin->itemData->name, c.item);
         EXPECT_TRUE(spin->itemData->unlocked);
-        EXPECT_EQ(spin->txtItem->text, c.item == std::string("Cap") ? "CAP" : c.item == std::string("Stripes") ? "STRIPES" : "PUPPY");
+        EXPECT_EQ(spin->txtItem->text, c.shown);
     }
     EXPECT_TRUE(spin->isOpen());  // the screen stays
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, OutcomeTest,
-    ::testing::Values(OutcomeCase{"TinyMoney", 0, TypeSpin::TinyMoney, 5, 400, nullptr},
-                      OutcomeCase{"TinyMoneyTop", 200, TypeSpin::TinyMoney, 5, 400, nullptr},
-                      OutcomeCase{"SmallMoney", 300, TypeSpin::SmallMoney, 1, 600, nullptr},
-                      OutcomeCase{"MediumMoney", 400, TypeSpin::MediumMoney, 3, 800, nullptr},
-                      OutcomeCase{"BigMoney", 600, TypeSpin::BigMoney, 6, 1000, nullptr},
-                      OutcomeCase{"Hat", 700, TypeSpin::Hat, 2, 0, "Cap"},
-                      OutcomeCase{"Skin", 900, TypeSpin::Skin, 0, 0, "Stripes"},
-                      OutcomeCase{"Pet", 999, TypeSpin::Pet, 4, 0, "Puppy"}),
+    ::testing::Values(OutcomeCase{"TinyMoney", 0, TypeSpin::TinyMoney, 5, 400, nullptr, nullptr},
+                      OutcomeCase{"TinyMoneyTop", 200, TypeSpin::TinyMoney, 5, 400, nullptr, nullptr},
+                      OutcomeCase{"SmallMoney", 300, TypeSpin::SmallMoney, 1, 600, nullptr, nullptr},
+                      OutcomeCase{"MediumMoney", 400, TypeSpin::MediumMoney, 3, 800, nullptr, nullptr},
+                      OutcomeCase{"BigMoney", 600, TypeSpin::BigMoney, 6, 1000, nullptr, nullptr},
+                      OutcomeCase{"Hat", 700, TypeSpin::Hat, 2, 0, "Cap", "CAP"},
+                      OutcomeCase{"Skin", 900, TypeSpin::Skin, 0, 0, "Stripes", "STRIPES"},
+                      OutcomeCase{"Pet", 999, TypeSpin::Pet, 4, 0, "Puppy", "PUPPY"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Whole turns first, then the segment: three turns back and segment 1 is -1004 degrees.
