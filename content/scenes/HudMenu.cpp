@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/scenes/SpinView.h"
 #include "content/ui/Diamond.h"
 #include "content/ui/Label.h"
 #include "content/ui/Palette.h"
@@ -17,6 +18,7 @@
 #include "game/screens/CurrentMoney.h"
 #include "game/screens/PolicyButton.h"
 #include "game/screens/SkinButton.h"
+#include "game/screens/SpinButton.h"
 #include "game/screens/ToogleSound.h"
 #include "game/screens/WeaponButton.h"
 
@@ -45,6 +47,18 @@ void HudMenu::Build(engine::Transform* startScreen) {
     auto* toogle = sound->gameObject()->AddComponent<game::ToogleSound>();
     toogle->toggleOff = sound;
     sound->onValueChanged.AddListener([toogle](bool on) { toogle->OnToogleChange(on); });
+
+    // The wheel's free spin of the day, with the wait shown under the button once it is used.
+    SpinView::Build();
+    engine::Button* spin =
+        ui::TextButton("ButtonLuckySpin", startScreen, "SPIN", {0.03f, 0.86f}, {0.33f, 0.91f}, Palette::KEY_GOLD);
+    spin->GetComponentInChildren<engine::Text>()->color = Palette::BLACK;
+    auto* wheel = spin->gameObject()->AddComponent<game::SpinButton>();
+    // On a shade, like the money: white over a pale floor would not read.
+    engine::Image* state = ui::Panel("SpinState", startScreen, {0.03f, 0.83f}, {0.33f, 0.86f}, Palette::SHADE);
+    wheel->txtState = ui::Label("TxtSpinState", state->transform(), "", 30, glm::vec2(0.0f), glm::vec2(1.0f));
+    wheel->txtState->horizontalOverflow = engine::HorizontalWrapMode::Overflow;  // one line, never cut
+    spin->onClick.AddListener([wheel] { wheel->OnClick(); });
 
     Wire<game::SkinButton>(
         ui::TextButton("ButtonSkin", startScreen, "SKINS", {0.05f, 0.18f}, {0.35f, 0.23f}, Palette::BROOM_BLUE));

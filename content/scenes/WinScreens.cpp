@@ -7,6 +7,7 @@
 #include "content/textures/StarTexture.h"
 #include "content/ui/Bar.h"
 #include "content/ui/Diamond.h"
+#include "content/ui/FlyingDiamonds.h"
 #include "content/ui/Icon.h"
 #include "content/ui/Label.h"
 #include "content/ui/Layout.h"
@@ -21,7 +22,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/screens/DiamondFly.h"
 #include "game/screens/EffectDiamond.h"
 #include "game/screens/LblLevel.h"
 #include "game/screens/RatingPopup.h"
@@ -43,7 +43,6 @@ using ui::Panel;
 constexpr vec2 MONEY_GEM{0.3f, 0.69f};
 constexpr float DIAMOND_START_Y = -640.0f;
 constexpr float DIAMOND_SCATTER_X = 250.0f;
-constexpr float DIAMOND_SIZE = 72.0f;
 
 // A box BOX_WIDTH wide, centred, between two heights of its parent.
 Transform* Box(const std::string& name, Transform* parent, float yMin, float yMax) {
@@ -97,22 +96,6 @@ GameObject* Confetti(Transform* parent) {
     return group;
 }
 
-game::EffectDiamond* Diamonds(Transform* box) {
-    GameObject* target = GameObject::Create("Diamonds", box);
-    ui::Place(target, MONEY_GEM, MONEY_GEM);
-    auto* effect = target->AddComponent<game::EffectDiamond>();
-    for (int i = 0; i < game::WinScreen::NUM_DIAMONDS; ++i) {
-        engine::Image* gem = ui::Diamond("Diamond" + std::to_string(i), target->transform(), vec2(0.5f), DIAMOND_SIZE);
-        auto* fly = gem->gameObject()->AddComponent<game::DiamondFly>();
-        fly->rTransform = gem->rectTransform();
-        fly->amountPos = DIAMOND_SCATTER_X;
-        fly->pointOriginY = DIAMOND_START_Y;
-        gem->gameObject()->SetActive(false);
-        effect->arrayDiamond.push_back(gem->gameObject());
-    }
-    return effect;
-}
-
 void BuildWinPopup(game::UIManager& ui, Transform* root) {
     // The popups are modal: nothing under them takes the pointer, and a
     // running level stands still while one is open.
@@ -159,7 +142,7 @@ void BuildWinPopup(game::UIManager& ui, Transform* root) {
     ui.moneyRewardClaim = claim.amount;
     claim.button->onClick.AddListener([&ui] { ui.OnClickNextLevel(); });
 
-    ui.effectDiamon = Diamonds(box);
+    ui.effectDiamon = ui::FlyingDiamonds(box, MONEY_GEM, DIAMOND_START_Y, DIAMOND_SCATTER_X);
     ui.conffeti = Confetti(win->transform());
 }
 
