@@ -19,8 +19,10 @@ constexpr glm::vec3 CHEST_MIDDLE{0.0f, 0.3f, 0.0f};
 
 bool TapClosedChest(AutoplayHands& hands) {
     for (const game::TreasureBox* box : engine::World::Current()->FindObjectsOfType<game::TreasureBox>())
-        if (!box->isOpen && box->mCam)
-            return hands.TapScreen(glm::vec2(box->mCam->WorldToScreenPoint(box->transform()->TransformPoint(CHEST_MIDDLE))));
+        if (!box->isOpen && box->mCam) {
+            const glm::vec3 middle = box->transform()->TransformPoint(CHEST_MIDDLE);
+            return hands.TapScreen(glm::vec2(box->mCam->WorldToScreenPoint(middle)));
+        }
     return false;
 }
 

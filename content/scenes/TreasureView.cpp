@@ -80,7 +80,8 @@ public:
 
     void LateUpdate() override {
         if (!eye || !target) return;
-        engine::RectTransform::Of(gameObject())->SetScreenPosition(vec2(eye->WorldToScreenPoint(target->Position() + offset)));
+        const vec3 seen = eye->WorldToScreenPoint(target->Position() + offset);
+        engine::RectTransform::Of(gameObject())->SetScreenPosition(vec2(seen));
     }
 };
 
@@ -154,8 +155,8 @@ void BuildKeys(game::TreasureScreen& screen, Transform* canvas) {
     for (int i = 0; i < 3; ++i) {
         const float x = 0.58f + 0.135f * static_cast<float>(i);
         Panel("KeySlot" + std::to_string(i), panel->transform(), {x, 0.15f}, {x + 0.11f, 0.85f}, Palette::SHADE);
-        engine::Image* key =
-            Panel("Key" + std::to_string(i), panel->transform(), {x + 0.01f, 0.22f}, {x + 0.1f, 0.78f}, Palette::KEY_GOLD);
+        engine::Image* key = Panel("Key" + std::to_string(i), panel->transform(), {x + 0.01f, 0.22f},
+                                   {x + 0.1f, 0.78f}, Palette::KEY_GOLD);
         screen.keysActive.push_back(key->gameObject());
         // The slot of a key just spent.
         engine::Image* spent = Panel("Spent" + std::to_string(i), panel->transform(), {x + 0.03f, 0.45f},
@@ -175,9 +176,9 @@ void BuildButtons(game::TreasureScreen& screen, Transform* canvas) {
                                                {0.9f, 0.17f}, Palette::VIDEO_PURPLE),
                                 840.0f);
     screen.buttonReward->onClick.AddListener([&screen] { screen.OnClickReward(); });
-    screen.nextButton =
-        boxed(ui::TextButton("ButtonChestNext", canvas, "NO THANKS", {0.25f, 0.04f}, {0.75f, 0.095f}, Palette::QUIET_GREY),
-              560.0f);
+    screen.nextButton = boxed(ui::TextButton("ButtonChestNext", canvas, "NO THANKS", {0.25f, 0.04f},
+                                             {0.75f, 0.095f}, Palette::QUIET_GREY),
+                              560.0f);
     screen.nextButton->onClick.AddListener([&screen] { screen.OnClose(); });
     screen.closeButton =
         boxed(ui::TextButton("ButtonChestClose", canvas, "CONTINUE", {0.2f, 0.08f}, {0.8f, 0.15f}, Palette::GO_GREEN),

@@ -31,7 +31,8 @@ protected:
     game::LevelManager* level = nullptr;
     game::UIManager* ui = nullptr;
     TreasureScreen* screen = nullptr;
-    std::shared_ptr<game::ItemData> prize = std::make_shared<game::ItemData>(game::ItemData{7, "Crown", false, 0, 4, 0});
+    std::shared_ptr<game::ItemData> prize =
+        std::make_shared<game::ItemData>(game::ItemData{7, "Crown", false, 0, 4, 0});
 
     void Build(int keys, bool withPrize = true) {
         manager->currentLevel = 4;
@@ -146,7 +147,8 @@ TEST_F(KeyChestTest, QuickTapsNeverOpenMoreChestsThanKeys) {
 TEST_F(KeyChestTest, ChestButtonsPressedAtOnceOpenOnlyThreeAndAnOpenChestStaysOpen) {
     Build(3);
     Win();
-    for (int i = 0; i < 9; ++i) engine::GameObject::Find("ButtonChest" + std::to_string(i))->GetComponent<engine::Button>()->onClick.Invoke();
+    for (int i = 0; i < 9; ++i)
+        engine::GameObject::Find("ButtonChest" + std::to_string(i))->GetComponent<engine::Button>()->onClick.Invoke();
     Click({0});  // a tap on an open chest
     EXPECT_EQ(OpenCount(), 3);
     EXPECT_EQ(Reveals().reveals, 3);
