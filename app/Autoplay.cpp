@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "app/CarelessBot.h"
+#include "app/ChestAutoplay.h"
 #include "app/ExpertBot.h"
 #include "app/IdleBot.h"
 #include "app/PersonBot.h"
@@ -156,6 +157,8 @@ void Autoplay::InLevel(game::LevelManager& level) {
                                    static_cast<double>(p.x), static_cast<double>(p.z));
             }
     }
+    // A full set of keys opens the chests before the win popup.
+    if (attempt.win && PlayChests(hands, now, nextTapAt)) return;
     // The win popup opens a second later, with the level's money paid; the
     // bonus item's offer may stand in its place.
     const game::UIManager* hud = game::UIManager::Instance;

@@ -12,6 +12,7 @@
 #include "content/scenes/HuntHud.h"
 #include "content/scenes/PauseView.h"
 #include "content/scenes/TreasurePopupView.h"
+#include "content/scenes/TreasureView.h"
 #include "content/ship/ShipData.h"
 #include "content/sounds/SoundBank.h"
 #include "content/ui/Palette.h"
@@ -261,7 +262,7 @@ void HuntScene::Build(const LevelData& data) {
     level->listRoom = data.listRoom;
     level->hasLightOff = data.hasLightOff;
 
-    HuntHud::BuildScreen(data.level);
+    TreasureView::Build(*HuntHud::BuildScreen(data.level));
     const HuntHud::Controls controls = HuntHud::BuildControls();
     PauseView::Build();
     Transform* markers = HuntHud::BuildMarkerCanvas();

@@ -1,11 +1,10 @@
 #include "content/scenes/WinScreens.h"
 
-#include <array>
-#include <cmath>
 #include <string>
 
 #include "content/textures/StarTexture.h"
 #include "content/ui/Bar.h"
+#include "content/ui/Celebration.h"
 #include "content/ui/Diamond.h"
 #include "content/ui/FlyingDiamonds.h"
 #include "content/ui/Icon.h"
@@ -25,7 +24,6 @@
 #include "game/screens/EffectDiamond.h"
 #include "game/screens/LblLevel.h"
 #include "game/screens/RatingPopup.h"
-#include "game/screens/RotateObject.h"
 #include "game/screens/UIManager.h"
 
 namespace content {
@@ -66,36 +64,6 @@ AmountButton WithAmount(const std::string& name, Transform* parent, const std::s
     return {face->gameObject()->AddComponent<engine::Button>(), amount};
 }
 
-// Slow golden rays turning behind a prize.
-void Rays(Transform* parent, vec2 at, float length) {
-    GameObject* rays = GameObject::Create("Rays", parent);
-    ui::Place(rays, at, at);
-    rays->AddComponent<game::RotateObject>()->speed = -25.0f;
-    for (int i = 0; i < 6; ++i) {
-        engine::Image* ray = Panel("Ray" + std::to_string(i), rays->transform(), vec2(0.5f), vec2(0.5f), Palette::RAYS);
-        ray->rectTransform()->sizeDelta = {length, length * 0.09f};
-        ray->transform()->SetLocalEulerAngles({0.0f, 0.0f, 30.0f * static_cast<float>(i)});
-    }
-}
-
-// Spinning flakes over the top of the screen.
-GameObject* Confetti(Transform* parent) {
-    GameObject* group = ui::Group("Conffeti", parent, false);
-    static constexpr std::array<glm::vec4, 6> COLOURS{Palette::RED,  Palette::YELLOW, Palette::CYAN,
-                                                       Palette::PINK, Palette::LIME,   Palette::PURPLE};
-    for (int i = 0; i < 24; ++i) {
-        // A fixed scatter: the same flakes on every win.
-        const float x = std::fmod(0.07f + 0.379f * static_cast<float>(i), 1.0f);
-        const float y = 0.62f + std::fmod(0.13f + 0.237f * static_cast<float>(i), 0.36f);
-        engine::Image* flake = Panel("Flake" + std::to_string(i), group->transform(), {x, y}, {x, y},
-                                     COLOURS[static_cast<size_t>(i) % COLOURS.size()]);
-        flake->rectTransform()->sizeDelta = {22.0f, 38.0f};
-        flake->transform()->SetLocalEulerAngles({0.0f, 0.0f, 37.0f * static_cast<float>(i)});
-        flake->gameObject()->AddComponent<game::RotateObject>()->speed = (i % 2 ? 1.0f : -1.0f) * (90.0f + 15.0f * static_cast<float>(i % 7));
-    }
-    return group;
-}
-
 void BuildWinPopup(game::UIManager& ui, Transform* root) {
     // The popups are modal: nothing under them takes the pointer, and a
     // running level stands still while one is open.
@@ -107,7 +75,7 @@ void BuildWinPopup(game::UIManager& ui, Transform* root) {
 
     engine::Text* level = Label("LblLevel", box, "LEVEL", 52, {0.0f, 0.9f}, {1.0f, 0.97f}, Palette::DIM_TEXT);
     level->gameObject()->AddComponent<game::LblLevel>()->lblLevel = level;
-    Rays(box, {0.5f, 0.83f}, 900.0f);
+    ui::Rays(box, {0.5f, 0.83f}, 900.0f);
     Label("Title", box, "VICTORY!", 110, {0.0f, 0.77f}, {1.0f, 0.89f}, Palette::KEY_GOLD);
 
     Panel("MoneyBack", box, {0.15f, 0.64f}, {0.85f, 0.74f}, Palette::SHADE);
@@ -143,7 +111,7 @@ void BuildWinPopup(game::UIManager& ui, Transform* root) {
     claim.button->onClick.AddListener([&ui] { ui.OnClickNextLevel(); });
 
     ui.effectDiamon = ui::FlyingDiamonds(box, MONEY_GEM, DIAMOND_START_Y, DIAMOND_SCATTER_X);
-    ui.conffeti = Confetti(win->transform());
+    ui.conffeti = ui::Confetti("Conffeti", win->transform());
 }
 
 void BuildGachaPanel(game::UIManager& ui, Transform* root) {
@@ -153,7 +121,7 @@ void BuildGachaPanel(game::UIManager& ui, Transform* root) {
     Panel("Shade", gacha->transform(), vec2(0.0f), vec2(1.0f), Palette::SHADE);
     Transform* box = Box("Box", gacha->transform(), WinScreens::CLEAR_OF_AD, 0.9f);
     Label("Title", box, "BONUS ITEM!", 96, {0.0f, 0.84f}, {1.0f, 0.96f}, Palette::KEY_GOLD);
-    Rays(box, {0.5f, 0.58f}, 1000.0f);
+    ui::Rays(box, {0.5f, 0.58f}, 1000.0f);
     engine::Image* icon = Panel("IconGacha", box, {0.5f, 0.58f}, {0.5f, 0.58f}, glm::vec4(1.0f));
     icon->rectTransform()->sizeDelta = vec2(380.0f);
     ui.iconGacha = icon;

@@ -12,6 +12,7 @@
 #include "game/core/Constant.h"
 #include "game/core/FindInstance.h"
 #include "game/core/GameManager.h"
+#include "game/hunt/IKeyChests.h"
 #include "game/hunt/ILevelAds.h"
 #include "game/hunt/ILevelHud.h"
 #include "game/hunt/ILevelTracking.h"
@@ -119,9 +120,12 @@ void LevelManager::EndLevel(bool _win) {
 
 void LevelManager::ShowWin() {
     GameManager* gm = GameManager::Instance;
-    // The key-chest screen arrives with the treasure screens; until then
-    // a full set of keys leads to the win popup as well.
-    if (auto* hud = FindInstance<ILevelHud>()) hud->ShowWinPopup();
+    // A full set of keys opens the chests first; they close into the win popup.
+    IKeyChests* chests = gm->numKey == Constant::MAX_KEY ? FindInstance<IKeyChests>() : nullptr;
+    if (chests)
+        chests->Show();
+    else if (auto* hud = FindInstance<ILevelHud>())
+        hud->ShowWinPopup();
 
     if (!PlayerPrefs::HasKey(Constant::KEY_RATED) && level % Constant::NUM_SHOW_RATE == 0)
         if (engine::GameObject* rate = engine::GameObject::Find("Rate"))

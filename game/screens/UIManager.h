@@ -21,6 +21,8 @@ class Text;
 
 namespace game {
 
+class TreasureScreen;
+
 // The hunt level's heads-up display and its win screen: level label, crew
 // left, task bar, keys, the start-of-play texts; after a win, the popup with
 // the level's money, the bonus-item bar that grows by a fifth per win and
@@ -45,6 +47,7 @@ public:
     engine::Ref<engine::GameObject> textTut;
     engine::Ref<engine::GameObject> lightElec;
     std::vector<engine::Ref<engine::GameObject>> keysActive;
+    engine::Ref<TreasureScreen> treasureScreen;
 
     void ShowPopupBroomSkill();
     void StartGame();

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <ostream>
+#include <set>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
@@ -15,6 +16,19 @@
 #include "content/levels/LevelData.h"
 
 namespace {
+
+// What three key chests can pay together: three of the eight amounts.
+const std::set<int>& ThreeChests() {
+    static const std::set<int> sums = [] {
+        constexpr std::array AMOUNTS{30, 50, 80, 100, 120, 150, 180, 200};
+        std::set<int> out;
+        for (int a : AMOUNTS)
+            for (int b : AMOUNTS)
+                for (int c : AMOUNTS) out.insert(a + b + c);
+        return out;
+    }();
+    return sums;
+}
 
 struct Outcome {
     int exitCode = -1;
@@ -109,6 +123,11 @@ void ExpectWonWithin(const Outcome& run, int from, int to, size_t attempts) {
         EXPECT_EQ(won["kills"], data->numCrewmate);
         EXPECT_GT(won["seconds"].get<double>(), 0.0);
         money += 5 * data->bonusMoney;
+        // A win with three keys opens the chests first; the bot opens three
+        // and declines the video for more.
+        const int chests = won["money"].get<int>() - money;
+        EXPECT_TRUE(chests == 0 || ThreeChests().count(chests)) << won.dump();
+        money += chests;
         EXPECT_EQ(won["money"], money);
     }
 }
