@@ -7,6 +7,7 @@
 #include "content/ui/Label.h"
 #include "content/ui/Palette.h"
 #include "content/ui/Panel.h"
+#include "content/ui/Shapes.h"
 #include "content/ui/Switch.h"
 #include "content/ui/TextButton.h"
 #include "engine/core/GameObject.h"
@@ -37,7 +38,7 @@ void Wire(engine::Button* button) {
 
 void HudMenu::Build(engine::Transform* startScreen) {
     engine::Transform* money =
-        ui::Panel("Money", startScreen, {0.03f, 0.945f}, {0.27f, 0.985f}, Palette::SHADE)->transform();
+        ui::Card("Money", startScreen, {0.03f, 0.945f}, {0.27f, 0.985f}, Palette::SHADE)->transform();
     ui::Diamond("Gem", money, {0.14f, 0.5f}, 56.0f);
     engine::Text* amount = ui::Label("TxtCurrentMoney", money, "0", 48, {0.26f, 0.0f}, {0.96f, 1.0f});
     money->gameObject()->AddComponent<game::CurrentMoney>()->txtCurrentMoney = amount;
@@ -70,14 +71,16 @@ void HudMenu::Build(engine::Transform* startScreen) {
     auto* lock = weapons->gameObject()->AddComponent<game::WeaponButton>();
     lock->mButton = weapons;
     weapons->onClick.AddListener([lock] { lock->OnClick(); });
-    lock->mask = ui::Panel("Mask", weapons->transform(), glm::vec2(0.0f), glm::vec2(1.0f), Palette::SHADE)->gameObject();
+    engine::Image* mask = ui::Panel("Mask", weapons->transform(), glm::vec2(0.0f), glm::vec2(1.0f), Palette::SHADE);
+    ui::Shapes::Round(*mask);  // over the rounded button, corner for corner
+    lock->mask = mask->gameObject();
     lock->textUnlock = ui::Label("TextUnlock", startScreen,
                                  "FROM LEVEL " + std::to_string(game::Constant::LEVEL_UNLOCK_WEAPON), 36,
                                  {0.6f, 0.235f}, {0.95f, 0.26f})
                            ->gameObject();
     // The news of the unlock stays on the start screen and goes with it:
     // it holds up neither the level nor another popup.
-    engine::Image* news = ui::Panel("PopupUnlockWeapon", startScreen, {0.5f, 0.26f}, {0.97f, 0.3f}, Palette::PANEL);
+    engine::Image* news = ui::Card("PopupUnlockWeapon", startScreen, {0.5f, 0.26f}, {0.97f, 0.3f}, Palette::PANEL);
     news->gameObject()->SetActive(false);
     lock->popupUnlock = news->gameObject();
     ui::Label("Text", news->transform(), "WEAPONS UNLOCKED", 32, glm::vec2(0.0f), glm::vec2(1.0f), Palette::KEY_GOLD);

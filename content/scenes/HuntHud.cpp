@@ -102,7 +102,7 @@ GameObject* Notice(const std::string& name, Transform* root, const std::string& 
     GameObject* notice = Group(name, root, false);
     notice->AddComponent<engine::Modal>();
     Transform* box =
-        Panel("Box", notice->transform(), {0.1f, bottom}, {0.9f, bottom + 0.2f}, Palette::PANEL)->transform();
+        ui::Card("Box", notice->transform(), {0.1f, bottom}, {0.9f, bottom + 0.2f}, Palette::PANEL)->transform();
     Label("Text", box, text, 44, {0.05f, 0.45f}, {0.95f, 0.9f});
     engine::Button* ok = TextButton("ButtonOk", box, "OK", {0.35f, 0.1f}, {0.65f, 0.38f}, Palette::BROOM_BLUE);
     ok->onClick.AddListener([notice] { notice->SetActive(false); });

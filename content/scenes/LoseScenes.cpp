@@ -92,7 +92,7 @@ void RetryControls(Transform* root, game::FlyEject* fly) {
     scene->normalRetry = plain;
 
     GameObject* reward = ui::Group("GroupRetryReward", root, false);
-    engine::Image* panel = ui::Panel("Box", reward->transform(), {0.06f, 0.48f}, {0.94f, 0.63f}, Palette::PANEL);
+    engine::Image* panel = ui::Card("Box", reward->transform(), {0.06f, 0.48f}, {0.94f, 0.63f}, Palette::PANEL);
     ui::CentreWidth(panel->rectTransform(), WinScreens::BOX_WIDTH);
     Transform* box = panel->transform();
     Label("Offer", box, "STUCK? TRY IT IN THE DARK", 52, {0.0f, 0.72f}, {1.0f, 0.94f}, Palette::KEY_GOLD);

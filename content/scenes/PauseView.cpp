@@ -44,7 +44,7 @@ game::PauseScreen* PauseView::Build(bool retry) {
     root->AddComponent<engine::Modal>();
     pause->root = root;
     ui::Panel("Shade", root->transform(), vec2(0.0f), vec2(1.0f), Palette::SHADE);
-    Transform* box = ui::Panel("Box", root->transform(), {0.1f, 0.28f}, {0.9f, 0.7f}, Palette::PANEL)->transform();
+    Transform* box = ui::Card("Box", root->transform(), {0.1f, 0.28f}, {0.9f, 0.7f}, Palette::PANEL)->transform();
     ui::Label("Title", box, "PAUSED", 110, {0.0f, 0.8f}, {1.0f, 0.97f});
 
     engine::Button* resume =

@@ -45,7 +45,7 @@ game::BonusTreasure* TreasurePopupView::Build() {
     popup->root = root;
     // The shade catches every press: nothing behind the popup is tapped through it.
     ui::Panel("Shade", root->transform(), vec2(0.0f), vec2(1.0f), Palette::SHADE)->raycastTarget = true;
-    engine::Transform* box = ui::Panel("Box", root->transform(), {0.1f, 0.3f}, {0.9f, 0.7f}, Palette::PANEL)->transform();
+    engine::Transform* box = ui::Card("Box", root->transform(), {0.1f, 0.3f}, {0.9f, 0.7f}, Palette::PANEL)->transform();
     ui::Label("Title", box, "VENT TREASURE!", 84, {0.0f, 0.82f}, {1.0f, 0.96f}, Palette::KEY_GOLD);
 
     popup->iconMoney = Badge("IconMoney", box, Palette::KEY_GOLD, "$");

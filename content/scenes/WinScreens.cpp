@@ -44,7 +44,7 @@ constexpr float DIAMOND_SCATTER_X = 250.0f;
 
 // A box BOX_WIDTH wide, centred, between two heights of its parent.
 Transform* Box(const std::string& name, Transform* parent, float yMin, float yMax) {
-    engine::Image* box = Panel(name, parent, {0.0f, yMin}, {1.0f, yMax}, Palette::PANEL);
+    engine::Image* box = ui::Card(name, parent, {0.0f, yMin}, {1.0f, yMax}, Palette::PANEL);
     ui::CentreWidth(box->rectTransform(), WinScreens::BOX_WIDTH);
     return box->transform();
 }
@@ -56,7 +56,7 @@ struct AmountButton {
 };
 AmountButton WithAmount(const std::string& name, Transform* parent, const std::string& caption, vec2 low, vec2 high,
                         const glm::vec4& colour) {
-    engine::Image* face = Panel(name, parent, low, high, colour);
+    engine::Image* face = ui::Card(name, parent, low, high, colour);
     face->raycastTarget = true;
     Label("Label", face->transform(), caption, 56, {0.04f, 0.0f}, {0.5f, 1.0f});
     ui::Diamond("Gem", face->transform(), {0.56f, 0.5f}, 56.0f);

@@ -1,5 +1,7 @@
 #include "content/ui/Label.h"
 
+#include <algorithm>
+
 #include "content/ui/Layout.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
@@ -16,6 +18,9 @@ engine::Text* Label(const std::string& name, engine::Transform* parent, const st
     label->color = colour;
     label->alignment = engine::TextAnchor::MiddleCenter;
     label->raycastTarget = false;
+    // A soft drop under every caption keeps it legible over a pale floor.
+    label->shadowColor = {0.0f, 0.0f, 0.0f, 0.45f};
+    label->shadowOffset = {0.0f, -std::max(2.0f, fontSize * 0.06f)};
     return label;
 }
 

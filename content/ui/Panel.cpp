@@ -1,6 +1,7 @@
 #include "content/ui/Panel.h"
 
 #include "content/ui/Layout.h"
+#include "content/ui/Shapes.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 
@@ -13,6 +14,13 @@ engine::Image* Panel(const std::string& name, engine::Transform* parent, glm::ve
     auto* image = object->AddComponent<engine::Image>();
     image->color = colour;
     image->raycastTarget = false;  // decoration lets presses through to the joystick
+    return image;
+}
+
+engine::Image* Card(const std::string& name, engine::Transform* parent, glm::vec2 anchorMin, glm::vec2 anchorMax,
+                    const glm::vec4& colour) {
+    engine::Image* image = Panel(name, parent, anchorMin, anchorMax, colour);
+    Shapes::Lift(*image);
     return image;
 }
 

@@ -15,4 +15,8 @@ namespace content::ui {
 engine::Image* Panel(const std::string& name, engine::Transform* parent, glm::vec2 anchorMin, glm::vec2 anchorMax,
                      const glm::vec4& colour);
 
+// The same with rounded corners on a soft shadow: a popup's box, a badge.
+engine::Image* Card(const std::string& name, engine::Transform* parent, glm::vec2 anchorMin, glm::vec2 anchorMax,
+                    const glm::vec4& colour);
+
 }  // namespace content::ui

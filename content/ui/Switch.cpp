@@ -5,6 +5,7 @@
 #include "content/ui/Label.h"
 #include "content/ui/Palette.h"
 #include "content/ui/Panel.h"
+#include "content/ui/Shapes.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -16,6 +17,7 @@ engine::Toggle* Switch(const std::string& name, engine::Transform* parent, const
                        glm::vec2 anchorMin, glm::vec2 anchorMax, const glm::vec4& colour) {
     engine::Image* face = Panel(name, parent, anchorMin, anchorMax, Palette::QUIET_GREY);
     face->raycastTarget = true;
+    Shapes::Lift(*face);
     Label("Label", face->transform(), caption, 40, glm::vec2(0.0f), {0.72f, 1.0f});
     static const auto disc = DiscTexture::Build(64);
     engine::Image* socket = Icon("Light", face->transform(), {0.84f, 0.5f}, {0.84f, 0.5f}, disc, Palette::STAR_OFF);

@@ -54,7 +54,53 @@ void Image::PaintRadial(const UiPainter& painter, const UiPlacement& placement, 
     }
 }
 
+void Image::PaintSliced(const UiPainter& painter, const UiPlacement& placement, const Sprite& sprite,
+                        float pixelsPerUnit, glm::vec2 lo, glm::vec2 hi, const glm::vec4& colour) {
+    const Rect uv = sprite.uvRect();
+    const glm::vec2 uvLo(uv.x, uv.y), uvHi(uv.x + uv.width, uv.y + uv.height);
+    const glm::vec2 texel = sprite.rect.width > 0 && sprite.rect.height > 0
+                                ? glm::vec2(uv.width / sprite.rect.width, uv.height / sprite.rect.height)
+                                : glm::vec2(0.0f);
+    // Edges in rect units, shrunk alike where the box cannot hold both.
+    glm::vec2 edgeLo = glm::vec2(sprite.border.x, sprite.border.y) / std::max(pixelsPerUnit, 1e-4f);
+    glm::vec2 edgeHi = glm::vec2(sprite.border.z, sprite.border.w) / std::max(pixelsPerUnit, 1e-4f);
+    const glm::vec2 size = hi - lo;
+    for (int axis = 0; axis < 2; ++axis) {
+        const float need = edgeLo[axis] + edgeHi[axis];
+        if (need > size[axis] && need > 0.0f) {
+            const float k = std::max(size[axis], 0.0f) / need;
+            edgeLo[axis] *= k;
+            edgeHi[axis] *= k;
+        }
+    }
+    const float xs[4] = {lo.x, lo.x + edgeLo.x, hi.x - edgeHi.x, hi.x};
+    const float ys[4] = {lo.y, lo.y + edgeLo.y, hi.y - edgeHi.y, hi.y};
+    const float us[4] = {uvLo.x, uvLo.x + sprite.border.x * texel.x, uvHi.x - sprite.border.z * texel.x, uvHi.x};
+    const float vs[4] = {uvLo.y, uvLo.y + sprite.border.y * texel.y, uvHi.y - sprite.border.w * texel.y, uvHi.y};
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column) {
+            if (xs[column + 1] <= xs[column] || ys[row + 1] <= ys[row]) continue;
+            const glm::vec2 corners[4] = {{xs[column], ys[row]}, {xs[column + 1], ys[row]},
+                                          {xs[column + 1], ys[row + 1]}, {xs[column], ys[row + 1]}};
+            const glm::vec2 uvs[4] = {{us[column], vs[row]}, {us[column + 1], vs[row]},
+                                      {us[column + 1], vs[row + 1]}, {us[column], vs[row + 1]}};
+            painter.Quad(placement, corners, uvs, colour, sprite.texture.get());
+        }
+}
+
 void Image::Paint(const UiPainter& painter, const UiPlacement& placement) {
+    if (shadow && shadowColor.a > 0.0f) {
+        const glm::vec2 lo = shadowOffset - glm::vec2(shadowSpread), hi = placement.size + shadowOffset + shadowSpread;
+        PaintSliced(painter, placement, *shadow, slicePixelsPerUnit, lo, hi,
+                    shadowColor * glm::vec4(1.0f, 1.0f, 1.0f, PaintColour().a));
+    }
+    if (type == Type::Sliced) {
+        if (sprite)
+            PaintSliced(painter, placement, *sprite, slicePixelsPerUnit, glm::vec2(0.0f), placement.size, PaintColour());
+        else
+            PaintBox(painter, placement, glm::vec2(0.0f), glm::vec2(1.0f));
+        return;
+    }
     if (type == Type::Simple) {
         PaintBox(painter, placement, glm::vec2(0.0f), glm::vec2(1.0f));
         return;

@@ -2,6 +2,8 @@
 #include <memory>
 #include <string>
 
+#include <glm/glm.hpp>
+
 #include "engine/render/Rect.h"
 
 namespace engine {
@@ -18,6 +20,9 @@ public:
     std::string name;
     std::shared_ptr<Texture> texture;
     Rect rect;
+    // Left, bottom, right, top, in pixels: the edges a sliced image keeps
+    // whole while its middle stretches (rounded corners stay round).
+    glm::vec4 border{0.0f};
 
     // The region in texture coordinates, 0 to 1.
     Rect uvRect() const;

@@ -4,6 +4,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiPainter.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 namespace engine {
 
 TextStyle Text::Style() const { return {fontSize, alignment, horizontalOverflow, verticalOverflow, lineSpacing}; }
@@ -27,6 +29,12 @@ void Text::Paint(const UiPainter& painter, const UiPlacement& placement) {
         cache.box = placement.size;
         cache.pixelsPerUnit = ppu;
         cache.generation = font.generation();
+    }
+    if (shadowColor.a > 0.0f) {
+        UiPlacement behind = placement;
+        behind.matrix = placement.matrix * glm::translate(glm::mat4(1.0f), glm::vec3(shadowOffset, 0.0f));
+        painter.Glyphs(behind, cache.glyphs, shadowColor * glm::vec4(1.0f, 1.0f, 1.0f, PaintColour().a),
+                       font.atlas().get());
     }
     painter.Glyphs(placement, cache.glyphs, PaintColour(), font.atlas().get());
 }

@@ -19,6 +19,9 @@ public:
     HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
     VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
     float lineSpacing = 1.0f;
+    // Drawn first, offset in rect units, so a caption stays legible over anything.
+    glm::vec4 shadowColor{0.0f};
+    glm::vec2 shadowOffset{0.0f};
 
     TextStyle Style() const;
     // The width of the text on one line, and its height broken at the current width.

@@ -15,6 +15,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Gui.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Modal.h"
@@ -490,3 +491,54 @@ TEST_F(UiLogicTest, DebugLabelsLastOneFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the interface drew in one frame (the canvas at 1080 × 1920 on 540 × 960: half a pixel a unit).
+std::vector<engine::OverlayQuad> Painted(engine::World& world) {
+    engine::Overlay2D::Clear();
+    world.Step(1.0f / 60);
+    return engine::Overlay2D::Quads();
+}
+
+}  // namespace
+
+// A sliced image keeps its sprite's border at its size: the corner pieces
+// stay square while the middle stretches, and a rect thinner than two
+// borders shrinks both alike instead of folding them over.
+TEST_F(UiLogicTest, SlicedImageKeepsItsCornersAndShrinksThemToFit) {
+    ui->draw = true;
+    auto texture = std::make_shared<engine::Texture>(8, 8, "Card");
+    auto sprite = std::make_shared<engine::Sprite>("Card", texture);
+    sprite->border = glm::vec4(2.0f);
+    auto* image = MakeWidget(MakeCanvas(), {0, 0}, {400, 100})->GetComponent<engine::Image>();
+    image->sprite = sprite;
+    image->type = engine::Image::Type::Sliced;
+    image->slicePixelsPerUnit = 0.05f;  // a 2-pixel border is 40 units
+    auto quads = Painted(world);
+    ASSERT_EQ(quads.size(), 9u);
+    // The bottom-left corner: 40 units square, half a pixel a unit on screen.
+    const auto& corner = quads[0];
+    EXPECT_NEAR(corner.corners[1].x - corner.corners[0].x, 20.0f, 1e-3f);
+    EXPECT_NEAR(corner.corners[3].y - corner.corners[0].y, 20.0f, 1e-3f);
+    EXPECT_NEAR(corner.uvs[1].x, 0.25f, 1e-5f);
+    // 60 units tall cannot hold two 40-unit borders: each becomes 30, no middle row.
+    image->rectTransform()->sizeDelta = {400, 60};
+    quads = Painted(world);
+    ASSERT_EQ(quads.size(), 6u);
+    EXPECT_NEAR(quads[0].corners[3].y - quads[0].corners[0].y, 15.0f, 1e-3f);
+}
+
+TEST_F(UiLogicTest, ShadowsDrawFirstAndFollowTheirWidgetsFade) {
+    ui->draw = true;
+    auto* image = MakeWidget(MakeCanvas(), {0, 0}, {200, 200})->GetComponent<engine::Image>();
+    image->shadow = std::make_shared<engine::Sprite>("Shadow", std::make_shared<engine::Texture>(4, 4, "Shadow"));
+    image->shadowColor = {0, 0, 0, 0.4f};
+    image->shadowOffset = {0, -20};
+    image->color = {1, 1, 1, 0.5f};
+    const auto quads = Painted(world);
+    ASSERT_EQ(quads.size(), 2u);
+    EXPECT_NEAR(quads[0].colour.a, 0.2f, 1e-5f);                                   // the shadow, under the face
+    EXPECT_NEAR(quads[1].corners[0].y - quads[0].corners[0].y, 10.0f, 1e-3f);  // 20 units lower
+    EXPECT_EQ(quads[1].colour, image->color);
+}
