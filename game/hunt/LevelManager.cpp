@@ -12,6 +12,7 @@
 #include "game/core/Constant.h"
 #include "game/core/FindInstance.h"
 #include "game/core/GameManager.h"
+#include "game/core/Sfx.h"
 #include "game/hunt/ILevelAds.h"
 #include "game/hunt/ILevelHud.h"
 #include "game/hunt/ILevelTracking.h"
@@ -119,6 +120,8 @@ void LevelManager::EndLevel(bool _win) {
 
 void LevelManager::ShowWin() {
     GameManager* gm = GameManager::Instance;
+    Sfx::Play(Cue::Win);
+    Sfx::PlayMusic(Theme::Screens);
     // The key-chest screen arrives with the treasure screens; until then
     // a full set of keys leads to the win popup as well.
     if (auto* hud = FindInstance<ILevelHud>()) hud->ShowWinPopup();
@@ -138,6 +141,7 @@ void LevelManager::ShowWin() {
 
 void LevelManager::ShowLose() {
     GameManager* gm = GameManager::Instance;
+    Sfx::Play(Cue::Lose);
     if (gm->mPlayer) gm->mPlayer->ReturnObject();
     engine::World::Current()->LoadScene(lostByTasks ? "ReportScene" : "EjectScene");
     if (auto* tracking = FindInstance<ILevelTracking>()) tracking->TrackingLevelLose(level);
