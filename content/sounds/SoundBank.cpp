@@ -1,5 +1,6 @@
 #include "content/sounds/SoundBank.h"
 
+#include <cmath>
 #include <map>
 
 #include "content/sounds/SoundSynth.h"
@@ -23,6 +24,10 @@ float PeakOf(Kind kind) {
     }
     return 0.5f;
 }
+
+// A long held tone at the same peak as a click sounds far louder: no sound
+// is louder on average than this.
+constexpr float MAX_RMS = 0.13f;
 
 struct Recipe {
     std::string_view name;
@@ -123,6 +128,11 @@ std::vector<float> SoundBank::Samples(SoundId id) {
     const Recipe& r = RecipeOf(id);
     std::vector<float> samples = SoundSynth::Render(r.voices, r.length, r.noiseSeed);
     SoundSynth::Normalize(samples, PeakOf(r.kind));
+    double sum = 0.0;
+    for (float v : samples) sum += double(v) * v;
+    const auto rms = static_cast<float>(std::sqrt(sum / double(samples.size())));
+    if (rms > MAX_RMS)
+        for (float& v : samples) v *= MAX_RMS / rms;
     return samples;
 }
 
