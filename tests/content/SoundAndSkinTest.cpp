@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -9,7 +10,12 @@
 #include "content/sounds/SoundSynth.h"
 #include "content/sounds/Tunes.h"
 #include "content/textures/SkinTextures.h"
+#include "content/sounds/GameSounds.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/core/World.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/render/Texture.h"
 #include "engine/services/Json.h"
 #include "game/core/DataFolder.h"
@@ -124,6 +130,57 @@ TEST(SoundSynth, AVoiceSoundsOnlyWithinItsTime) {
     EXPECT_EQ(Rms(s, 0, rate / 10 - 1), 0.0f);
     EXPECT_GT(Rms(s, rate / 10 + 200, rate / 5 - 200), 0.3f);  // a sine of 0.5 has an RMS near 0.35
     EXPECT_EQ(Rms(s, rate / 5 + 1, s.size()), 0.0f);
+}
+
+// A sound device that plays into nothing and remembers what it was given.
+class DeviceStandIn : public engine::NullAudioBackend {
+public:
+    std::vector<std::shared_ptr<engine::AudioClip>> played;
+    Voice Play(const std::shared_ptr<engine::AudioClip>& clip, float volume, bool loop) override {
+        played.push_back(clip);
+        return NullAudioBackend::Play(clip, volume, loop);
+    }
+    bool HasDevice() const override { return true; }
+};
+
+class GameSoundsTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        game::Sfx::Clear();
+        engine::UiSystem::clickSound = nullptr;
+    }
+};
+
+TEST_F(GameSoundsTest, WithoutASoundDeviceNothingIsGivenAndNothingPlays) {
+    engine::World world;
+    world.AddSystem<engine::AudioSystem>(/*mute=*/true);
+    GameSounds::Install();
+    EXPECT_EQ(engine::UiSystem::clickSound, nullptr);
+    game::Sfx::PlayMusic(game::Theme::Hunt);
+    EXPECT_EQ(engine::AudioSystem::Current()->Music(), nullptr);
+}
+
+TEST_F(GameSoundsTest, WithADeviceEachCueSoundsItsOwnClipAndTheScenesTheirTunes) {
+    engine::World world;
+    auto backend = std::make_unique<DeviceStandIn>();
+    DeviceStandIn& device = *backend;
+    auto& audio = world.AddSystem<engine::AudioSystem>(std::move(backend));
+    GameSounds::Install();
+    EXPECT_EQ(engine::UiSystem::clickSound, SoundBank::Clip(SoundId::ButtonTap));
+    std::set<SoundId> heard;
+    for (game::Cue cue : game::Sfx::CUES) {
+        device.played.clear();
+        game::Sfx::Play(cue);
+        ASSERT_EQ(device.played.size(), 1u);
+        EXPECT_EQ(device.played[0], SoundBank::Clip(GameSounds::SoundOf(cue)));
+        heard.insert(GameSounds::SoundOf(cue));
+    }
+    EXPECT_EQ(heard.size(), std::size(game::Sfx::CUES));
+
+    for (game::Theme theme : game::Sfx::THEMES) {
+        game::Sfx::PlayMusic(theme);
+        EXPECT_EQ(audio.Music(), Tunes::Clip(theme));
+    }
 }
 
 game::ListItemData Skins() {
