@@ -25,6 +25,7 @@
 #include "game/crew/Crewmate.h"
 #include "game/hunt/ButtonBroom.h"
 #include "game/hunt/ButtonKill.h"
+#include "game/hunt/CameraControl.h"
 #include "game/hunt/LevelManager.h"
 #include "game/hunt/Player.h"
 
@@ -351,6 +352,15 @@ TEST_F(SoundCueTest, EachMomentAsksForItsOwnSoundOnce) {
              manager->TurnOffElec(false);
              Step(10);
              manager->TurnOffElec(false);
+         }},
+        {"a crewmate finds a body", Cue::Alarm, [this] {
+             engine::GameObject::Create("Main Rig")->AddComponent<game::CameraControl>();
+             content::CrewmateInfo info;
+             info.pos = {0, 0, 4};
+             level->colorCrewmates = {{0.2f, 0.4f, 0.9f, 1.0f}};
+             game::Crewmate* witness = content::HuntScene::BuildCrewmate(info, "Witness", {});
+             Step(2);
+             witness->Suprise(Thing("Body", {0, 0, 5}, game::Constant::TAG_BODY.data())->transform());
          }},
         {"the level is won", Cue::Win, [this] { level->ShowWin(); }},
         {"the level is lost", Cue::Lose, [this] { level->ShowLose(); }},
