@@ -18,13 +18,18 @@ struct Hit {
     int note;
 };
 
+struct Tick {
+    float beat;
+    float loudness;
+};
+
 struct Score {
     float bpm;
     std::array<std::array<int, 3>, Tunes::BARS> chords;  // MIDI notes, one chord a bar
     std::vector<Hit> bass;
     std::vector<float> kicks;
     std::vector<float> claps;
-    std::vector<Hit> ticks;  // note: loudness in tenths
+    std::vector<Tick> ticks;
     std::vector<Hit> bells;
     uint32_t seed;
 };
@@ -36,7 +41,7 @@ const Score& ScoreOf(game::Theme theme) {
                              {{0, 0}, {1.5f, 0}, {2, 7}, {3.5f, 0}},
                              {0, 2.5f},
                              {},
-                             {{0.5f, 10}, {1.5f, 6}, {2.5f, 10}, {3.5f, 6}},
+                             {{0.5f, 1}, {1.5f, 0.6f}, {2.5f, 1}, {3.5f, 0.6f}},
                              {{1, 2}, {1.5f, 1}, {3, 3}},
                              201}},
         // C Am F G: bright and easy.
@@ -44,7 +49,7 @@ const Score& ScoreOf(game::Theme theme) {
                                 {{0, 0}, {1, 7}, {2, 0}, {2.5f, 12}, {3, 7}},
                                 {0, 2},
                                 {1, 3},
-                                {{0.5f, 8}, {1.5f, 8}, {2.5f, 8}, {3.5f, 8}, {0, 4}, {1, 4}, {2, 4}, {3, 4}},
+                                {{0.5f, 0.8f}, {1.5f, 0.8f}, {2.5f, 0.8f}, {3.5f, 0.8f}, {0, 0.4f}, {1, 0.4f}, {2, 0.4f}, {3, 0.4f}},
                                 {{0, 0}, {0.5f, 2}, {1, 3}, {2, 1}, {2.5f, 2}, {3, 4}},
                                 202}},
     };
@@ -79,9 +84,8 @@ std::vector<Voice> Band(const Score& s, float beat) {
             v.push_back({at + c * beat, 0.16f, Wave::Noise, 1, 1, 0.12f, 0.002f, 28, 2500, 0.04f});
             v.push_back({at + c * beat, 0.1f, Wave::Sine, 220, 170, 0.08f, 0.002f, 30, 0, 0.03f});
         }
-        for (const Hit& t : s.ticks)
-            v.push_back({at + t.beat * beat, 0.05f, Wave::Noise, 1, 1, 0.006f * static_cast<float>(t.note), 0.001f,
-                         70, 0, 0.01f});
+        for (const Tick& t : s.ticks)
+            v.push_back({at + t.beat * beat, 0.05f, Wave::Noise, 1, 1, 0.06f * t.loudness, 0.001f, 70, 6000, 0.01f});
     }
     return v;
 }
