@@ -10,6 +10,7 @@
 #include "app/LevelJump.h"
 #include "content/scenes/RenderTestScene.h"
 #include "content/scenes/Scenes.h"
+#include "content/sounds/GameSounds.h"
 #include "content/ui/SaveNotice.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/AnimationSystem.h"
@@ -125,6 +126,7 @@ int Game::Run() {
     world.AddSystem<engine::TweenManager>();
     world.AddSystem<engine::AnimationSystem>();
     world.AddSystem<engine::AudioSystem>(options.mute || options.headless || !options.screenshot.empty());
+    content::GameSounds::Install();
     // Looked up at each call: the listener outlives this world.
     engine::Window::onFocusChanged.push_back([](bool focused) {
         if (auto* audio = engine::AudioSystem::Current()) audio->SetPaused(!focused);

@@ -31,6 +31,7 @@
 #include "game/bonus/PlayerBonus.h"
 #include "game/bonus/PoolFruit.h"
 #include "game/core/GameManager.h"
+#include "game/core/Sfx.h"
 
 namespace content {
 namespace {
@@ -200,6 +201,7 @@ int BonusScene::PoolSize() {
 }
 
 void BonusScene::Build() {
+    game::Sfx::PlayMusic(game::Theme::Screens);
     BuildLightAndCamera();
     BuildStage();
     BuildLevel();

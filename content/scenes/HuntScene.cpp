@@ -34,6 +34,7 @@
 #include "game/core/Constant.h"
 #include "game/core/DataFolder.h"
 #include "game/core/GameManager.h"
+#include "game/core/Sfx.h"
 #include "game/crew/Body.h"
 #include "game/crew/Crewmate.h"
 #include "game/crew/DieObj.h"
@@ -247,6 +248,7 @@ game::Crewmate* HuntScene::BuildCrewmate(const CrewmateInfo& info, const std::st
 }
 
 void HuntScene::Build(const LevelData& data) {
+    game::Sfx::PlayMusic(game::Theme::Hunt);
     // Crewmates walk their routes through the player rather than shoving it
     // aside: the routes stay the ones the level was checked on, and nobody
     // blocks a doorway for good.

@@ -28,6 +28,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/Sfx.h"
 #include "game/crew/CharReport.h"
 #include "game/crew/EjectedPlayer.h"
 #include "game/crew/FlyEject.h"
@@ -120,6 +121,7 @@ void Stars() {
 }
 
 void BuildEjectScene() {
+    game::Sfx::PlayMusic(game::Theme::Screens);
     engine::Camera* camera = ui::ScreenCamera(Palette::EJECT_SKY);
     camera->transform()->SetPosition(STAGE + EJECT_CAMERA);
     Sun();
@@ -177,6 +179,7 @@ constexpr vec3 REPORT_CAMERA{0.0f, 1.48f, -8.5f};
 constexpr float REPORT_PITCH = 20.0f;
 
 void BuildReportScene() {
+    game::Sfx::PlayMusic(game::Theme::Screens);
     engine::Camera* camera = ui::ScreenCamera(Palette::REPORT_SKY);
     camera->transform()->SetPosition(STAGE + REPORT_CAMERA);
     camera->transform()->SetEulerAngles({REPORT_PITCH, 0.0f, 0.0f});

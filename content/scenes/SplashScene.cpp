@@ -16,6 +16,7 @@
 #include "game/core/ItemDataManager.h"
 #include "game/core/LoadingBar.h"
 #include "game/core/ObjectDontDestroy.h"
+#include "game/core/Sfx.h"
 #include "game/core/SplashScreen.h"
 #include "game/core/Splash_1.h"
 
@@ -29,6 +30,7 @@ game::ListItemData Parsed(const std::string& text) {
 }  // namespace
 
 void BuildSplashScene() {
+    game::Sfx::PlayMusic(game::Theme::Screens);
     engine::GameObject* canvas = engine::GameObject::Create("SplashScreen");
     auto* bar = engine::GameObject::Create("SliderLoading", canvas->transform())->AddComponent<game::LoadingBar>();
     bar->value = game::Splash_1::BAR_SHARE;  // on from where the boot splash's bar ends

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -7,8 +8,9 @@ namespace content {
 enum class Wave { Sine, Square, Saw, Triangle, Noise };
 
 // One voice of a synthesized sound: a wave (or noise) whose pitch glides
-// from `freqStart` to `freqEnd`, shaped by a linear attack and an
-// exponential decay, optionally darkened by a one-pole low-pass.
+// from `freqStart` to `freqEnd`, shaped by a linear attack, an exponential
+// decay and a linear release at its end, optionally darkened by a one-pole
+// low-pass.
 struct Voice {
     float start = 0.0f;     // seconds into the sound
     float duration = 0.1f;  // seconds
@@ -19,6 +21,7 @@ struct Voice {
     float attack = 0.005f;  // seconds to full amplitude
     float decay = 8.0f;     // exponential fall per second after the attack
     float lowpass = 0.0f;   // cut-off in Hz; 0 leaves the voice bright
+    float release = 0.0f;   // seconds of fade before the voice ends (a few ms at least)
 };
 
 // Mixes voices into mono samples in -1..1. Noise comes from a fixed-seed
@@ -28,6 +31,11 @@ public:
     static constexpr int SAMPLE_RATE = 44100;
 
     static std::vector<float> Render(const std::vector<Voice>& voices, float length, uint32_t noiseSeed = 1);
+    // A loop of exactly `samples` samples: what rings past its end sounds
+    // again at its start, so the end joins the start without a seam.
+    static std::vector<float> RenderLoop(const std::vector<Voice>& voices, size_t samples, uint32_t noiseSeed = 1);
+    // Scales the samples so their loudest is `level`; silence stays silence.
+    static void Normalize(std::vector<float>& samples, float level);
 };
 
 }  // namespace content

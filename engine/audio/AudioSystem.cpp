@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/audio/NullAudioBackend.h"
@@ -47,8 +48,25 @@ AudioBackend::Voice AudioSystem::Start(AudioSource& source, const std::shared_pt
     return voice;
 }
 
+void AudioSystem::PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volume) {
+    const float v = std::clamp(volume, 0.0f, 1.0f);
+    if (const auto voice = backend->Play(clip, v * std::clamp(AudioListener::volume, 0.0f, 1.0f), false))
+        loose.push_back({voice, v});
+}
+
+void AudioSystem::PlayMusic(std::shared_ptr<AudioClip> tune, float fadeSeconds) {
+    music.Play(*backend, std::move(tune), fadeSeconds);
+}
+
 void AudioSystem::Render() {
     backend->Update(Time::unscaledDeltaTime);
+    const float listener = std::clamp(AudioListener::volume, 0.0f, 1.0f);
+    music.Update(*backend, Time::unscaledDeltaTime, listener);
+    std::erase_if(loose, [&](const Loose& l) {
+        if (!backend->IsPlaying(l.voice)) return true;
+        backend->SetVolume(l.voice, l.volume * listener);
+        return false;
+    });
     std::erase_if(playing, [&](const Ref<AudioSource>& s) { return !s || !s->Refresh(*backend); });
 }
 

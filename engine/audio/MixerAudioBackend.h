@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
-
-struct Mix_Chunk;
+#include "engine/audio/Mixer.h"
 
 namespace engine {
 
-// Sound through SDL2_mixer. Each clip is converted to the device format once
-// and kept as a chunk for the rest of the run. One open at a time: the mixer
-// is process-wide.
+// Sound through SDL2_mixer's device, mixed by our own Mixer (which SDL_mixer
+// calls for every buffer), so the sum goes through one limiter. Each clip is
+// converted to the device's rate and channels once and kept for the run. One
+// open at a time: the device is process-wide.
 class MixerAudioBackend : public AudioBackend {
 public:
     // nullptr when no device opens; `error` then says why.
@@ -20,28 +20,22 @@ public:
     ~MixerAudioBackend() override;
 
     Voice Play(const std::shared_ptr<AudioClip>& clip, float volume, bool loop) override;
-    void Stop(Voice voice) override;
-    bool IsPlaying(Voice voice) const override;
-    void SetVolume(Voice voice, float volume) override;
-    void SetPaused(bool value) override;
+    void Stop(Voice voice) override { mixer.Stop(voice); }
+    bool IsPlaying(Voice voice) const override { return mixer.IsPlaying(voice); }
+    void SetVolume(Voice voice, float volume) override { mixer.SetVolume(voice, volume); }
+    void SetPaused(bool value) override { mixer.SetPaused(value); }
     bool HasDevice() const override { return true; }
 
 private:
-    struct Converted {
-        std::vector<uint8_t> pcm;
-        Mix_Chunk* chunk = nullptr;
-    };
-    MixerAudioBackend(int frequency, uint16_t format, int channels);
-    Mix_Chunk* ChunkFor(const AudioClip& clip);
-    int ChannelOf(Voice voice) const;
+    MixerAudioBackend(int frequency, int channels);
+    Mixer::Pcm PcmFor(const AudioClip& clip);
+    static void Fill(void* self, uint8_t* stream, int bytes);
 
     int deviceFrequency;
-    uint16_t deviceFormat;
     int deviceChannels;
-    std::unordered_map<uint64_t, Converted> chunks;  // by clip id
-    std::vector<Voice> channelVoice;                  // voice now on each channel
-    Voice nextSerial = 1;
-    bool paused = false;
+    Mixer mixer;
+    std::unordered_map<uint64_t, Mixer::Pcm> converted;  // by clip id
+    std::vector<float> scratch;                           // the audio thread's
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -200,7 +201,9 @@ void UiSystem::HandlePointer() {
         const bool click = s->pointerInside && s->IsInteractable();
         s->pressed = s->pointerInside = false;
         pressed = nullptr;
-        if (click) s->OnClick();
+        if (!click) return;
+        if (AudioSystem* audio = AudioSystem::Current()) audio->PlayOneShot(clickSound);
+        s->OnClick();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 
 namespace engine {
 
+class AudioClip;
 class Canvas;
 class GameObject;
 class Graphic;
@@ -35,6 +37,9 @@ public:
     bool draw = true;
     // The --safe-area overlay: draws the emulated notch and home indicator.
     bool showSafeArea = false;
+
+    // The tap every click of a widget makes; none until the game gives one.
+    static inline std::shared_ptr<AudioClip> clickSound;
 
     // The current world's UI system, or nullptr.
     static UiSystem* Current();

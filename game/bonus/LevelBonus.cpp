@@ -11,6 +11,7 @@
 #include "game/core/Constant.h"
 #include "game/core/FindInstance.h"
 #include "game/core/GameManager.h"
+#include "game/core/Sfx.h"
 #include "game/hunt/ILevelAds.h"
 #include "game/hunt/ILevelTracking.h"
 #include "game/hunt/LevelManager.h"
@@ -83,6 +84,7 @@ void LevelBonus::EndLevel() {
 
 void LevelBonus::ShowWin() {
     GameManager* gm = GameManager::Instance;
+    Sfx::Play(Cue::Win);
     // The popup shows the total before the win; the count-up goes to the new one.
     if (hud) hud->ShowWinPopup();
     gm->currentMoney += LevelManager::MONEY_MULTIPLIER * bonusMoney;

@@ -17,6 +17,7 @@
 #include "game/core/IControlCanvas.h"
 #include "game/core/IHud.h"
 #include "game/core/ItemDataManager.h"
+#include "game/core/Sfx.h"
 #include "game/core/SplashScreen.h"
 
 namespace game {
@@ -161,6 +162,7 @@ IVent* GameManager::GetRandomVent(const IVent* currentVent) {
 void GameManager::TurnOffElec(bool autoOn) {
     if (isLightOff) return;
     isLightOff = true;
+    Sfx::Play(Cue::Switch);
     ApplyLights(/*off=*/true);
     if (autoOn) Invoke("TurnOnElec", Constant::TIME_OFF_ELECTRIC, [this] { TurnOnElec(); });
 }

@@ -13,6 +13,7 @@
 #include "game/core/FindByName.h"
 #include "game/core/GameManager.h"
 #include "game/core/RequiredRefs.h"
+#include "game/core/Sfx.h"
 #include "game/crew/DieObj.h"
 #include "game/crew/Ghost.h"
 #include "game/crew/StationWork.h"
@@ -166,6 +167,7 @@ void Crewmate::OnTriggerEnter(engine::Collider* other) {
 
 void Crewmate::Suprise(engine::Transform* body) {
     isSuprise = true;
+    Sfx::Play(Cue::Alarm);
     IDTweenTask.Kill();
     meshAgent->isStopped = true;
     SetActive(canvasTask, false);

@@ -12,6 +12,7 @@
 #include "game/core/Constant.h"
 #include "game/core/FindInstance.h"
 #include "game/core/GameManager.h"
+#include "game/core/Sfx.h"
 #include "game/hunt/IKeyChests.h"
 #include "game/hunt/ILevelAds.h"
 #include "game/hunt/ILevelHud.h"
@@ -120,6 +121,8 @@ void LevelManager::EndLevel(bool _win) {
 
 void LevelManager::ShowWin() {
     GameManager* gm = GameManager::Instance;
+    Sfx::Play(Cue::Win);
+    Sfx::PlayMusic(Theme::Screens);
     // A full set of keys opens the chests first; they close into the win popup.
     IKeyChests* chests = gm->numKey == Constant::MAX_KEY ? FindInstance<IKeyChests>() : nullptr;
     if (chests)
@@ -142,6 +145,7 @@ void LevelManager::ShowWin() {
 
 void LevelManager::ShowLose() {
     GameManager* gm = GameManager::Instance;
+    Sfx::Play(Cue::Lose);
     if (gm->mPlayer) gm->mPlayer->ReturnObject();
     engine::World::Current()->LoadScene(lostByTasks ? "ReportScene" : "EjectScene");
     if (auto* tracking = FindInstance<ILevelTracking>()) tracking->TrackingLevelLose(level);

@@ -23,6 +23,7 @@
 #include "game/core/FindInstance.h"
 #include "game/core/GameManager.h"
 #include "game/core/RequiredRefs.h"
+#include "game/core/Sfx.h"
 #include "game/hunt/Billboard.h"
 #include "game/hunt/Door.h"
 #include "game/hunt/IPlayerFollower.h"
@@ -297,11 +298,13 @@ void Player::FireToKill() {
 }
 
 void Player::GunFire() {
+    Sfx::Play(Cue::Shot);
     if (currentGun) currentGun->ShowMuzzle();
 }
 
 void Player::TargetDie() {
     if (!target) return;
+    if (!currentGun) Sfx::Play(Cue::Kill);  // a shot was heard as it fired
     if (auto* crewmate = target->gameObject()->GetComponent<IKillTarget>()) crewmate->Die();
 }
 
@@ -336,6 +339,7 @@ void Player::MoveToBroom() {
 
 void Player::Broom() {
     timeBroom = TIME_BROOM;
+    Sfx::Play(Cue::Sweep);
     SetActive(canvasBroomProcess.Get(), true);
     if (bodyAnim) bodyAnim->SetBool(Constant::ANIM_BROOM, true);
     SetActive(broom_1, true);

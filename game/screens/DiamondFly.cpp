@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/Tween.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/Sfx.h"
 
 namespace game {
 
@@ -36,6 +37,7 @@ void DiamondFly::OnEnable() {
 }
 
 void DiamondFly::Land() {
+    Sfx::Play(Cue::Coin);
     if (OnCompleteJump) OnCompleteJump(diamond);
     gameObject()->SetActive(false);
 }

@@ -1,7 +1,15 @@
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "DebugLines.h"
 #include "HuntTest.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Animator.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -12,10 +20,12 @@
 #include "content/levels/LevelData.h"
 #include "content/scenes/HuntScene.h"
 #include "content/scenes/ShipRooms.h"
+#include "game/core/Sfx.h"
 #include "game/crew/Body.h"
 #include "game/crew/Crewmate.h"
 #include "game/hunt/ButtonBroom.h"
 #include "game/hunt/ButtonKill.h"
+#include "game/hunt/CameraControl.h"
 #include "game/hunt/LevelManager.h"
 #include "game/hunt/Player.h"
 
@@ -284,6 +294,87 @@ TEST_F(PlayerTest, TheKnifeAttackEventKillsTheCrewmateInReach) {
     EXPECT_TRUE(crewmate->dieObj->activeSelf());
     EXPECT_EQ(level->numCrewmate, 1);
     EXPECT_FALSE(player->isAttack);
+}
+
+// Each moment asks for its own sound once, and for no other.
+class SoundCueTest : public PlayerTest {
+protected:
+    class Recorder : public engine::NullAudioBackend {
+    public:
+        std::vector<std::shared_ptr<engine::AudioClip>> played;
+        Voice Play(const std::shared_ptr<engine::AudioClip>& clip, float volume, bool loop) override {
+            played.push_back(clip);
+            return NullAudioBackend::Play(clip, volume, loop);
+        }
+    };
+    Recorder* recorder = nullptr;
+    std::map<game::Cue, std::shared_ptr<engine::AudioClip>> clips;
+
+    void SetUp() override {
+        auto backend = std::make_unique<Recorder>();
+        recorder = backend.get();
+        world.AddSystem<engine::AudioSystem>(std::move(backend));
+        game::Sfx::Clear();
+        for (game::Cue cue : game::Sfx::CUES) {
+            clips[cue] = engine::AudioClip::FromFloats("cue", std::vector<float>(441, 0.1f));
+            game::Sfx::Set(cue, clips[cue]);
+        }
+    }
+    void TearDown() override { game::Sfx::Clear(); }
+    int TimesPlayed(game::Cue cue) const {
+        return static_cast<int>(std::count(recorder->played.begin(), recorder->played.end(), clips.at(cue)));
+    }
+};
+
+TEST_F(SoundCueTest, EachMomentAsksForItsOwnSoundOnce) {
+    using game::Cue;
+    const struct Case {
+        const char* moment;
+        Cue cue;
+        std::function<void()> act;
+    } cases[] = {
+        {"a knife kill lands", Cue::Kill, [this] {
+             content::CrewmateInfo info;
+             info.pos = {0, 0, 1};
+             level->colorCrewmates = {{0.2f, 0.4f, 0.9f, 1.0f}};
+             level->numCrewmate = 2;
+             game::Crewmate* victim = content::HuntScene::BuildCrewmate(info, "Victim", {});
+             Step(2);
+             player->SetTargetToKill(victim->transform());
+             player->TargetDie();
+             player->StopAttack();
+             player->TargetDie();  // the hand's event again, with nobody left to kill
+             ASSERT_FALSE(victim->gameObject()->activeSelf());
+         }},
+        {"the gun fires", Cue::Shot, [this] { player->GunFire(); }},
+        {"a sweep begins", Cue::Sweep, [this] { player->Broom(); }},
+        {"the lights go out, once", Cue::Switch, [this] {
+             manager->TurnOffElec(false);
+             Step(10);
+             manager->TurnOffElec(false);
+         }},
+        {"a crewmate finds a body", Cue::Alarm, [this] {
+             engine::GameObject::Create("Main Rig")->AddComponent<game::CameraControl>();
+             content::CrewmateInfo info;
+             info.pos = {0, 0, 4};
+             level->colorCrewmates = {{0.2f, 0.4f, 0.9f, 1.0f}};
+             game::Crewmate* witness = content::HuntScene::BuildCrewmate(info, "Witness", {});
+             Step(2);
+             witness->Suprise(Thing("Body", {0, 0, 5}, game::Constant::TAG_BODY.data())->transform());
+         }},
+        {"the level is won", Cue::Win, [this] { level->ShowWin(); }},
+        {"the level is lost", Cue::Lose, [this] { level->ShowLose(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.moment);
+        engine::World::Current()->LoadScene("Level_1");
+        Step();
+        Build();
+        recorder->played.clear();
+        c.act();
+        Step(3);
+        for (Cue cue : game::Sfx::CUES) EXPECT_EQ(TimesPlayed(cue), cue == c.cue ? 1 : 0) << static_cast<int>(cue);
+    }
 }
 
 TEST_F(PlayerTest, APlayerBuiltWithoutItsPartsIsTurnedOffAndSaysWhichOnes) {

@@ -100,7 +100,8 @@ const std::map<std::string, Rule>& Rules() {
             {"engine/nav", {{"engine/core"}, {Std, Glm, Recast}}},
             {"engine/render", {{"engine/core", "engine/input"}, {Std, Glm, Sdl, Gl, Png}}},
             {"engine/audio", {{"engine/core"}, {Std, Glm, Sdl}}},
-            {"engine/ui", {{"engine/core", "engine/input", "engine/render"}, {Std, Glm, Sdl}}},
+            // Widgets tap when clicked.
+            {"engine/ui", {{"engine/core", "engine/input", "engine/render", "engine/audio"}, {Std, Glm, Sdl}}},
             {"game/core", {engine, records}},
             {"game/hunt", {Join({engine, {"game/core"}}), records}},
             {"game/crew", {Join({engine, {"game/core", "game/hunt"}}), records}},
