@@ -1,9 +1,8 @@
 #include "content/scenes/WinScreens.h"
 
-#include <array>
-#include <cmath>
 #include <string>
 
+#include "content/scenes/WinPopupParts.h"
 #include "content/textures/StarTexture.h"
 #include "content/ui/Bar.h"
 #include "content/ui/Diamond.h"
@@ -21,11 +20,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/screens/DiamondFly.h"
 #include "game/screens/EffectDiamond.h"
 #include "game/screens/LblLevel.h"
 #include "game/screens/RatingPopup.h"
-#include "game/screens/RotateObject.h"
 #include "game/screens/UIManager.h"
 
 namespace content {
@@ -42,76 +39,8 @@ using ui::Panel;
 // destination. They start about where the claim button is.
 constexpr vec2 MONEY_GEM{0.3f, 0.69f};
 constexpr float DIAMOND_START_Y = -640.0f;
-constexpr float DIAMOND_SCATTER_X = 250.0f;
-constexpr float DIAMOND_SIZE = 72.0f;
 
-// A box BOX_WIDTH wide, centred, between two heights of its parent.
-Transform* Box(const std::string& name, Transform* parent, float yMin, float yMax) {
-    engine::Image* box = Panel(name, parent, {0.0f, yMin}, {1.0f, yMax}, Palette::PANEL);
-    ui::CentreWidth(box->rectTransform(), WinScreens::BOX_WIDTH);
-    return box->transform();
-}
-
-// A button with a caption on its left and an amount on its right.
-struct AmountButton {
-    engine::Button* button;
-    engine::Text* amount;
-};
-AmountButton WithAmount(const std::string& name, Transform* parent, const std::string& caption, vec2 low, vec2 high,
-                        const glm::vec4& colour) {
-    engine::Image* face = Panel(name, parent, low, high, colour);
-    face->raycastTarget = true;
-    Label("Label", face->transform(), caption, 56, {0.04f, 0.0f}, {0.5f, 1.0f});
-    ui::Diamond("Gem", face->transform(), {0.56f, 0.5f}, 56.0f);
-    engine::Text* amount = Label("Amount", face->transform(), "+0", 60, {0.6f, 0.0f}, {0.96f, 1.0f}, Palette::KEY_GOLD);
-    return {face->gameObject()->AddComponent<engine::Button>(), amount};
-}
-
-// Slow golden rays turning behind a prize.
-void Rays(Transform* parent, vec2 at, float length) {
-    GameObject* rays = GameObject::Create("Rays", parent);
-    ui::Place(rays, at, at);
-    rays->AddComponent<game::RotateObject>()->speed = -25.0f;
-    for (int i = 0; i < 6; ++i) {
-        engine::Image* ray = Panel("Ray" + std::to_string(i), rays->transform(), vec2(0.5f), vec2(0.5f), Palette::RAYS);
-        ray->rectTransform()->sizeDelta = {length, length * 0.09f};
-        ray->transform()->SetLocalEulerAngles({0.0f, 0.0f, 30.0f * static_cast<float>(i)});
-    }
-}
-
-// Spinning flakes over the top of the screen.
-GameObject* Confetti(Transform* parent) {
-    GameObject* group = ui::Group("Conffeti", parent, false);
-    static constexpr std::array<glm::vec4, 6> COLOURS{Palette::RED,  Palette::YELLOW, Palette::CYAN,
-                                                       Palette::PINK, Palette::LIME,   Palette::PURPLE};
-    for (int i = 0; i < 24; ++i) {
-        // A fixed scatter: the same flakes on every win.
-        const float x = std::fmod(0.07f + 0.379f * static_cast<float>(i), 1.0f);
-        const float y = 0.62f + std::fmod(0.13f + 0.237f * static_cast<float>(i), 0.36f);
-        engine::Image* flake = Panel("Flake" + std::to_string(i), group->transform(), {x, y}, {x, y},
-                                     COLOURS[static_cast<size_t>(i) % COLOURS.size()]);
-        flake->rectTransform()->sizeDelta = {22.0f, 38.0f};
-        flake->transform()->SetLocalEulerAngles({0.0f, 0.0f, 37.0f * static_cast<float>(i)});
-        flake->gameObject()->AddComponent<game::RotateObject>()->speed = (i % 2 ? 1.0f : -1.0f) * (90.0f + 15.0f * static_cast<float>(i % 7));
-    }
-    return group;
-}
-
-game::EffectDiamond* Diamonds(Transform* box) {
-    GameObject* target = GameObject::Create("Diamonds", box);
-    ui::Place(target, MONEY_GEM, MONEY_GEM);
-    auto* effect = target->AddComponent<game::EffectDiamond>();
-    for (int i = 0; i < game::WinScreen::NUM_DIAMONDS; ++i) {
-        engine::Image* gem = ui::Diamond("Diamond" + std::to_string(i), target->transform(), vec2(0.5f), DIAMOND_SIZE);
-        auto* fly = gem->gameObject()->AddComponent<game::DiamondFly>();
-        fly->rTransform = gem->rectTransform();
-        fly->amountPos = DIAMOND_SCATTER_X;
-        fly->pointOriginY = DIAMOND_START_Y;
-        gem->gameObject()->SetActive(false);
-        effect->arrayDiamond.push_back(gem->gameObject());
-    }
-    return effect;
-}
+using Parts = WinPopupParts;
 
 void BuildWinPopup(game::UIManager& ui, Transform* root) {
     // The popups are modal: nothing under them takes the pointer, and a
@@ -120,11 +49,11 @@ void BuildWinPopup(game::UIManager& ui, Transform* root) {
     win->AddComponent<engine::Modal>();
     ui.winPopup = win;
     Panel("Shade", win->transform(), vec2(0.0f), vec2(1.0f), Palette::SHADE);
-    Transform* box = Box("Box", win->transform(), WinScreens::CLEAR_OF_AD, 0.95f);
+    Transform* box = Parts::Box("Box", win->transform(), WinScreens::CLEAR_OF_AD, 0.95f);
 
     engine::Text* level = Label("LblLevel", box, "LEVEL", 52, {0.0f, 0.9f}, {1.0f, 0.97f}, Palette::DIM_TEXT);
     level->gameObject()->AddComponent<game::LblLevel>()->lblLevel = level;
-    Rays(box, {0.5f, 0.83f}, 900.0f);
+    Parts::Rays(box, {0.5f, 0.83f}, 900.0f);
     Label("Title", box, "VICTORY!", 110, {0.0f, 0.77f}, {1.0f, 0.89f}, Palette::KEY_GOLD);
 
     Panel("MoneyBack", box, {0.15f, 0.64f}, {0.85f, 0.74f}, Palette::SHADE);
@@ -146,21 +75,21 @@ void BuildWinPopup(game::UIManager& ui, Transform* root) {
     ui.slideBonus = ui::Bar("SlideBonus", box, {0.36f, 0.35f}, {0.9f, 0.4f}, Palette::KEY_GOLD);
     ui.percentText = Label("PercentText", box, "0%", 48, {0.36f, 0.41f}, {0.9f, 0.47f});
 
-    const AmountButton video = WithAmount("ButtonVideoReward", box, "WATCH AD", {0.1f, 0.17f}, {0.9f, 0.27f},
+    const Parts::AmountButton video = Parts::WithAmount("ButtonVideoReward", box, "WATCH AD", {0.1f, 0.17f}, {0.9f, 0.27f},
                                           Palette::VIDEO_PURPLE);
     ui.rewardButton = video.button;
     ui.moneyWatchReward = video.amount;
     video.button->onClick.AddListener([&ui] { ui.OnClickVideoReward(); });
     video.button->gameObject()->SetActive(false);
 
-    const AmountButton claim = WithAmount("ButtonRewardClaim", box, "CLAIM", {0.1f, 0.04f}, {0.9f, 0.15f},
+    const Parts::AmountButton claim = Parts::WithAmount("ButtonRewardClaim", box, "CLAIM", {0.1f, 0.04f}, {0.9f, 0.15f},
                                           Palette::GO_GREEN);
     ui.buttonRewardClaim = claim.button;
     ui.moneyRewardClaim = claim.amount;
     claim.button->onClick.AddListener([&ui] { ui.OnClickNextLevel(); });
 
-    ui.effectDiamon = Diamonds(box);
-    ui.conffeti = Confetti(win->transform());
+    ui.effectDiamon = Parts::Diamonds(box, MONEY_GEM, DIAMOND_START_Y);
+    ui.conffeti = Parts::Confetti(win->transform());
 }
 
 void BuildGachaPanel(game::UIManager& ui, Transform* root) {
@@ -168,9 +97,9 @@ void BuildGachaPanel(game::UIManager& ui, Transform* root) {
     gacha->AddComponent<engine::Modal>();
     ui.gachaPanel = gacha;
     Panel("Shade", gacha->transform(), vec2(0.0f), vec2(1.0f), Palette::SHADE);
-    Transform* box = Box("Box", gacha->transform(), WinScreens::CLEAR_OF_AD, 0.9f);
+    Transform* box = Parts::Box("Box", gacha->transform(), WinScreens::CLEAR_OF_AD, 0.9f);
     Label("Title", box, "BONUS ITEM!", 96, {0.0f, 0.84f}, {1.0f, 0.96f}, Palette::KEY_GOLD);
-    Rays(box, {0.5f, 0.58f}, 1000.0f);
+    Parts::Rays(box, {0.5f, 0.58f}, 1000.0f);
     engine::Image* icon = Panel("IconGacha", box, {0.5f, 0.58f}, {0.5f, 0.58f}, glm::vec4(1.0f));
     icon->rectTransform()->sizeDelta = vec2(380.0f);
     ui.iconGacha = icon;
@@ -201,7 +130,7 @@ void BuildRatingPopup(Transform* root) {
     GameObject* prompt = ui::Group("RatingPopup", rate->transform(), false);
     prompt->AddComponent<engine::Modal>();
     rating->root = prompt;
-    Transform* box = Box("Box", prompt->transform(), 0.5f, 0.78f);
+    Transform* box = Parts::Box("Box", prompt->transform(), 0.5f, 0.78f);
 
     engine::Image* ask = Panel("RateMe", box, {0.0f, 0.62f}, {1.0f, 0.98f}, glm::vec4(0.0f));
     Label("Text", ask->transform(), "ENJOYING STOWAWAY?", 60, {0.0f, 0.5f}, {1.0f, 1.0f});
