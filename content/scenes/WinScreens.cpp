@@ -46,7 +46,7 @@ void BuildWinPopup(game::UIManager& ui, Transform* root) {
     // The popups are modal: nothing under them takes the pointer, and a
     // running level stands still while one is open.
     GameObject* win = ui::Group("WinPopup", root, false);
-    win->AddComponent<engine::Modal>();
+    auto* modal = win->AddComponent<engine::Modal>();
     ui.winPopup = win;
     Panel("Shade", win->transform(), vec2(0.0f), vec2(1.0f), Palette::SHADE);
     Transform* box = Parts::Box("Box", win->transform(), WinScreens::CLEAR_OF_AD, 0.95f);
@@ -87,6 +87,7 @@ void BuildWinPopup(game::UIManager& ui, Transform* root) {
     ui.buttonRewardClaim = claim.button;
     ui.moneyRewardClaim = claim.amount;
     claim.button->onClick.AddListener([&ui] { ui.OnClickNextLevel(); });
+    modal->firstSelected = claim.button;
 
     ui.effectDiamon = Parts::Diamonds(box, MONEY_GEM, DIAMOND_START_Y);
     ui.conffeti = Parts::Confetti(win->transform());
@@ -94,7 +95,7 @@ void BuildWinPopup(game::UIManager& ui, Transform* root) {
 
 void BuildGachaPanel(game::UIManager& ui, Transform* root) {
     GameObject* gacha = ui::Group("GachaPanel", root, false);
-    gacha->AddComponent<engine::Modal>();
+    auto* modal = gacha->AddComponent<engine::Modal>();
     ui.gachaPanel = gacha;
     Panel("Shade", gacha->transform(), vec2(0.0f), vec2(1.0f), Palette::SHADE);
     Transform* box = Parts::Box("Box", gacha->transform(), WinScreens::CLEAR_OF_AD, 0.9f);
@@ -113,6 +114,7 @@ void BuildGachaPanel(game::UIManager& ui, Transform* root) {
         gacha->SetActive(false);
     });
     claim->gameObject()->SetActive(false);
+    modal->firstSelected = claim;
     // The offer first, then the button that takes it.
     gacha->AddComponent<ui::RevealLater>()->target = claim->gameObject();
 
@@ -122,13 +124,14 @@ void BuildGachaPanel(game::UIManager& ui, Transform* root) {
         gacha->SetActive(false);
         if (ui.winPopup) ui.winPopup->SetActive(true);
     });
+    modal->cancel = decline;
 }
 
 void BuildRatingPopup(Transform* root) {
     GameObject* rate = ui::Group("Rate", root, true);
     auto* rating = rate->AddComponent<game::RatingPopup>();
     GameObject* prompt = ui::Group("RatingPopup", rate->transform(), false);
-    prompt->AddComponent<engine::Modal>();
+    auto* modal = prompt->AddComponent<engine::Modal>();
     rating->root = prompt;
     Transform* box = Parts::Box("Box", prompt->transform(), 0.5f, 0.78f);
 
@@ -159,6 +162,9 @@ void BuildRatingPopup(Transform* root) {
     engine::Button* later =
         ui::TextButton("ButtonLater", box, "LATER", {0.35f, 0.05f}, {0.65f, 0.24f}, Palette::QUIET_GREY);
     later->onClick.AddListener([rating] { rating->HidePopup(); });
+    // A press without a thought leaves the rating for later.
+    modal->firstSelected = later;
+    modal->cancel = later;
 }
 
 }  // namespace
