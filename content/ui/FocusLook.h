@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/ui/FocusNavigator.h"
+#include "engine/ui/FocusLook.h"
 
 namespace content::ui {
 

@@ -4,20 +4,13 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Ref.h"
+#include "engine/ui/FocusLook.h"
 
 namespace engine {
 
 class Canvas;
 class Modal;
 class Selectable;
-
-// How the focus shows: a frame round the focused widget, in the units of
-// its canvas, so it keeps its weight on every screen.
-struct FocusLook {
-    glm::vec4 colour{1.0f, 1.0f, 1.0f, 1.0f};
-    float width = 8.0f;    // the frame's thickness
-    float padding = 6.0f;  // between the widget's edge and the frame
-};
 
 // Keyboard and gamepad focus, over the widgets the pointer could reach: the
 // interactable, navigable Selectables of the topmost open Modal or, with
