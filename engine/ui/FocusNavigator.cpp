@@ -109,24 +109,23 @@ void FocusNavigator::Update(Modal* top, const std::vector<Canvas*>& drawOrder) {
         !moved && named && current != named && Eligible(*named, top))
         FocusOn(named);
 
+    const glm::vec2 direction = Pushed();
+    const bool submit = AnyDown({Key::Enter, Key::Space, Key::GamepadA});
     if (top && Input::GetBackDown())
         if (Selectable* back = top->cancel.Get(); back && Eligible(*back, top)) {
             UseAll({Key::Escape, Key::GamepadB});
             Click(*back);
             return;
         }
-
-    const glm::vec2 direction = Pushed();
-    const bool submit = AnyDown({Key::Enter, Key::Space, Key::GamepadA});
     if (direction == glm::vec2(0.0f) && !submit) {
         // Keys in use: the popup that just opened shows where they start.
         if (visible && lost) FocusOn(Default(top, Candidates(top, drawOrder)));
         return;
     }
     if (!visible || !current) {
-        // The first key shows the focus; only the next one acts.
+        // The first key shows the focus, in view; only the next one acts.
         visible = true;
-        if (!current) FocusOn(Default(top, Candidates(top, drawOrder)));
+        FocusOn(current ? current.Get() : Default(top, Candidates(top, drawOrder)));
         return;
     }
     if (direction != glm::vec2(0.0f)) {
@@ -148,7 +147,8 @@ void FocusNavigator::Clicked(Selectable& widget) {
 
 void FocusNavigator::FocusOn(Selectable* widget) {
     current = widget;
-    if (!widget) return;
+    // A list the pointer is using stays where the pointer put it.
+    if (!widget || !visible) return;
     const RectTransform* rt = widget->GetComponent<RectTransform>();
     for (Transform* t = widget->transform()->Parent(); t && rt; t = t->Parent())
         if (auto* list = t->gameObject()->GetComponent<ScrollRect>(); list && list->isActiveAndEnabled())

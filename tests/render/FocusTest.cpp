@@ -367,6 +367,17 @@ TEST_F(FocusTest, FocusMovedToAClippedCellScrollsItIntoView) {
     EXPECT_EQ(Focused(), "Cell1");
     EXPECT_NEAR(list->offset(), 0.0f, 0.5f);
     EXPECT_TRUE(inView("Cell1"));
+
+    // The wheel takes the list away from the focus and hides it; the next
+    // key brings both back.
+    script.Scroll(RectTransform::Of(v)->ScreenCenter(), -3.0f);
+    world.RunFrames(120);
+    EXPECT_FALSE(ui->focus.shown());
+    ASSERT_FALSE(inView("Cell1"));
+    Press(Key::Up);
+    EXPECT_TRUE(ui->focus.shown());
+    EXPECT_EQ(Focused(), "Cell1");
+    EXPECT_TRUE(inView("Cell1"));
 }
 
 }  // namespace
