@@ -22,9 +22,12 @@ class Selectable;
 // first widget in drawing order. Moved into a ScrollRect, the focus scrolls
 // its widget into view. The frame shows only while the keys are in use: a
 // press or wheel of the pointer hides it, and the next key shows it again
-// without moving it. Keys are seen only as presses, never taken from the
-// play: the joysticks read them as before, and give no direction under a
-// popup anyway. The UiSystem runs it after the pointer and paints its frame.
+// without moving it. The arrows stay the play's too: the joysticks read
+// them as before (and give no direction under a popup), so a screen whose
+// play walks by them keeps its running HUD's widgets out of the focus
+// (Selectable::navigable). A press the focus acted on (Enter, Space, A, or
+// Escape and B on a cancel) is used up for the rest of the frame. The
+// UiSystem runs it after the pointer and paints its frame.
 class FocusNavigator {
 public:
     FocusLook look;
@@ -53,7 +56,7 @@ private:
     Ref<Modal> scope;
     bool hadScope = false;
     bool visible = false;
-    bool moved = false;          // the player chose where the focus is, in this scope
+    bool moved = false;         // the player chose where the focus is, in this scope
     glm::vec2 stickPush{0.0f};  // the stick's last direction, until it comes back to the middle
 };
 
