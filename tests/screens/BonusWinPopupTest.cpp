@@ -62,7 +62,7 @@ protected:
     }
 };
 
-TEST_F(BonusWinPopupTest, TheClaimSendsSixDiamondsWithAFifthEachOfTheFruitMoney) {
+TEST_F(BonusWinPopupTest, TheClaimSendsSixDiamondsEachCarryingASixthOfTheFruitMoney) {
     Win();
     EXPECT_EQ(ui->numFruit->text, std::to_string(FRUIT));
     EXPECT_EQ(ui->curentMoney->text, "100");
