@@ -11,6 +11,7 @@
 #include "content/scenes/RenderTestScene.h"
 #include "content/scenes/Scenes.h"
 #include "content/sounds/GameSounds.h"
+#include "content/ui/FocusLook.h"
 #include "content/ui/SaveNotice.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/AnimationSystem.h"
@@ -107,6 +108,7 @@ int Game::Run() {
     auto& input = world.AddSystem<engine::InputSystem>();
     if (events) input.AddSource(events.get());
     auto& ui = world.AddSystem<engine::UiSystem>();
+    ui.focus.look = content::ui::FocusLook();
     world.AddSystem<content::ui::SaveNotice>();
     ui.draw = window != nullptr;
     ui.showSafeArea = options.safeArea;

@@ -124,7 +124,7 @@ void AdOverlay::Update() {
     }
     if (playing) {
         ShowVideo(ads->VideoTime());
-        if (engine::Input::GetKeyDown(engine::Key::Escape)) ads->CloseVideo();
+        if (engine::Input::GetBackDown()) ads->CloseVideo();
     }
     const bool mrecShown = ads->MRecShown();
     if (mrec && mrec->activeSelf() != mrecShown) mrec->SetActive(mrecShown);

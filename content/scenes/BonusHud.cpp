@@ -1,5 +1,9 @@
 #include "content/scenes/BonusHud.h"
 
+#include "content/scenes/WinPopupParts.h"
+#include "content/ui/Celebration.h"
+#include "content/ui/Diamond.h"
+#include "content/ui/FlyingDiamonds.h"
 #include "content/ui/Label.h"
 #include "content/ui/Layout.h"
 #include "content/ui/OverlayCanvas.h"
@@ -10,8 +14,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Modal.h"
 #include "engine/ui/Text.h"
 #include "game/screens/CanvasControl.h"
+#include "game/screens/EffectDiamond.h"
+#include "game/screens/LblLevel.h"
 #include "game/screens/StartGameButton.h"
 #include "game/screens/UIManagerBonus.h"
 
@@ -27,29 +34,51 @@ using ui::Palette;
 using ui::Panel;
 using ui::TextButton;
 
+// Where the money counter's gem sits in the box: the diamonds' destination.
+// They start about where the claim button is.
+constexpr vec2 MONEY_GEM{0.3f, 0.49f};
+constexpr float DIAMOND_START_Y = -420.0f;
+
 void BuildWinPopup(game::UIManagerBonus* ui, Transform* root) {
+    using Parts = WinPopupParts;
+    // Modal, as the hunt's: nothing under it takes the pointer.
     GameObject* win = Group("WinPopup", root, false);
+    auto* modal = win->AddComponent<engine::Modal>();
     ui->winPopup = win;
     Panel("Shade", win->transform(), vec2(0.0f), vec2(1.0f), Palette::SHADE);
-    Transform* box = Panel("Box", win->transform(), {0.08f, 0.3f}, {0.92f, 0.7f}, Palette::PANEL)->transform();
-    Label("Title", box, "TIME'S UP!", 100, {0.0f, 0.8f}, {1.0f, 0.96f}, Palette::KEY_GOLD);
-    Label("FruitCaption", box, "FRUIT", 44, {0.05f, 0.68f}, {0.5f, 0.77f});
-    ui->numFruit = Label("NumFruit", box, "0", 72, {0.05f, 0.55f}, {0.5f, 0.68f});
-    Label("MoneyCaption", box, "MONEY", 44, {0.5f, 0.68f}, {0.95f, 0.77f});
-    ui->curentMoney = Label("CurentMoney", box, "0", 72, {0.5f, 0.55f}, {0.95f, 0.68f});
-    ui->moneyRewardClaim = Label("MoneyRewardClaim", box, "+0", 56, {0.0f, 0.42f}, {1.0f, 0.53f}, Palette::KEY_GOLD);
+    Transform* box = Parts::Box("Box", win->transform(), 0.28f, 0.86f);
 
-    engine::Button* claim = TextButton("ButtonRewardClaim", box, "CLAIM", {0.06f, 0.07f}, {0.48f, 0.34f}, Palette::GO_GREEN);
-    ui->buttonRewardClaim = claim;
-    claim->onClick.AddListener([ui] { ui->OnClickNextLevel(); });
-    engine::Button* video =
-        TextButton("ButtonRewardVideo", box, "VIDEO", {0.52f, 0.07f}, {0.94f, 0.34f}, Palette::BROOM_BLUE);
-    // The caption sits high on the face to leave room for the multiplier.
-    if (engine::Text* caption = video->GetComponentInChildren<engine::Text>())
-        ui::Place(caption->gameObject(), {0.0f, 0.45f}, {1.0f, 0.95f});
-    Label("MoneyWatchReward", video->transform(), "MONEY X3", 40, {0.0f, 0.08f}, {1.0f, 0.45f}, Palette::KEY_GOLD);
-    ui->rewardButton = video;
-    video->onClick.AddListener([ui] { ui->OnClickVideoReward(); });
+    engine::Text* level = Label("LblLevel", box, "LEVEL", 52, {0.0f, 0.9f}, {1.0f, 0.97f}, Palette::DIM_TEXT);
+    level->gameObject()->AddComponent<game::LblLevel>()->lblLevel = level;
+    ui::Rays(box, {0.5f, 0.8f}, 900.0f);
+    Label("Title", box, "TIME'S UP!", 100, {0.0f, 0.74f}, {1.0f, 0.88f}, Palette::KEY_GOLD);
+
+    Panel("FruitBack", box, {0.15f, 0.58f}, {0.85f, 0.68f}, Palette::SHADE);
+    Label("FruitCaption", box, "FRUIT", 56, {0.18f, 0.58f}, {0.45f, 0.68f}, Palette::DIM_TEXT);
+    ui->numFruit = Label("NumFruit", box, "0", 80, {0.45f, 0.58f}, {0.82f, 0.68f});
+    Panel("MoneyBack", box, {0.15f, 0.44f}, {0.85f, 0.54f}, Palette::SHADE);
+    ui::Diamond("MoneyGem", box, MONEY_GEM, 90.0f);
+    ui->curentMoney = Label("CurentMoney", box, "0", 80, {0.36f, 0.44f}, {0.8f, 0.54f});
+    // The plain amount; the popup shows the claim button's instead.
+    GameObject* plain = Group("MoneyReward", box, true);
+    ui->moneyReward = Label("Amount", plain->transform(), "+0", 56, {0.3f, 0.38f}, {0.7f, 0.44f}, Palette::KEY_GOLD);
+
+    const Parts::AmountButton video =
+        Parts::WithAmount("ButtonVideoReward", box, "WATCH AD", {0.1f, 0.2f}, {0.9f, 0.32f}, Palette::VIDEO_PURPLE);
+    ui->rewardButton = video.button;
+    ui->moneyWatchReward = video.amount;
+    video.button->onClick.AddListener([ui] { ui->OnClickVideoReward(); });
+    video.button->gameObject()->SetActive(false);
+
+    const Parts::AmountButton claim =
+        Parts::WithAmount("ButtonRewardClaim", box, "CLAIM", {0.1f, 0.05f}, {0.9f, 0.17f}, Palette::GO_GREEN);
+    ui->buttonRewardClaim = claim.button;
+    ui->moneyRewardClaim = claim.amount;
+    claim.button->onClick.AddListener([ui] { ui->OnClickNextLevel(); });
+    modal->firstSelected = claim.button;
+
+    ui->effectDiamon = ui::FlyingDiamonds(box, MONEY_GEM, DIAMOND_START_Y, Parts::DIAMOND_SCATTER_X);
+    ui->conffeti = ui::Confetti("Conffeti", win->transform());
 }
 
 }  // namespace
@@ -59,7 +88,8 @@ game::UIManagerBonus* BonusHud::BuildScreen() {
     Transform* root = canvas->transform();
     auto* ui = canvas->gameObject()->AddComponent<game::UIManagerBonus>();
 
-    Label("TxtLevel", root, "LEVEL BONUS", 60, {0.25f, 0.945f}, {0.75f, 0.985f});
+    engine::Text* level = Label("TxtLevel", root, "LEVEL", 60, {0.25f, 0.945f}, {0.75f, 0.985f});
+    level->gameObject()->AddComponent<game::LblLevel>()->lblLevel = level;
 
     GameObject* inGame = Group("InGameUI", root, false);
     ui->inGameUI = inGame;

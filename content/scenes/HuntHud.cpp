@@ -100,12 +100,13 @@ void Tappable(GameObject* button, std::string_view tag, vec2 size) {
 // 30 on when levels were skipped) sit apart.
 GameObject* Notice(const std::string& name, Transform* root, const std::string& text, float bottom = 0.4f) {
     GameObject* notice = Group(name, root, false);
-    notice->AddComponent<engine::Modal>();
+    auto* modal = notice->AddComponent<engine::Modal>();
     Transform* box =
         ui::Card("Box", notice->transform(), {0.1f, bottom}, {0.9f, bottom + 0.2f}, Palette::PANEL)->transform();
     Label("Text", box, text, 44, {0.05f, 0.45f}, {0.95f, 0.9f});
     engine::Button* ok = TextButton("ButtonOk", box, "OK", {0.35f, 0.1f}, {0.65f, 0.38f}, Palette::BROOM_BLUE);
     ok->onClick.AddListener([notice] { notice->SetActive(false); });
+    modal->cancel = ok;
     return notice;
 }
 

@@ -6,7 +6,7 @@
 
 #include "content/models/CrewFigure.h"
 #include "content/models/ModelKit.h"
-#include "content/scenes/WinScreens.h"
+#include "content/scenes/WinPopupParts.h"
 #include "content/ui/Label.h"
 #include "content/ui/Layout.h"
 #include "content/ui/OverlayCanvas.h"
@@ -94,7 +94,7 @@ void RetryControls(Transform* root, game::FlyEject* fly) {
 
     GameObject* reward = ui::Group("GroupRetryReward", root, false);
     engine::Image* panel = ui::Card("Box", reward->transform(), {0.06f, 0.48f}, {0.94f, 0.63f}, Palette::PANEL);
-    ui::CentreWidth(panel->rectTransform(), WinScreens::BOX_WIDTH);
+    ui::CentreWidth(panel->rectTransform(), WinPopupParts::BOX_WIDTH);
     Transform* box = panel->transform();
     Label("Offer", box, "STUCK? TRY IT IN THE DARK", 52, {0.0f, 0.72f}, {1.0f, 0.94f}, Palette::KEY_GOLD);
     Label("Detail", box, "THE LIGHTS STAY OFF ALL LEVEL", 36, {0.0f, 0.54f}, {1.0f, 0.7f},

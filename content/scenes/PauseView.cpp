@@ -37,11 +37,13 @@ game::PauseScreen* PauseView::Build(bool retry) {
     engine::Button* button =
         ui::TextButton("ButtonPause", canvas->transform(), "II", {0.86f, 0.945f}, {0.97f, 0.99f}, Palette::PANEL);
     button->onClick.AddListener([pause] { pause->Pause(); });
+    // Escape and start pause; the keys that walk the player never land here.
+    button->navigable = false;
     button->gameObject()->SetActive(false);
     pause->buttonPause = button->gameObject();
 
     GameObject* root = ui::Group("PauseScreen", canvas->transform(), false);
-    root->AddComponent<engine::Modal>();
+    auto* modal = root->AddComponent<engine::Modal>();
     pause->root = root;
     ui::Panel("Shade", root->transform(), vec2(0.0f), vec2(1.0f), Palette::SHADE);
     Transform* box = ui::Card("Box", root->transform(), {0.1f, 0.28f}, {0.9f, 0.7f}, Palette::PANEL)->transform();
@@ -50,6 +52,7 @@ game::PauseScreen* PauseView::Build(bool retry) {
     engine::Button* resume =
         ui::TextButton("ButtonResume", box, "RESUME", {0.15f, 0.6f}, {0.85f, 0.76f}, Palette::GO_GREEN);
     resume->onClick.AddListener([pause] { pause->Resume(); });
+    modal->cancel = resume;
 
     if (retry) {
         engine::Button* again =

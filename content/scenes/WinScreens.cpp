@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/scenes/WinPopupParts.h"
 #include "content/textures/StarTexture.h"
 #include "content/ui/Bar.h"
 #include "content/ui/Celebration.h"
@@ -40,38 +41,17 @@ using ui::Panel;
 // destination. They start about where the claim button is.
 constexpr vec2 MONEY_GEM{0.3f, 0.69f};
 constexpr float DIAMOND_START_Y = -640.0f;
-constexpr float DIAMOND_SCATTER_X = 250.0f;
 
-// A box BOX_WIDTH wide, centred, between two heights of its parent.
-Transform* Box(const std::string& name, Transform* parent, float yMin, float yMax) {
-    engine::Image* box = ui::Card(name, parent, {0.0f, yMin}, {1.0f, yMax}, Palette::PANEL);
-    ui::CentreWidth(box->rectTransform(), WinScreens::BOX_WIDTH);
-    return box->transform();
-}
-
-// A button with a caption on its left and an amount on its right.
-struct AmountButton {
-    engine::Button* button;
-    engine::Text* amount;
-};
-AmountButton WithAmount(const std::string& name, Transform* parent, const std::string& caption, vec2 low, vec2 high,
-                        const glm::vec4& colour) {
-    engine::Image* face = ui::Card(name, parent, low, high, colour);
-    face->raycastTarget = true;
-    Label("Label", face->transform(), caption, 56, {0.04f, 0.0f}, {0.5f, 1.0f});
-    ui::Diamond("Gem", face->transform(), {0.56f, 0.5f}, 56.0f);
-    engine::Text* amount = Label("Amount", face->transform(), "+0", 60, {0.6f, 0.0f}, {0.96f, 1.0f}, Palette::KEY_GOLD);
-    return {face->gameObject()->AddComponent<engine::Button>(), amount};
-}
+using Parts = WinPopupParts;
 
 void BuildWinPopup(game::UIManager& ui, Transform* root) {
     // The popups are modal: nothing under them takes the pointer, and a
     // running level stands still while one is open.
     GameObject* win = ui::Group("WinPopup", root, false);
-    win->AddComponent<engine::Modal>();
+    auto* modal = win->AddComponent<engine::Modal>();
     ui.winPopup = win;
     Panel("Shade", win->transform(), vec2(0.0f), vec2(1.0f), Palette::SHADE);
-    Transform* box = Box("Box", win->transform(), WinScreens::CLEAR_OF_AD, 0.95f);
+    Transform* box = Parts::Box("Box", win->transform(), WinScreens::CLEAR_OF_AD, 0.95f);
 
     engine::Text* level = Label("LblLevel", box, "LEVEL", 52, {0.0f, 0.9f}, {1.0f, 0.97f}, Palette::DIM_TEXT);
     level->gameObject()->AddComponent<game::LblLevel>()->lblLevel = level;
@@ -97,29 +77,30 @@ void BuildWinPopup(game::UIManager& ui, Transform* root) {
     ui.slideBonus = ui::Bar("SlideBonus", box, {0.36f, 0.35f}, {0.9f, 0.4f}, Palette::KEY_GOLD);
     ui.percentText = Label("PercentText", box, "0%", 48, {0.36f, 0.41f}, {0.9f, 0.47f});
 
-    const AmountButton video = WithAmount("ButtonVideoReward", box, "WATCH AD", {0.1f, 0.17f}, {0.9f, 0.27f},
+    const Parts::AmountButton video = Parts::WithAmount("ButtonVideoReward", box, "WATCH AD", {0.1f, 0.17f}, {0.9f, 0.27f},
                                           Palette::VIDEO_PURPLE);
     ui.rewardButton = video.button;
     ui.moneyWatchReward = video.amount;
     video.button->onClick.AddListener([&ui] { ui.OnClickVideoReward(); });
     video.button->gameObject()->SetActive(false);
 
-    const AmountButton claim = WithAmount("ButtonRewardClaim", box, "CLAIM", {0.1f, 0.04f}, {0.9f, 0.15f},
+    const Parts::AmountButton claim = Parts::WithAmount("ButtonRewardClaim", box, "CLAIM", {0.1f, 0.04f}, {0.9f, 0.15f},
                                           Palette::GO_GREEN);
     ui.buttonRewardClaim = claim.button;
     ui.moneyRewardClaim = claim.amount;
     claim.button->onClick.AddListener([&ui] { ui.OnClickNextLevel(); });
+    modal->firstSelected = claim.button;
 
-    ui.effectDiamon = ui::FlyingDiamonds(box, MONEY_GEM, DIAMOND_START_Y, DIAMOND_SCATTER_X);
+    ui.effectDiamon = ui::FlyingDiamonds(box, MONEY_GEM, DIAMOND_START_Y, Parts::DIAMOND_SCATTER_X);
     ui.conffeti = ui::Confetti("Conffeti", win->transform());
 }
 
 void BuildGachaPanel(game::UIManager& ui, Transform* root) {
     GameObject* gacha = ui::Group("GachaPanel", root, false);
-    gacha->AddComponent<engine::Modal>();
+    auto* modal = gacha->AddComponent<engine::Modal>();
     ui.gachaPanel = gacha;
     Panel("Shade", gacha->transform(), vec2(0.0f), vec2(1.0f), Palette::SHADE);
-    Transform* box = Box("Box", gacha->transform(), WinScreens::CLEAR_OF_AD, 0.9f);
+    Transform* box = Parts::Box("Box", gacha->transform(), WinScreens::CLEAR_OF_AD, 0.9f);
     Label("Title", box, "BONUS ITEM!", 96, {0.0f, 0.84f}, {1.0f, 0.96f}, Palette::KEY_GOLD);
     ui::Rays(box, {0.5f, 0.58f}, 1000.0f);
     engine::Image* icon = Panel("IconGacha", box, {0.5f, 0.58f}, {0.5f, 0.58f}, glm::vec4(1.0f));
@@ -135,6 +116,7 @@ void BuildGachaPanel(game::UIManager& ui, Transform* root) {
         gacha->SetActive(false);
     });
     claim->gameObject()->SetActive(false);
+    modal->firstSelected = claim;
     // The offer first, then the button that takes it.
     gacha->AddComponent<ui::RevealLater>()->target = claim->gameObject();
 
@@ -144,15 +126,16 @@ void BuildGachaPanel(game::UIManager& ui, Transform* root) {
         gacha->SetActive(false);
         if (ui.winPopup) ui.winPopup->SetActive(true);
     });
+    modal->cancel = decline;
 }
 
 void BuildRatingPopup(Transform* root) {
     GameObject* rate = ui::Group("Rate", root, true);
     auto* rating = rate->AddComponent<game::RatingPopup>();
     GameObject* prompt = ui::Group("RatingPopup", rate->transform(), false);
-    prompt->AddComponent<engine::Modal>();
+    auto* modal = prompt->AddComponent<engine::Modal>();
     rating->root = prompt;
-    Transform* box = Box("Box", prompt->transform(), 0.5f, 0.78f);
+    Transform* box = Parts::Box("Box", prompt->transform(), 0.5f, 0.78f);
 
     engine::Image* ask = Panel("RateMe", box, {0.0f, 0.62f}, {1.0f, 0.98f}, glm::vec4(0.0f));
     Label("Text", ask->transform(), "ENJOYING STOWAWAY?", 60, {0.0f, 0.5f}, {1.0f, 1.0f});
@@ -181,6 +164,9 @@ void BuildRatingPopup(Transform* root) {
     engine::Button* later =
         ui::TextButton("ButtonLater", box, "LATER", {0.35f, 0.05f}, {0.65f, 0.24f}, Palette::QUIET_GREY);
     later->onClick.AddListener([rating] { rating->HidePopup(); });
+    // A press without a thought leaves the rating for later.
+    modal->firstSelected = later;
+    modal->cancel = later;
 }
 
 }  // namespace

@@ -16,9 +16,6 @@ namespace content {
 // ("Rate", whose first child the level manager opens).
 class WinScreens {
 public:
-    // The width of a popup's box in canvas units: the layout's portrait width
-    // less a margin, so a landscape window shows a box, not a band.
-    static constexpr float BOX_WIDTH = 960.0f;
     // Popups keep above this fraction of the screen's height, clear of the
     // medium-rectangle ad at the bottom centre.
     static constexpr float CLEAR_OF_AD = 0.37f;

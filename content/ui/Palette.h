@@ -56,6 +56,7 @@ struct Palette {
     static constexpr glm::vec4 VIDEO_PURPLE{0.55f, 0.3f, 0.9f, 1.0f};  // a button that plays a video
     static constexpr glm::vec4 RAYS{1.0f, 0.85f, 0.3f, 0.12f};         // behind a prize
     static constexpr glm::vec4 STAR_OFF{0.3f, 0.32f, 0.42f, 1.0f};
+    static constexpr glm::vec4 FOCUS{1.0f, 0.78f, 0.1f, 1.0f};  // round what the keys and the gamepad would press
 
     // The drawn ads: a night backdrop and a solid card in a lit frame.
     static constexpr glm::vec4 AD_NIGHT{0.03f, 0.04f, 0.09f, 1.0f};

@@ -6,9 +6,10 @@
 
 namespace engine {
 
-// Keyboard keys, and the gamepad's start button, which games read like a key.
+// Keyboard keys, and the gamepad's buttons, which games read like keys.
 enum class Key {
-    Left, Right, Up, Down, W, A, S, D, Space, Enter, Escape, F1, GamepadStart, Count
+    Left, Right, Up, Down, W, A, S, D, Space, Enter, Escape, F1,
+    GamepadStart, GamepadA, GamepadB, GamepadUp, GamepadDown, GamepadLeft, GamepadRight, Count
 };
 
 struct Touch {
@@ -31,6 +32,9 @@ public:
     static float MouseScrollDelta() { return scroll; }
     static bool GetKey(Key k) { return keys[static_cast<size_t>(k)]; }
     static bool GetKeyDown(Key k) { return keysDown[static_cast<size_t>(k)]; }
+    // Back, on a screen that has a way back: Escape (the system's back
+    // button too) or the gamepad's B.
+    static bool GetBackDown() { return GetKeyDown(Key::Escape) || GetKeyDown(Key::GamepadB); }
     // Gamepad left stick, each axis -1..1 after its dead zone.
     static glm::vec2 GamepadStick() { return stick; }
     static const std::vector<Touch>& Touches() { return touches; }
@@ -45,6 +49,8 @@ public:
     static void PointerRelease(glm::vec2 position);
     static void PointerScroll(float notches) { scroll += notches; }
     static void SetKey(Key k, bool down);
+    // The interface acted on this press: nothing later in the frame acts on it again.
+    static void UseKeyDown(Key k) { keysDown[static_cast<size_t>(k)] = false; }
     static void SetGamepadStick(glm::vec2 value) { stick = value; }
     static void SetFocus(bool value) { focused = value; }
     static void Reset();

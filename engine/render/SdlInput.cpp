@@ -29,6 +29,19 @@ std::optional<Key> KeyFor(SDL_Scancode code) {
     }
 }
 
+std::optional<Key> ButtonFor(SDL_GameControllerButton button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_START: return Key::GamepadStart;
+        case SDL_CONTROLLER_BUTTON_A: return Key::GamepadA;
+        case SDL_CONTROLLER_BUTTON_B: return Key::GamepadB;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return Key::GamepadUp;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return Key::GamepadDown;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return Key::GamepadLeft;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return Key::GamepadRight;
+        default: return std::nullopt;
+    }
+}
+
 // Radial dead zone, rescaled so the stick still reaches full length.
 glm::vec2 DeadZone(glm::vec2 v) {
     const float length = glm::length(v);
@@ -105,8 +118,8 @@ void SdlInput::Poll() {
                 break;
             case SDL_CONTROLLERBUTTONDOWN:
             case SDL_CONTROLLERBUTTONUP:
-                if (e.cbutton.button == SDL_CONTROLLER_BUTTON_START)
-                    Input::SetKey(Key::GamepadStart, e.type == SDL_CONTROLLERBUTTONDOWN);
+                if (const auto key = ButtonFor(static_cast<SDL_GameControllerButton>(e.cbutton.button)))
+                    Input::SetKey(*key, e.type == SDL_CONTROLLERBUTTONDOWN);
                 break;
             case SDL_CONTROLLERDEVICEADDED:
                 if (!controller) OpenFirstController();

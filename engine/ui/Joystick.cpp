@@ -1,5 +1,7 @@
 #include "engine/ui/Joystick.h"
 
+#include <initializer_list>
+
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/render/ComponentRegistry.h"
@@ -14,11 +16,13 @@ glm::vec2 ClampLength(glm::vec2 v) {
 }
 
 glm::vec2 KeyDirection() {
-    const auto axis = [](Key plus, Key plusToo, Key minus, Key minusToo) {
-        return static_cast<float>(Input::GetKey(plus) || Input::GetKey(plusToo)) -
-               static_cast<float>(Input::GetKey(minus) || Input::GetKey(minusToo));
+    const auto held = [](std::initializer_list<Key> keys) {
+        for (Key k : keys)
+            if (Input::GetKey(k)) return 1.0f;
+        return 0.0f;
     };
-    const glm::vec2 v(axis(Key::Right, Key::D, Key::Left, Key::A), axis(Key::Up, Key::W, Key::Down, Key::S));
+    const glm::vec2 v(held({Key::Right, Key::D, Key::GamepadRight}) - held({Key::Left, Key::A, Key::GamepadLeft}),
+                      held({Key::Up, Key::W, Key::GamepadUp}) - held({Key::Down, Key::S, Key::GamepadDown}));
     return v == glm::vec2(0.0f) ? v : glm::normalize(v);
 }
 

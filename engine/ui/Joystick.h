@@ -11,7 +11,7 @@ namespace engine {
 // the ring there, the knob follows the finger up to `radius` away, and the
 // release hides both. Direction() is the knob's offset over the radius,
 // length 0 to 1, zero inside the dead zone. While no finger holds it, the
-// arrow keys or WASD, else the gamepad's left stick, give the direction.
+// arrow keys, WASD or the d-pad, else the gamepad's left stick, give the direction.
 // While a popup (Modal) is open it gives none.
 // The UiSystem tracks it right after the event system, before physics, so
 // the same frame's steps see the new direction.

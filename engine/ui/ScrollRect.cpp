@@ -38,6 +38,18 @@ void ScrollRect::Place(float value) {
     content->SetAnchoredPosition({p.x, clamped});
 }
 
+void ScrollRect::ScrollIntoView(const RectTransform& widget) {
+    const auto view = RectTransform::Of(gameObject())->ScreenCorners();
+    const auto cell = widget.ScreenCorners();
+    // Screen y grows upward; the offset grows as the list scrolls down.
+    const float above = cell[3].y - view[3].y;
+    const float below = view[0].y - cell[0].y;
+    if (above > 0.0f)
+        SetOffset(offset() - above / PixelsPerUnit());
+    else if (below > 0.0f)
+        SetOffset(offset() + std::min(below, -above) / PixelsPerUnit());
+}
+
 float ScrollRect::PixelsPerUnit() const {
     const RectTransform* rt = RectTransform::Of(gameObject());
     const auto k = rt->ScreenCorners();

@@ -27,6 +27,9 @@ public:
     float maxOffset() const;
     // Jumps to an offset (clamped) and stops any glide.
     void SetOffset(float value);
+    // Scrolls the least that shows the whole of a widget inside the list
+    // (or as much of it as the viewport holds, from its top).
+    void ScrollIntoView(const RectTransform& widget);
     float velocity() const { return speed; }
     bool dragging() const { return drag; }
 

@@ -18,6 +18,10 @@ public:
     glm::vec4 normalColor{1.0f};
     glm::vec4 pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
     glm::vec4 disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+    // Reached by the arrow keys, the d-pad and the stick (FocusNavigator).
+    // Off for a widget with a key of its own, which the keys that steer the
+    // play must never land on (the pause button: Escape is its key).
+    bool navigable = true;
 
     bool IsInteractable() const { return interactable && isActiveAndEnabled(); }
     bool isPressed() const { return pressed && pointerInside; }
@@ -30,6 +34,7 @@ protected:
 
 private:
     friend class UiSystem;
+    friend class FocusNavigator;
     void ApplyTint();
     Graphic* Target() const;
 

@@ -115,13 +115,13 @@ void UiSystem::Walk(GameObject& object, const UiPlacement& placement, const Clip
     }
 }
 
-const Modal* UiSystem::TopModal() const {
+Modal* UiSystem::TopModal() const {
     const std::vector<Modal*>& open = ComponentRegistry<Modal>::All();
     if (open.size() <= 1) return open.empty() ? nullptr : open.front();
     // Drawn last is on top: overlay canvases in drawing order, each depth first.
-    const Modal* top = nullptr;
+    Modal* top = nullptr;
     const std::function<void(GameObject&)> visit = [&](GameObject& o) {
-        if (const Modal* m = o.GetComponent<Modal>(); m && m->isActiveAndEnabled()) top = m;
+        if (Modal* m = o.GetComponent<Modal>(); m && m->isActiveAndEnabled()) top = m;
         for (Transform* child : o.transform()->Children())
             if (child->gameObject()->activeInHierarchy()) visit(*child->gameObject());
     };
@@ -163,6 +163,7 @@ void UiSystem::CancelPress() {
 void UiSystem::Input() {
     Gui::Clear();
     HandlePointer();
+    focus.Update(TopModal(), DrawOrder());
     // A copy: tracking may enable or disable joysticks.
     joysticks.assign(ComponentRegistry<Joystick>::All().begin(), ComponentRegistry<Joystick>::All().end());
     // A popup opening under a held stick takes it from the finger.
@@ -203,6 +204,7 @@ void UiSystem::HandlePointer() {
         pressed = nullptr;
         if (!click) return;
         if (AudioSystem* audio = AudioSystem::Current()) audio->PlayOneShot(clickSound);
+        focus.Clicked(*s);
         s->OnClick();
     }
 }
@@ -210,7 +212,10 @@ void UiSystem::HandlePointer() {
 void UiSystem::Render() {
     for (Selectable* s : ComponentRegistry<Selectable>::All()) s->ApplyTint();
     if (!draw) return;
-    for (Canvas* c : DrawOrder()) PaintCanvas(*c);
+    for (Canvas* c : DrawOrder()) {
+        PaintCanvas(*c);
+        focus.Paint(*c);
+    }
     PaintLabels();
     if (showSafeArea) PaintSafeArea();
 }

@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/System.h"
 #include "engine/render/Rect.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/UiPlacement.h"
 
 namespace engine {
@@ -29,12 +30,16 @@ class UiPainter;
 // first: a press and release on the same Selectable clicks it, and such a
 // press belongs to the interface, not to the world below (IsPointerOverUI).
 // While a Modal is open only the widgets inside the topmost one are found,
-// and every press belongs to the interface. Then it tracks the joysticks. In the Render() hook (add it before the
-// RenderSystem) it queues the canvases, the debug labels and the overlays.
+// and every press belongs to the interface. Then the keys and the gamepad
+// move the focus (FocusNavigator), and it tracks the joysticks. In the
+// Render() hook (add it before the RenderSystem) it queues the canvases with
+// the focus frame, the debug labels and the overlays.
 class UiSystem : public System {
 public:
     // Off for headless runs: events still work, nothing is queued for drawing.
     bool draw = true;
+    // The keyboard and gamepad focus; its look is the game's to set.
+    FocusNavigator focus;
     // The --safe-area overlay: draws the emulated notch and home indicator.
     bool showSafeArea = false;
 
@@ -70,7 +75,7 @@ private:
     static void Walk(GameObject& object, const UiPlacement& placement, const Clip& clip, const Visit& visit);
     static Selectable* HandlerOf(Graphic* graphic);
     // The open popup drawn last, or nullptr.
-    const Modal* TopModal() const;
+    Modal* TopModal() const;
     void HandlePointer();
     void PaintCanvas(Canvas& canvas) const;
     void PaintLabels() const;

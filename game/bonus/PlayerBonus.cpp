@@ -132,8 +132,8 @@ void PlayerBonus::Steer() {
         }
         oldPoint = newPoint;
     }
-    auto held = [](Key a, Key b) { return Input::GetKey(a) || Input::GetKey(b) ? 1.0f : 0.0f; };
-    float axis = held(Key::Right, Key::D) - held(Key::Left, Key::A);
+    auto held = [](Key a, Key b, Key c) { return Input::GetKey(a) || Input::GetKey(b) || Input::GetKey(c) ? 1.0f : 0.0f; };
+    float axis = held(Key::Right, Key::D, Key::GamepadRight) - held(Key::Left, Key::A, Key::GamepadLeft);
     if (axis == 0.0f) axis = std::clamp(Input::GamepadStick().x, -1.0f, 1.0f);
     if (axis != 0.0f) SlideBy(axis * KEY_SPEED * engine::Time::deltaTime);
 }

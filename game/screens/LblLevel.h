@@ -8,7 +8,7 @@ class Text;
 
 namespace game {
 
-// A label that shows the level being played.
+// A label that shows the level being played, or that the bonus level is.
 class LblLevel : public engine::Component {
 public:
     engine::Ref<engine::Text> lblLevel;

@@ -8,7 +8,7 @@ namespace game {
 // The hunt level's pause. Escape, the gamepad's start button, the HUD's
 // pause button and the window losing the focus pause a running level; its
 // screen (a modal popup) offers resume, retry and the sound toggle, and
-// Escape or start again resumes. Only a running level pauses: before TAP TO
+// Escape, B or start again resumes. Only a running level pauses: before TAP TO
 // PLAY nothing runs yet and the start screen already waits for the player,
 // and from the level's end on the result is settled.
 //

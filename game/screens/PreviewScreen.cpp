@@ -19,7 +19,7 @@ void PreviewScreen::OnClickBack() {
 
 void PreviewScreen::Update() {
     if (!isOpen()) return;
-    if (!engine::Input::GetKeyDown(engine::Key::Escape) && !engine::Input::GetKeyDown(engine::Key::GamepadStart))
+    if (!engine::Input::GetBackDown() && !engine::Input::GetKeyDown(engine::Key::GamepadStart))
         return;
     if (shopObj && shopObj->activeSelf())
         shopObj->SetActive(false);

@@ -8,7 +8,7 @@ namespace game {
 
 // What the shop and the weapon screen share: a screen over the level with
 // the dressed figure of the preview, a not-enough-money popup, and the way
-// back to the level (BACK, Escape or the gamepad's start button, which close
+// back to the level (BACK, Escape, the gamepad's B or start, which close
 // the popup first).
 class PreviewScreen : public engine::Component {
 public:

@@ -10,6 +10,8 @@
 #include "game/bonus/HandThrowFruit.h"
 #include "game/core/RequiredRefs.h"
 #include "game/hunt/LevelManager.h"
+#include "game/screens/DiamondFly.h"
+#include "game/screens/EffectDiamond.h"
 #include "game/screens/UIManagerBonus.h"
 
 namespace {
@@ -37,6 +39,14 @@ protected:
         pool = game::PoolFruit::Instance;
         ASSERT_TRUE(ui && level && pool);
     }
+    // The diamonds of the count-up in the air now.
+    int Flying() const {
+        int flying = 0;
+        for (const auto& diamond : ui->effectDiamon->arrayDiamond) flying += diamond->activeSelf() ? 1 : 0;
+        return flying;
+    }
+    // The latest start and the flight, and a frame to spare.
+    static float LongestFlight() { return 0.8f + game::DiamondFly::FLIGHT_SECONDS + 0.05f; }
     void Press(const char* button) {
         engine::GameObject* object = engine::GameObject::Find(button);
         ASSERT_TRUE(object) << button;
@@ -60,8 +70,8 @@ TEST_F(BonusSceneTest, SetsEveryRequiredReferenceAndHoldsTheControlCanvas) {
 
 // Before level 8 the bonus level plays once: the start button, twenty
 // seconds of fruit, the popup with the fruit and five times their money,
-// the claim counting up to the true total, and on to level 8, which a
-// retry reloads without the bonus.
+// the claim sending six diamonds to count up to the true total, and on to
+// level 8, which a retry reloads without the bonus.
 TEST_F(BonusSceneTest, PlaysOnceBeforeLevelEightAndPaysForItsFruit) {
     Load(8);
     manager->currentMoney = 500;
@@ -78,6 +88,8 @@ TEST_F(BonusSceneTest, PlaysOnceBeforeLevelEightAndPaysForItsFruit) {
     EXPECT_FALSE(engine::GameObject::Find("CanvasControl"));
     Seconds(1.1f);
     ASSERT_TRUE(ui->winPopup->activeSelf());
+    for (const char* label : {"TxtLevel", "LblLevel"})
+        EXPECT_EQ(engine::GameObject::Find(label)->GetComponent<engine::Text>()->text, "LEVEL BONUS") << label;
     const int fruit = level->numFruit;
     EXPECT_GT(fruit, 0) << "the player stood in the middle of the lane";
     EXPECT_EQ(ui->numFruit->text, std::to_string(fruit));
@@ -89,10 +101,13 @@ TEST_F(BonusSceneTest, PlaysOnceBeforeLevelEightAndPaysForItsFruit) {
 
     Press("ButtonRewardClaim");
     Press("ButtonRewardClaim");  // a second press changes nothing
-    Seconds(0.3f + 5 * 0.15f);
-    EXPECT_EQ(ui->countJumpMoney, 6);
+    EXPECT_EQ(Flying(), game::WinScreen::NUM_DIAMONDS);
+    EXPECT_EQ(ui->effectDiamon->numPerDiamond, paid / 5 / game::WinScreen::NUM_DIAMONDS);
+    Seconds(LongestFlight());
+    EXPECT_EQ(Flying(), 0);
+    EXPECT_EQ(ui->countJumpMoney, game::WinScreen::NUM_DIAMONDS);
     EXPECT_EQ(ui->curentMoney->text, std::to_string(500 + paid));
-    Seconds(0.6f);
+    Seconds(game::WinScreen::CHANGE_SCENE_DELAY + 0.1f);
     EXPECT_EQ(world.ActiveSceneName(), "Level_8");
     EXPECT_EQ(PlayerPrefs::GetInt(Constant::KEY_IS_PLAYED_BONUS, -1), 1);
     manager->LoadScenenAsync();  // the retry of a lost level 8
@@ -107,18 +122,18 @@ TEST_F(BonusSceneTest, AVideoPaidAfterTheClaimStartsNoSecondCountUp) {
     Press("ButtonStart");
     Seconds(21.2f);
     ASSERT_TRUE(ui->winPopup->activeSelf());
-    level->bonusMoney = 60;  // ten a step
+    level->bonusMoney = 60;
     const int before = ui->totaMoney;
     ui->OnClickVideoReward();
-    ui->ShowMoneyBonus(3 * 60);  // as the ad manager pays a money video
+    ui->ShowMoneyBonus(3 * 60);  // as the ad manager pays a money video: thirty a diamond
     ui->OnClickNextLevel();
     ui->ShowMoneyBonus(3 * 60);
-    Seconds(0.3f + 0.15f * 2.5f);
-    EXPECT_EQ(ui->totaMoney, before + 3 * 30);
-    Seconds(0.15f * 3.0f);
+    EXPECT_EQ(ui->countMoney, 30);
+    Seconds(LongestFlight());
     EXPECT_EQ(ui->countJumpMoney, 6);
     EXPECT_EQ(ui->totaMoney, before + 6 * 30);
-    Seconds(0.6f);
+    EXPECT_EQ(ui->curentMoney->text, std::to_string(manager->currentMoney));
+    Seconds(game::WinScreen::CHANGE_SCENE_DELAY + 0.1f);
     EXPECT_EQ(world.ActiveSceneName(), "Level_8");
 }
 

@@ -89,6 +89,36 @@ TEST_F(SdlInputTest, OnlyTheFirstFingerDrivesThePointer) {
     EXPECT_TRUE(Input::GetMouseButtonUp());
 }
 
+TEST_F(SdlInputTest, TheGamepadsButtonsAndDPadAreKeys) {
+    engine::SdlInput input(*window);
+    const std::pair<SDL_GameControllerButton, Key> buttons[] = {
+        {SDL_CONTROLLER_BUTTON_A, Key::GamepadA},
+        {SDL_CONTROLLER_BUTTON_B, Key::GamepadB},
+        {SDL_CONTROLLER_BUTTON_DPAD_UP, Key::GamepadUp},
+        {SDL_CONTROLLER_BUTTON_DPAD_DOWN, Key::GamepadDown},
+        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, Key::GamepadLeft},
+        {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Key::GamepadRight}};
+    for (const auto& [button, key] : buttons) {
+        SDL_Event e{};
+        e.type = SDL_CONTROLLERBUTTONDOWN;
+        e.cbutton.button = static_cast<Uint8>(button);
+        Push(e);
+        Poll(input);
+        EXPECT_TRUE(Input::GetKeyDown(key)) << static_cast<int>(key);
+        e.type = SDL_CONTROLLERBUTTONUP;
+        Push(e);
+        Poll(input);
+        EXPECT_FALSE(Input::GetKey(key)) << static_cast<int>(key);
+    }
+    // B is a way back, as Escape is.
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERBUTTONDOWN;
+    e.cbutton.button = SDL_CONTROLLER_BUTTON_B;
+    Push(e);
+    Poll(input);
+    EXPECT_TRUE(Input::GetBackDown());
+}
+
 TEST_F(SdlInputTest, TheGamepadsStartButtonIsAKeyAndTheWindowsFocusIsKept) {
     engine::SdlInput input(*window);
     SDL_Event e{};

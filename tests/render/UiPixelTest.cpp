@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "GlTestContext.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -112,6 +114,37 @@ TEST_F(UiPixelTest, WorldSpaceCanvasIsDrawnWhereTheCameraSeesIt) {
     EXPECT_GT(image->GetPixel(int(at.x), int(at.y)).g, 240);
     const glm::vec3 beside = camera->WorldToScreenPoint({2, 1.6f, 0});
     EXPECT_LT(image->GetPixel(int(beside.x), int(beside.y)).g, 10);
+}
+
+// The focus frame rings the focused button, in its canvas's units, over
+// that canvas and under one drawn later.
+TEST_F(UiPixelTest, TheFocusFrameRingsTheFocusedButtonUnderLaterCanvases) {
+    auto* face = Make<engine::Image>(20, 40, 40, 20);
+    face->color = {0, 0, 1, 1};
+    face->gameObject()->AddComponent<engine::Button>();
+    engine::UiSystem::Current()->focus.look = {{1, 0, 0, 1}, 4.0f, 2.0f};
+    auto* over = GameObject::Create("Over")->AddComponent<engine::Canvas>();
+    over->sortingOrder = 1;
+    GameObject* cover = GameObject::Create("Cover", over->transform());
+    RectTransform* rt = RectTransform::Of(cover);
+    rt->anchorMin = rt->anchorMax = rt->pivot = glm::vec2(0.0f);
+    rt->SetAnchoredPosition({50, 0});
+    rt->sizeDelta = {46, 128};
+    cover->AddComponent<engine::Image>()->color = {0, 1, 0, 1};
+    engine::Input::SetKey(engine::Key::Down, true);  // the first key shows the focus
+    Frame();
+    engine::Input::BeginFrame();
+    engine::Input::SetKey(engine::Key::Down, false);
+    const auto image = Frame();
+    EXPECT_GT(image->GetPixel(40, 64).r, 240) << "the frame's top bar";
+    EXPECT_GT(image->GetPixel(40, 35).r, 240) << "its bottom bar";
+    EXPECT_GT(image->GetPixel(15, 50).r, 240) << "its left bar";
+    EXPECT_GT(image->GetPixel(40, 50).b, 240) << "the button inside";
+    EXPECT_LT(image->GetPixel(40, 50).r, 10);
+    EXPECT_LT(image->GetPixel(40, 61).r, 10) << "the padding keeps clear of the button";
+    EXPECT_GT(image->GetPixel(62, 50).g, 240) << "the right bar lies under the later canvas";
+    EXPECT_LT(image->GetPixel(62, 50).r, 10);
+    EXPECT_LT(image->GetPixel(40, 90).r, 10);
 }
 
 }  // namespace
