@@ -50,7 +50,7 @@ float AutoplayPlanner::Seen(size_t c, const glm::vec3& point, float from, float 
     const Crew& crew = s->crew[c];
     const float darkFrom = std::max(s->darkFrom, from), darkUntil = std::min(s->darkUntil, to);
     if (darkFrom > darkUntil) return crew.forecast->FirstWithin(point, crew.sight, from, to);
-    float seen = crew.forecast->FirstWithin(point, crew.sight, from, darkFrom);
+    float seen = from < darkFrom ? crew.forecast->FirstWithin(point, crew.sight, from, darkFrom) : NEVER;
     if (seen < NEVER) return seen;
     seen = crew.forecast->FirstWithin(point, crew.darkSight, darkFrom, darkUntil);
     if (seen < NEVER || darkUntil >= to) return seen;

@@ -267,7 +267,8 @@ bool ExpertBot::FetchTreasure(const glm::vec3& here, float now) {
             vent = v;
     if (!vent) return false;
     const glm::vec3 at = vent->transform()->Position();
-    if (!plan.steps.empty()) {
+    // With no whole plan the bot only waits; else the plan must leave time.
+    if (plan.complete && !plan.steps.empty()) {
         const Step& next = plan.steps.front();
         const float detour = (Flat(here, at) + Flat(at, next.where)) / AutoplayPlanner::WALK_SPEED;
         if (next.time - now < detour + TREASURE_SPARE) return false;
