@@ -60,14 +60,15 @@ constexpr float HOPELESS_AFTER = 300.0f;
 // A crewmate that has not got on for this long is taken to stay where it is.
 constexpr float STUCK_SPEED = 0.3f;
 constexpr float STUCK_AFTER = 3.0f;
-// From the tap on the light switch to the dark, and what the crew then sees.
+// From the tap on the light switch to the dark, and what the crew sees in
+// the dark and in the light.
 constexpr float SWITCH_TAP = 0.2f;
+constexpr float DARK_SIGHT_RING = game::Constant::RADIUS_RADAR_LIGHT_OFF;
+constexpr float LIGHT_SIGHT_RING = game::Constant::RADIUS_RADAR_LIGHT_ON;
 // With a whole plan whose first kill is this far off, the dark is tried,
 // and taken if it ends the level this much sooner.
 constexpr float DARK_WAIT = 3.0f;
 constexpr float DARK_GAIN = 4.0f;
-const float DARK_SIGHT_RING = game::Constant::RADIUS_RADAR_LIGHT_OFF;
-const float LIGHT_SIGHT_RING = game::Constant::RADIUS_RADAR_LIGHT_ON;
 // The way to the treasure and back to the plan, with this to spare.
 constexpr float TREASURE_SPARE = 2.0f;
 // A video that has not paid by now never will: the popup is closed.

@@ -22,6 +22,9 @@ class AutoplayHands;
 
 // The bot that knows the whole level: it reads every crewmate's task list
 // and timers to forecast the crew, and plans kills no crewmate will find.
+// Like a person it goes below the floor where the vents are quicker (away
+// from a watched pair to a crewmate alone), switches the lights off from
+// level 50 to kill in the dark, and claims vent treasure when a video is ready.
 class ExpertBot : public AutoplayBot {
 public:
     explicit ExpertBot(AutoplayHands& hands) : hands(hands), vents(hands) {}
@@ -51,8 +54,9 @@ private:
     bool FetchTreasure(const glm::vec3& here, float now);
     // The light switch of this level, if the player may use it now.
     game::LightOff* LightSwitch(const game::LevelManager& level) const;
-    // A plan that has the lights off from the moment the player reaches the
-    // switch; complete or none.
+    // A plan with the lights off from the moment the player reaches the
+    // switch: taken (and true) when it is whole where the plan in the light
+    // is not, or ends much sooner.
     bool PlanInTheDark(AutoplayPlanner::Situation s, const game::LevelManager& level, float now);
     void CrewOf(AutoplayPlanner::Situation& s, float margin);
     // Taps the broom over a body in reach if the plan sweeps it next, or

@@ -112,9 +112,9 @@ TEST_F(ExpertBotTest, LeavesAWatchedPairByTheVentForTheCrewmateAloneElsewhere) {
     Load(3, {REACTOR, LAUNDRY, GREENHOUSE}, {-0.5f, 0.0f, -0.5f}, {{-3.0f, 0.0f, 1.0f}, {-2.2f, 0.0f, 1.6f}, lone});
     Start();
     const auto arrived = [&] { return app::Flat(player->transform()->Position(), lone) < 4.0f && !player->inVent; };
-    Play(6.0f, arrived);
+    Play(3.0f, arrived);
     EXPECT_TRUE(wentDown);
-    EXPECT_TRUE(arrived()) << "the walk alone takes over six seconds";
+    EXPECT_TRUE(arrived()) << "the walk there takes over five seconds";
     EXPECT_FALSE(Reported());
 }
 
@@ -148,11 +148,11 @@ struct TreasureCase {
 
 class ExpertTreasure : public ExpertBotTest, public ::testing::WithParamInterface<TreasureCase> {};
 
-// The treasure glows in the vent beside the player while the only crew, a
+// The treasure glows in the vent a few steps from the player while the only crew, a
 // pair, cannot be killed unseen: with a video ready the bot drops in and
 // asks for it; with none it leaves the treasure where it is.
 TEST_P(ExpertTreasure, IsClaimedOnlyWithAVideoReady) {
-    Load(3, {REACTOR, GREENHOUSE}, {0.0f, 0.0f, -3.0f},
+    Load(3, {REACTOR, GREENHOUSE}, {2.0f, 0.0f, -3.0f},
          {{ROOM_STEP - 2.5f, 0.0f, 2.0f}, {ROOM_STEP - 1.7f, 0.0f, 2.6f}});
     engine::GameObject* ads = engine::GameObject::Create("Ads");
     auto* mediation = ads->AddComponent<FakeMediation>();
