@@ -71,6 +71,7 @@ constexpr float DARK_WAIT = 3.0f;
 constexpr float DARK_GAIN = 4.0f;
 // The way to the treasure and back to the plan, with this to spare.
 constexpr float TREASURE_SPARE = 2.0f;
+constexpr int TREASURE_TRIES = 3;
 // A video that has not paid by now never will: the popup is closed.
 constexpr int POPUP_PATIENCE = 600;
 
@@ -111,6 +112,8 @@ void ExpertBot::Begin(int attemptNumber) {
     darkening = false;
     darkUntil = -1.0f;
     treasureLeft = false;
+    treasureTapped = false;
+    treasureMisses = 0;
     popupFrames = 0;
 }
 
@@ -261,6 +264,10 @@ bool ExpertBot::AnswerTreasure() {
 
 bool ExpertBot::FetchTreasure(const glm::vec3& here, float now) {
     const game::BonusTreasure* popup = game::BonusTreasure::Instance;
+    // A drop that does not take, again and again (a second vent in reach
+    // takes the player straight out), is given up.
+    if (treasureTapped && !player->inVent && ++treasureMisses >= TREASURE_TRIES) treasureLeft = true;
+    treasureTapped = false;
     if (treasureLeft || !popup || popup->isClicked || !bodies.empty() || !VideoReady()) return false;
     game::Vent* vent = nullptr;
     for (const auto& link : game::GameManager::Instance->listVents)
@@ -275,7 +282,7 @@ bool ExpertBot::FetchTreasure(const glm::vec3& here, float now) {
         if (next.time - now < detour + TREASURE_SPARE) return false;
     }
     if (player->Touches(vent) && ButtonShows(vent->uiVentGroup->transform(), vent->buttonVent.Get()))
-        hands.TapWorld(*vent->buttonVent);
+        treasureTapped = hands.TapWorld(*vent->buttonVent);
     else
         hands.SteerTo(at, here);
     return true;

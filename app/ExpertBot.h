@@ -80,6 +80,8 @@ private:
     bool darkening = false;   // on its way to switch the lights off
     float darkUntil = -1.0f;  // while the lights are off, when they come back
     bool treasureLeft = false;
+    bool treasureTapped = false;  // dropping into the treasure's vent
+    int treasureMisses = 0;
     int popupFrames = 0;
     float playing = 0.0f;
     float nextPlanAt = 0.0f;
