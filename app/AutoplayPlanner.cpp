@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/AutoplaySense.h"
+#include "app/VentRoute.h"
 
 namespace app {
 namespace {
@@ -45,14 +46,41 @@ float AutoplayPlanner::TasksDone(const Node& node) const {
     return NEVER;
 }
 
+float AutoplayPlanner::Seen(size_t c, const glm::vec3& point, float from, float to) const {
+    const Crew& crew = s->crew[c];
+    const float darkFrom = std::max(s->darkFrom, from), darkUntil = std::min(s->darkUntil, to);
+    if (darkFrom > darkUntil) return crew.forecast->FirstWithin(point, crew.sight, from, to);
+    float seen = from < darkFrom ? crew.forecast->FirstWithin(point, crew.sight, from, darkFrom) : NEVER;
+    if (seen < NEVER) return seen;
+    seen = crew.forecast->FirstWithin(point, crew.darkSight, darkFrom, darkUntil);
+    if (seen < NEVER || darkUntil >= to) return seen;
+    return crew.forecast->FirstWithin(point, crew.sight, darkUntil, to);
+}
+
+std::vector<float> AutoplayPlanner::VentExits(const glm::vec3& from, float t) const {
+    std::vector<float> outAt;
+    for (const VentWay& way : s->ventWays)
+        outAt.push_back(t + Flat(from, s->vents[way.from]) / WALK_SPEED + way.seconds);
+    return outAt;
+}
+
+float AutoplayPlanner::ByVent(const std::vector<float>& outAt, const glm::vec3& to) const {
+    float best = NEVER;
+    for (size_t w = 0; w < outAt.size(); ++w) {
+        float worst = 0.0f;
+        for (const size_t b : s->ventWays[w].to) worst = std::max(worst, Flat(s->vents[b], to));
+        best = std::min(best, outAt[w] + std::max(worst - TAP_REACH, 0.0f) / WALK_SPEED);
+    }
+    return best;
+}
+
 float AutoplayPlanner::Deadline(const Node& node) const {
     float deadline = TasksDone(node);
     for (size_t c = 0; c < s->crew.size(); ++c) {
         if (node.killedAt[c] < NEVER) continue;
         for (const Body& b : node.bodies)
-            deadline = std::min(deadline, s->crew[c].forecast->FirstWithin(b.pos, s->crew[c].sight,
-                                                                            std::max(b.createdAt, s->now),
-                                                                            std::min(b.removedAt + s->slack, deadline)));
+            deadline = std::min(deadline, Seen(c, b.pos, std::max(b.createdAt, s->now),
+                                               std::min(b.removedAt + s->slack, deadline)));
     }
     return deadline;
 }
@@ -104,6 +132,7 @@ bool AutoplayPlanner::Search(const Node& node) {
         options.push_back({step, std::move(child)});
     }
 
+    const std::vector<float> ventExits = VentExits(node.player, node.t);
     for (size_t v = 0; v < s->crew.size(); ++v) {
         if (node.killedAt[v] < NEVER) continue;
         const CrewForecast& victim = *s->crew[v].forecast;
@@ -114,13 +143,17 @@ bool AutoplayPlanner::Search(const Node& node) {
                                 windows < WINDOWS_PER_VICTIM;
              tk += CrewForecast::STEP) {
             const glm::vec3 meet = victim.At(tk);
-            const bool reachable = Flat(node.player, meet) - TAP_REACH <= WALK_SPEED * (tk - node.t);
+            const float walk = std::max(Flat(node.player, meet) - TAP_REACH, 0.0f) / WALK_SPEED;
+            bool reachable = walk <= tk - node.t;
+            if (!reachable && !ventExits.empty()) {
+                const float byVent = ByVent(ventExits, meet);
+                reachable = byVent <= tk && byVent - node.t + VentRoute::VENT_GAIN <= walk;
+            }
             const glm::vec3 lies = victim.At(tk + KILL_DELAY);
             bool safe = reachable;
             for (size_t c = 0; safe && !last && c < s->crew.size(); ++c)
                 if (c != v && node.killedAt[c] >= NEVER)
-                    safe = s->crew[c].forecast->FirstWithin(lies, s->crew[c].sight, tk + KILL_DELAY,
-                                                            tk + KILL_DELAY + QUICK_LOOK) >= NEVER;
+                    safe = Seen(c, lies, tk + KILL_DELAY, tk + KILL_DELAY + QUICK_LOOK) >= NEVER;
             if (!safe) {
                 inWindow = false;
                 continue;
@@ -163,7 +196,7 @@ AutoplayPlanner::Plan AutoplayPlanner::Make(const Situation& situation) {
     bestKills = -1;
     settledSteps.clear();
     settledKills = 0;
-    Node root{situation.now, situation.player, std::vector<float>(situation.crew.size(), NEVER), situation.bodies, {}};
+    Node root{situation.now + situation.setOff, situation.player, std::vector<float>(situation.crew.size(), NEVER), situation.bodies, {}};
     const float deadline = Deadline(root);
     best.complete = Search(root);
     best.deadline = deadline;

@@ -16,6 +16,14 @@ public:
         const CrewForecast* forecast;
         float sight;  // how near a body it sees, on the floor
         float ghostSpeed;
+        float darkSight = 0.0f;  // the same while the lights are off
+    };
+    // A way below the floor: dropped into vent `from`, the player climbs out
+    // of one of `to` (which one, the game draws) `seconds` later.
+    struct VentWay {
+        size_t from;
+        std::vector<size_t> to;
+        float seconds;
     };
     struct Body {
         glm::vec3 pos;
@@ -40,6 +48,16 @@ public:
         // When set, a plan may stop short once the bodies it leaves are all
         // swept away, or will stay out of sight this many seconds more.
         float quiet = CrewForecast::NEVER;
+        // While the lights are off the crew sees only its dark sight.
+        float darkFrom = CrewForecast::NEVER;
+        float darkUntil = CrewForecast::NEVER;
+        // The player sets off this much later, from `player` (on its way to
+        // the light switch, say).
+        float setOff = 0.0f;
+        // The vents and the ways through them; a way counts where it beats
+        // the straight walk by VentRoute::VENT_GAIN, whichever vent it ends at.
+        std::vector<glm::vec3> vents;
+        std::vector<VentWay> ventWays;
     };
     struct Step {
         enum class Kind { Kill, Sweep } kind = Kind::Kill;
@@ -74,6 +92,13 @@ private:
     };
 
     bool Search(const Node& node);
+    // When crewmate `c` first stands where it sees the point in [from, to],
+    // by the sight of the lights at each moment.
+    float Seen(size_t c, const glm::vec3& point, float from, float to) const;
+    // When the player, at `from` at `t`, climbs out at the end of each way;
+    // and so when it may be on `to` at the soonest by the vents.
+    std::vector<float> VentExits(const glm::vec3& from, float t) const;
+    float ByVent(const std::vector<float>& outAt, const glm::vec3& to) const;
     float Deadline(const Node& node) const;
     float TasksDone(const Node& node) const;
     void Offer(const Node& node, float deadline);

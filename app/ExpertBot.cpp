@@ -11,17 +11,24 @@
 #include "engine/core/World.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/Collider.h"
 #include "engine/ui/Slider.h"
+#include "game/ads/AdManager.h"
 #include "game/core/Constant.h"
 #include "game/core/GameManager.h"
 #include "game/crew/Body.h"
 #include "game/crew/Crewmate.h"
 #include "game/crew/Ghost.h"
+#include "game/hunt/BonusTreasure.h"
 #include "game/hunt/ButtonBroom.h"
 #include "game/hunt/ButtonKill.h"
+#include "game/hunt/ButtonLightOff.h"
+#include "game/hunt/ButtonVent.h"
 #include "game/hunt/LevelManager.h"
+#include "game/hunt/LightOff.h"
 #include "game/hunt/Player.h"
 #include "game/hunt/TaskObject.h"
+#include "game/hunt/Vent.h"
 
 namespace app {
 namespace {
@@ -53,6 +60,24 @@ constexpr float HOPELESS_AFTER = 300.0f;
 // A crewmate that has not got on for this long is taken to stay where it is.
 constexpr float STUCK_SPEED = 0.3f;
 constexpr float STUCK_AFTER = 3.0f;
+// From the tap on the light switch to the dark, and what the crew sees in
+// the dark and in the light.
+constexpr float SWITCH_TAP = 0.2f;
+constexpr float DARK_SIGHT_RING = game::Constant::RADIUS_RADAR_LIGHT_OFF;
+constexpr float LIGHT_SIGHT_RING = game::Constant::RADIUS_RADAR_LIGHT_ON;
+// With a whole plan whose first kill is this far off, the dark is tried,
+// and taken if it ends the level this much sooner.
+constexpr float DARK_WAIT = 3.0f;
+constexpr float DARK_GAIN = 4.0f;
+// The way to the treasure and back to the plan, with this to spare.
+constexpr float TREASURE_SPARE = 2.0f;
+constexpr int TREASURE_TRIES = 3;
+// A video that has not paid by now never will: the popup is closed.
+constexpr int POPUP_PATIENCE = 600;
+
+bool VideoReady() { return game::AdManager::Instance && game::AdManager::Instance->HasReward(); }
+
+bool Shown(const engine::Ref<engine::GameObject>& object) { return object && object->activeInHierarchy(); }
 
 // When the crewmate began the work it is doing, read off its task bar.
 float WorkStart(const game::Crewmate& c, float now) {
@@ -76,9 +101,27 @@ void ExpertBot::Begin(int attemptNumber) {
     for (game::Body* b : world->FindObjectsOfType<game::Body>(/*includeInactive=*/true)) allBodies.push_back(b);
     allGhosts.clear();
     for (game::Ghost* g : world->FindObjectsOfType<game::Ghost>(/*includeInactive=*/true)) allGhosts.push_back({g});
+    lightSwitches.clear();
+    for (game::LightOff* l : world->FindObjectsOfType<game::LightOff>(/*includeInactive=*/true))
+        lightSwitches.push_back(l);
     crew.clear();
     plan = {};
     nextPlanAt = 0.0f;
+    vents.Clear();
+    usage = {};
+    darkening = false;
+    darkUntil = -1.0f;
+    treasureLeft = false;
+    treasureTapped = false;
+    treasureMisses = 0;
+    popupFrames = 0;
+}
+
+void ExpertBot::Over() {
+    if (usage.told) return;
+    usage.told = true;
+    engine::Debug::Log("autoplay: usage level %d attempt %d vents %d lights %d broom %d treasure %d", levelNumber,
+                       attempt, vents.Drops(), usage.lights, usage.broom, usage.treasure);
 }
 
 void ExpertBot::Observe(float now) {
@@ -98,6 +141,11 @@ void ExpertBot::Observe(float now) {
     }
     for (GhostSeen& seen : allGhosts)
         if (seen.roseAt < 0.0f && seen.ghost && seen.ghost->gameObject()->activeInHierarchy()) seen.roseAt = now;
+    // Lights off by another hand (a treasure, a retry) last as long as ours.
+    if (!game::GameManager::Instance->isLightOff)
+        darkUntil = -1.0f;
+    else if (darkUntil < 0.0f)
+        darkUntil = now + game::Constant::TIME_OFF_ELECTRIC;
     bodies.clear();
     for (const auto& ref : allBodies)
         if (ref && ref->gameObject()->activeInHierarchy()) bodies.push_back(ref.Get());
@@ -125,17 +173,21 @@ void ExpertBot::Replan(game::LevelManager& level, game::Player& player, float no
     for (game::Body* body : bodies)
         s.bodies.push_back({body->transform()->Position(), now, CrewForecast::NEVER,
                             s.broom && player.targetBroom != body->transform()});
+    VentRoute::Chart(s.vents, s.ventWays);
+    if (darkUntil >= 0.0f) {
+        s.darkFrom = now;
+        s.darkUntil = darkUntil;
+    }
     const auto& cautions = CAUTIONS[static_cast<size_t>(attempt - 1) % std::size(CAUTIONS)];
     for (const Caution& caution : cautions) {
         s.slack = caution.slack;
-        s.crew.clear();
-        for (const auto& ref : crew)
-            s.crew.push_back({&memory[ref.Get()].forecast, SightOf(*ref, caution.sight),
-                              ref->mGhost ? ref->mGhost->moveSpeed : ref->moveSpeed});
+        CrewOf(s, caution.sight);
         plan = planner.Make(s);
         if (plan.complete) break;
     }
+    darkening = PlanInTheDark(s, level, now);
     nextPlanAt = now + REPLAN_EVERY;
+    rethinkRoute = true;
     if (now >= nextLogAt) {
         engine::Debug::Log("autoplay: t=%.1f progress=%.2f crew=%zu bodies=%zu plan=%zu%s", static_cast<double>(now),
                            static_cast<double>(s.progress), s.crew.size(), s.bodies.size(), plan.steps.size(),
@@ -144,12 +196,106 @@ void ExpertBot::Replan(game::LevelManager& level, game::Player& player, float no
     }
 }
 
+void ExpertBot::CrewOf(AutoplayPlanner::Situation& s, float margin) {
+    s.crew.clear();
+    for (const auto& ref : crew)
+        s.crew.push_back({&memory[ref.Get()].forecast,
+                          darkUntil >= 0.0f ? SightOf(LIGHT_SIGHT_RING, margin) : SightOf(*ref, margin),
+                          ref->mGhost ? ref->mGhost->moveSpeed : ref->moveSpeed, SightOf(DARK_SIGHT_RING, margin)});
+}
+
+game::LightOff* ExpertBot::LightSwitch(const game::LevelManager& level) const {
+    if (level.level < game::Constant::LEVEL_UNLOCK_LIGHT_OFF || game::GameManager::Instance->isLightOff) return nullptr;
+    // The ship's switches outlive the level: the one of its rooms that takes a touch.
+    for (const auto& light : lightSwitches)
+        if (light && light->gameObject()->activeInHierarchy() && light->mVolume && light->mVolume->enabled())
+            return light.Get();
+    return nullptr;
+}
+
+bool ExpertBot::PlanInTheDark(AutoplayPlanner::Situation s, const game::LevelManager& level, float now) {
+    const game::LightOff* light = LightSwitch(level);
+    if (!light) return false;
+    const glm::vec3 at = light->transform()->Position();
+    s.setOff = Flat(s.player, at) / AutoplayPlanner::WALK_SPEED + SWITCH_TAP;
+    s.player = at;
+    s.darkFrom = now + s.setOff;
+    s.darkUntil = s.darkFrom + game::Constant::TIME_OFF_ELECTRIC;
+    // A whole plan in the light is given up only for one that ends much
+    // sooner, the crew having done less by then.
+    const bool waiting = !plan.steps.empty() && plan.steps.front().time - now >= DARK_WAIT;
+    if (plan.complete && !waiting) return false;
+    for (const Caution& caution : CAUTIONS[static_cast<size_t>(attempt - 1) % std::size(CAUTIONS)]) {
+        s.slack = caution.slack;
+        CrewOf(s, caution.sight);
+        AutoplayPlanner::Plan dark = planner.Make(s);
+        if (!dark.complete) continue;
+        if (plan.complete && dark.steps.back().time > plan.steps.back().time - DARK_GAIN) return false;
+        plan = std::move(dark);
+        return true;
+    }
+    return false;
+}
+
+void ExpertBot::Go(const glm::vec3& goal, const glm::vec3& here) {
+    const bool rethink = rethinkRoute;
+    rethinkRoute = false;
+    if (!vents.Drive(*player, goal, rethink)) hands.SteerTo(goal, here);
+}
+
+bool ExpertBot::AnswerTreasure() {
+    const game::BonusTreasure* popup = game::BonusTreasure::Instance;
+    if (!popup || !Shown(popup->root)) {
+        popupFrames = 0;
+        return false;
+    }
+    hands.Let();
+    if (!popup->isClicked) {
+        if (VideoReady()) {
+            if (hands.TapButton("ButtonClaim")) ++usage.treasure;
+        } else if (hands.TapButton("ButtonNoThank")) {
+            treasureLeft = true;
+        }
+    } else if (++popupFrames > POPUP_PATIENCE) {
+        hands.TapButton("ButtonNoThank");
+    }
+    return true;
+}
+
+bool ExpertBot::FetchTreasure(const glm::vec3& here, float now) {
+    const game::BonusTreasure* popup = game::BonusTreasure::Instance;
+    // A drop that does not take, again and again (a second vent in reach
+    // takes the player straight out), is given up.
+    if (treasureTapped && !player->inVent && ++treasureMisses >= TREASURE_TRIES) treasureLeft = true;
+    treasureTapped = false;
+    if (treasureLeft || !popup || popup->isClicked || !bodies.empty() || !VideoReady()) return false;
+    game::Vent* vent = nullptr;
+    for (const auto& link : game::GameManager::Instance->listVents)
+        if (auto* v = dynamic_cast<game::Vent*>(link.Get()); v && v->hasTreasure && v->mVolume && v->mVolume->enabled())
+            vent = v;
+    if (!vent) return false;
+    const glm::vec3 at = vent->transform()->Position();
+    // With no whole plan the bot only waits; else the plan must leave time.
+    if (plan.complete && !plan.steps.empty()) {
+        const Step& next = plan.steps.front();
+        const float detour = (Flat(here, at) + Flat(at, next.where)) / AutoplayPlanner::WALK_SPEED;
+        if (next.time - now < detour + TREASURE_SPARE) return false;
+    }
+    if (player->Touches(vent) && ButtonShows(vent->uiVentGroup->transform(), vent->buttonVent.Get()))
+        treasureTapped = hands.TapWorld(*vent->buttonVent);
+    else
+        hands.SteerTo(at, here);
+    return true;
+}
+
 void ExpertBot::Play(game::LevelManager& level, float now, float playingFor) {
     playing = playingFor;
+    levelNumber = level.level;
     if (!player) return;
     // Watched every frame, busy or not: the forecast starts from what it saw.
     Observe(now);
     if (!hands.Idle()) return;
+    if (AnswerTreasure() || vents.Busy(*player)) return;
     if (player->isAttack || player->target || player->isBroom || player->targetBroom) {
         hands.Let();
         if (now >= nextLogAt) {
@@ -166,6 +312,22 @@ void ExpertBot::Play(game::LevelManager& level, float now, float playingFor) {
     if (now >= nextPlanAt) Replan(level, *player, now);
     if (SweepInReach(*player)) return;
     const glm::vec3 here = player->transform()->Position();
+    if (darkening) {
+        if (game::LightOff* light = LightSwitch(level)) {
+            if (ButtonShows(light->uiVentGroup->transform(), light->buttonDoor.Get())) {
+                if (hands.TapWorld(*light->buttonDoor)) {
+                    ++usage.lights;
+                    darkening = false;
+                    nextPlanAt = 0.0f;
+                }
+            } else {
+                Go(light->transform()->Position(), here);
+            }
+            return;
+        }
+        darkening = false;
+    }
+    if (FetchTreasure(here, now)) return;
 
     // Once a body lies there, waiting only lets the crew find it.
     if (!plan.steps.empty() && (plan.complete || !bodies.empty() || Desperate(level))) {
@@ -181,7 +343,7 @@ void ExpertBot::Play(game::LevelManager& level, float now, float playingFor) {
     }
     if (!plan.steps.empty() && plan.steps.front().kind == Step::Kind::Kill) {
         const Step& step = plan.steps.front();
-        if (Flat(here, step.where) > AutoplayHands::ARRIVED) hands.SteerTo(step.where, here); else hands.Let();
+        if (Flat(here, step.where) > AutoplayHands::ARRIVED) Go(step.where, here); else hands.Let();
         return;
     }
     // No plan at all with a body about to be found: go for the nearest.
@@ -191,7 +353,7 @@ void ExpertBot::Play(game::LevelManager& level, float now, float playingFor) {
             if (!nearest || Flat(c->transform()->Position(), here) < Flat(nearest->transform()->Position(), here))
                 nearest = c.Get();
         if (ButtonShows(nearest->canvasHUD, nearest->buttonKill.Get()) && KillIfSafe(*nearest)) return;
-        hands.SteerTo(nearest->transform()->Position(), here);
+        Go(nearest->transform()->Position(), here);
         return;
     }
     hands.Let();
@@ -206,7 +368,7 @@ bool ExpertBot::SweepInReach(game::Player& player) {
         const bool planned = next && next->kind == Step::Kind::Sweep && next->target == static_cast<int>(b);
         if ((planned || !plan.complete) && ButtonShows(body->canvasHUD, body->buttonBroom.Get()) &&
             ClearLine(player.transform()->Position(), body->transform()->Position(), body->transform())) {
-            hands.TapWorld(*body->buttonBroom);
+            if (hands.TapWorld(*body->buttonBroom)) ++usage.broom;
             nextPlanAt = 0.0f;
             return true;
         }
@@ -249,7 +411,7 @@ void ExpertBot::Follow(const Step& step, game::Player& player, float now) {
     }
     const glm::vec3 meet = memory[&victim].forecast.At(std::max(step.time, now));
     if (Flat(here, meet) > AutoplayHands::ARRIVED)
-        hands.SteerTo(step.time - now > 1.0f ? meet : victim.transform()->Position(), here);
+        Go(step.time - now > 1.0f ? meet : victim.transform()->Position(), here);
     else
         hands.Let();
 }
@@ -260,9 +422,12 @@ bool ExpertBot::KillIfSafe(game::Crewmate& victim) {
                            (victim.meshAgent ? victim.meshAgent->velocity() : glm::vec3(0.0f)) *
                                AutoplayPlanner::KILL_DELAY;
     const bool hopeless = playing >= HOPELESS_AFTER;
+    // The lights about to come back give the crew its whole sight.
+    const bool lightsBack = darkUntil >= 0.0f && darkUntil - engine::Time::time < 1.0f;
     for (const auto& other : crew)
         if (!hopeless && other && other.Get() != &victim &&
-            Flat(other->transform()->Position(), lies) <= SightOf(*other, NOW_MARGIN))
+            Flat(other->transform()->Position(), lies) <=
+                (lightsBack ? SightOf(LIGHT_SIGHT_RING, NOW_MARGIN) : SightOf(*other, NOW_MARGIN)))
             return false;
     if (!ClearLine(player->transform()->Position(), victim.transform()->Position(), victim.transform())) return false;
     engine::Debug::Log("autoplay: t=%.2f kill %s at (%.2f %.2f)", static_cast<double>(engine::Time::time),

@@ -5,12 +5,14 @@
 #include "app/AutoplayBot.h"
 #include "app/AutoplayForecast.h"
 #include "app/AutoplayPlanner.h"
+#include "app/VentRoute.h"
 #include "engine/core/Ref.h"
 
 namespace game {
 class Body;
 class Crewmate;
 class Ghost;
+class LightOff;
 class Player;
 }  // namespace game
 
@@ -20,12 +22,18 @@ class AutoplayHands;
 
 // The bot that knows the whole level: it reads every crewmate's task list
 // and timers to forecast the crew, and plans kills no crewmate will find.
+// Like a person it goes below the floor where the vents are quicker (away
+// from a watched pair to a crewmate alone), switches the lights off from
+// level 50 to kill in the dark, and claims vent treasure when a video is ready.
 class ExpertBot : public AutoplayBot {
 public:
-    explicit ExpertBot(AutoplayHands& hands) : hands(hands) {}
+    explicit ExpertBot(AutoplayHands& hands) : hands(hands), vents(hands) {}
 
     void Begin(int attempt) override;
     void Play(game::LevelManager& level, float now, float playing) override;
+    // Tells, with --verbose, what the attempt used: vents, the light switch,
+    // the broom and the vent treasure.
+    void Over() override;
 
 private:
     struct Memory {
@@ -38,6 +46,19 @@ private:
     void Replan(game::LevelManager& level, game::Player& player, float now);
     void Follow(const AutoplayPlanner::Step& step, game::Player& player, float now);
     bool KillIfSafe(game::Crewmate& victim);
+    // Walks there, or goes below the floor where the vents are much quicker.
+    void Go(const glm::vec3& goal, const glm::vec3& here);
+    // The treasure popup is open: claims with a video ready, else declines.
+    bool AnswerTreasure();
+    // With a video ready and time to spare, drops into the glowing vent.
+    bool FetchTreasure(const glm::vec3& here, float now);
+    // The light switch of this level, if the player may use it now.
+    game::LightOff* LightSwitch(const game::LevelManager& level) const;
+    // A plan with the lights off from the moment the player reaches the
+    // switch: taken (and true) when it is whole where the plan in the light
+    // is not, or ends much sooner.
+    bool PlanInTheDark(AutoplayPlanner::Situation s, const game::LevelManager& level, float now);
+    void CrewOf(AutoplayPlanner::Situation& s, float margin);
     // Taps the broom over a body in reach if the plan sweeps it next, or
     // there is no whole plan; true if it did.
     bool SweepInReach(game::Player& player);
@@ -45,7 +66,23 @@ private:
     bool Desperate(const game::LevelManager& level) const;
 
     AutoplayHands& hands;
+    VentRoute vents;
+    bool rethinkRoute = false;
     int attempt = 0;
+    int levelNumber = 0;
+    struct Usage {
+        int lights = 0;
+        int broom = 0;
+        int treasure = 0;
+        bool told = false;
+    } usage;
+    std::vector<engine::Ref<game::LightOff>> lightSwitches;
+    bool darkening = false;   // on its way to switch the lights off
+    float darkUntil = -1.0f;  // while the lights are off, when they come back
+    bool treasureLeft = false;
+    bool treasureTapped = false;  // dropping into the treasure's vent
+    int treasureMisses = 0;
+    int popupFrames = 0;
     float playing = 0.0f;
     float nextPlanAt = 0.0f;
     float nextLogAt = 0.0f;

@@ -7,6 +7,7 @@
 #include "content/levels/LevelFiles.h"
 #include "content/models/Bodies.h"
 #include "content/models/CrewFigure.h"
+#include "content/models/Effects.h"
 #include "content/models/Markers.h"
 #include "content/scenes/CameraFraming.h"
 #include "content/scenes/HuntHud.h"
@@ -60,6 +61,8 @@ constexpr float CAMERA_ANGLE = 58.0f;
 constexpr float CAMERA_ELEVATION = 60.0f;
 constexpr float CAMERA_NEAREST = 11.1f;
 constexpr glm::vec3 CAMERA_KEEP_IN_VIEW{5.2f, 1.2f, -5.2f};
+// Below the camera's eye line by the firework's own lift, a few units out.
+constexpr glm::vec3 FIREWORK_IN_VIEW{0.0f, -2.5f, 5.0f};
 
 // A ghost floats straight through the walls at this share of its crewmate's
 // walking speed, as it works at half its pace.
@@ -88,6 +91,11 @@ void BuildCamera() {
     framing->keepInView = CAMERA_KEEP_IN_VIEW;
     framing->nearest = CAMERA_NEAREST;
     framing->elevation = CAMERA_ELEVATION;
+    // The money firework bursts in the middle of the view, ahead of the lens.
+    GameObject* firework = Effects::Build(Effect::Firework, eye->transform(), "FireworkMoney");
+    firework->transform()->SetLocalPosition(FIREWORK_IN_VIEW);
+    firework->SetActive(false);
+    rig->fireworkMoney = firework;
 }
 
 // The stations of one of the ship's room pieces, in their shipped order.

@@ -32,7 +32,11 @@ void CameraControl::MoveCamToReporter(engine::Transform* _reporter) {
 }
 
 void CameraControl::ShowFireWorkMoney() {
-    if (fireworkMoney) fireworkMoney->SetActive(true);
+    if (!fireworkMoney) return;
+    fireworkMoney->SetActive(true);
+    Invoke("HideFireWorkMoney", TIME_FIREWORK, [this] {
+        if (fireworkMoney) fireworkMoney->SetActive(false);
+    });
 }
 
 }  // namespace game

@@ -11,6 +11,8 @@ namespace game {
 class CameraControl : public Singleton<CameraControl> {
 public:
     static constexpr float TIME_MOVE_TO_REPORTER = 0.3f;
+    // The firework loops while shown: it goes again after a few bursts.
+    static constexpr float TIME_FIREWORK = 3.0f;
 
     engine::Ref<engine::Transform> target;
     float height = 4.5f;

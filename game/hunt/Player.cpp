@@ -380,6 +380,7 @@ void Player::JumpVent(Vent* _vent) {
             mBody->useGravity = false;
         }
         SetHeight(VENT_DEPTH);
+        ShowKillButtons(false);
         _vent->HideInVent(this);
         currentVent = _vent;
         return;
@@ -396,11 +397,24 @@ void Player::JumpVent(Vent* _vent) {
         mBody->useGravity = true;
     }
     SetHeight(VENT_EXIT_HEIGHT);
+    ShowKillButtons(true);
     _vent->ExitVent();
     currentVent = nullptr;
     // Out of reach of it now (the player may have left its volume below the
     // floor), its button goes.
     if (!Touches(_vent)) _vent->HideVentButton();
+}
+
+void Player::ShowKillButtons(bool shown) {
+    for (const auto& other : crewTouched) {
+        if (!other || !other->activeInHierarchy()) continue;
+        auto* crewmate = other->GetComponentInParent<IKillTarget>();
+        if (!crewmate) continue;
+        if (shown)
+            crewmate->ShowButtonKill(this);
+        else
+            crewmate->HideButtonKill();
+    }
 }
 
 void Player::MoveToOtherVent() {
@@ -440,10 +454,16 @@ struct Contact {
 };
 
 void TouchCrewmate(Player& player, engine::GameObject& other) {
+    // A dead crewmate's collider goes without a leave.
+    std::erase_if(player.crewTouched, [](const engine::Ref<engine::GameObject>& c) { return !c || !c->activeInHierarchy(); });
+    player.crewTouched.push_back(&other);
+    if (player.inVent) return;
     if (auto* crewmate = other.GetComponentInParent<IKillTarget>()) crewmate->ShowButtonKill(&player);
 }
 
-void LeaveCrewmate(Player&, engine::GameObject& other) {
+void LeaveCrewmate(Player& player, engine::GameObject& other) {
+    const auto it = std::find(player.crewTouched.begin(), player.crewTouched.end(), &other);
+    if (it != player.crewTouched.end()) player.crewTouched.erase(it);
     if (auto* crewmate = other.GetComponentInParent<IKillTarget>()) crewmate->HideButtonKill();
 }
 

@@ -78,6 +78,9 @@ public:
     engine::Ref<Vent> currentVent;
     // The vents touched now, once for each of the player's colliders on it.
     std::vector<engine::Ref<Vent>> ventsTouched;
+    // The crewmates' colliders touched now, likewise: a player in a vent
+    // cannot kill, and gets their buttons back on climbing out.
+    std::vector<engine::Ref<engine::GameObject>> crewTouched;
 
     void SetTargetToKill(engine::Transform* _target);
     void SetTargetToBroom(engine::Transform* _target);
@@ -130,6 +133,7 @@ private:
     void SetSpeedParameter(float value);
     void TintColourCopies();
     void SetHeight(float y);
+    void ShowKillButtons(bool shown);
 
     bool isMoveVent = false;
 };

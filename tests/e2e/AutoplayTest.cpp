@@ -145,11 +145,12 @@ void PrintTo(const PlayCase& c, std::ostream* out) {
 class AutoplayTest : public ::testing::TestWithParam<PlayCase> {};
 
 // Every level of the range is won within five attempts, the bonus levels
-// of the range played on the way.
+// of the range played on the way. Without videos the bot claims no vent
+// treasure, so the money is the levels' and the fruit's alone.
 TEST_P(AutoplayTest, WinsEveryLevelWithinFiveAttemptsAndPrintsOneLinePerAttempt) {
     const PlayCase c = GetParam();
     ExpectWonWithin(Play("--levels " + std::to_string(c.from) + "-" + std::to_string(c.to) + " --attempts 5 --seed " +
-                         std::to_string(c.seed)),
+                         std::to_string(c.seed) + " --ads none"),
                     c.from, c.to, 5);
 }
 

@@ -18,9 +18,12 @@
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Text.h"
 #include "game/core/IAdService.h"
+#include "game/crew/Crewmate.h"
 #include "game/hunt/BonusTreasure.h"
+#include "game/hunt/ButtonKill.h"
 #include "game/hunt/ButtonVent.h"
 #include "game/hunt/ButtonVentTrip.h"
+#include "game/hunt/CameraControl.h"
 #include "game/hunt/LevelManager.h"
 #include "game/hunt/Player.h"
 #include "game/hunt/Room.h"
@@ -320,6 +323,37 @@ TEST_F(VentTest, ToCrewShowsOnlyWithCrewmatesElsewhereAndGoesToTheirRoom) {
     EXPECT_TRUE(player()->bodyRender->enabled());
 }
 
+TEST_F(VentTest, APlayerInAVentHasNoKillButtonAndGetsItBackOnClimbingOut) {
+    Play({COMMS, OBSERVATORY});
+    Vent* vent = VentsOf(COMMS).front();
+    game::LevelManager::Instance->numCrewmate = 2;
+    game::LevelManager::Instance->colorCrewmates = {{0.2f, 0.4f, 0.9f, 1.0f}};
+    content::CrewmateInfo info;
+    info.pos = vent->transform()->Position() + glm::vec3(0.9f, 0.0f, 0.0f);
+    game::Crewmate* crewmate = content::HuntScene::BuildCrewmate(info, "Victim", {});
+    const auto shows = [crewmate] {
+        return crewmate->canvasHUD->gameObject()->activeSelf() && static_cast<bool>(crewmate->buttonKill->OnClick);
+    };
+    StandOn(vent);
+    ASSERT_TRUE(shows());
+
+    vent->buttonVent->ClickKill();
+    Step();
+    ASSERT_TRUE(player()->inVent);
+    EXPECT_FALSE(shows());
+    crewmate->transform()->SetPosition(info.pos + glm::vec3(0.1f, 0.0f, 0.0f));  // a fresh contact, still below
+    Step(4);
+    EXPECT_FALSE(shows());
+    crewmate->buttonKill->ClickKill();
+    Step();
+    EXPECT_FALSE(player()->target);
+
+    vent->buttonVent->ClickKill();
+    Step(2);
+    ASSERT_FALSE(player()->inVent);
+    EXPECT_TRUE(shows());
+}
+
 TEST_F(VentTest, ATapOnAVentButtonDuringTheSlideChangesNothing) {
     Play({COMMS, OBSERVATORY});
     Vent* from = VentsOf(COMMS)[0];
@@ -416,6 +450,33 @@ TEST_F(TreasureTest, GlowsUntilTakenAndThePopupPaysOnceWithTheKillerOnTheVent) {
     EXPECT_TRUE(player()->inVent);
     EXPECT_FALSE(Open());
 }
+
+struct FireworkCase {
+    const char* name;
+    int draw;
+    bool firework;
+};
+
+class TreasureFirework : public TreasureTest, public ::testing::WithParamInterface<FireworkCase> {};
+
+// Money bursts into a firework for a moment; other treasure does not.
+TEST_P(TreasureFirework, BurstsOnlyForMoneyAndGoesAgain) {
+    PlayWithTreasure(GetParam().draw);
+    Ads();
+    engine::GameObject* firework = game::CameraControl::Instance->fireworkMoney.Get();
+    ASSERT_TRUE(firework);
+    EXPECT_FALSE(firework->activeSelf());
+    DropInto(treasure);
+    popup()->OnClickClaim();
+    ASSERT_FALSE(treasure->hasTreasure);
+    EXPECT_EQ(firework->activeSelf(), GetParam().firework);
+    Seconds(game::CameraControl::TIME_FIREWORK + 0.1f);
+    EXPECT_FALSE(firework->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, TreasureFirework,
+                         ::testing::Values(FireworkCase{"Money", 200, true}, FireworkCase{"SpeedOrDark", 900, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TreasureTest, DecliningRestoresTimeAndLeavesTheGlow) {
     PlayWithTreasure(900);  // Speed or Electric
