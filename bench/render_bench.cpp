@@ -1,6 +1,9 @@
 // Frame time of a scene the size of a hunt level: five rooms of about thirty
 // boxes each and ten figures of six meshes, drawn offscreen (Mesa llvmpipe
-// here) by the game's camera rig, at a phone's and a large phone's size.
+// here) by the game's camera rig, at a phone's and a large phone's size;
+// beside it the two references it is judged by at the same size: a frame
+// that only clears, and one pass over every pixel with the game's lit shader.
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 
@@ -12,6 +15,8 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
@@ -38,7 +43,32 @@ void BuildScene() {
     camera->AddComponent<engine::Camera>()->fieldOfView = 65.0f;
 }
 
-void BM_RenderFrame(benchmark::State& state) {
+engine::Camera* AddCamera() {
+    engine::GameObject* camera = engine::GameObject::Create("Main Camera");
+    camera->tag = "MainCamera";
+    return camera->AddComponent<engine::Camera>();
+}
+
+// A lit card filling the whole view: every pixel shaded once, nothing else.
+void BuildShadedScreen(float aspect) {
+    engine::GameObject* sun = engine::GameObject::Create("Directional Light");
+    sun->transform()->SetEulerAngles({55.0f, -35.0f, 0.0f});
+    sun->AddComponent<engine::Light>(engine::LightType::Directional);
+    engine::Camera* camera = AddCamera();
+    camera->fieldOfView = 65.0f;
+    camera->clearFlags = engine::CameraClearFlags::SolidColor;
+    constexpr float DISTANCE = 5.0f;
+    const float height = 2.0f * DISTANCE * std::tan(glm::radians(camera->fieldOfView * 0.5f)) * 1.02f;
+    auto material = std::make_shared<engine::Material>(engine::MaterialKind::Opaque, "Screen");
+    material->SetColor(content::ui::Palette::FLOOR);
+    engine::GameObject* card = engine::GameObject::Create("Card");
+    card->transform()->SetPosition({0, 0, DISTANCE});
+    card->AddComponent<engine::MeshRenderer>(engine::MeshBuilder::Quad(height * aspect, height), material);
+}
+
+enum class Scene { Level, ShadedScreen, Empty };
+
+void Frame(benchmark::State& state, Scene scene) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     engine::Window::Options options;
     options.width = static_cast<int>(state.range(0));
@@ -52,7 +82,8 @@ void BM_RenderFrame(benchmark::State& state) {
     {
         engine::World world;
         auto& render = world.AddSystem<engine::RenderSystem>(true);
-        BuildScene();
+        if (scene == Scene::Level) BuildScene();
+        if (scene == Scene::ShadedScreen) BuildShadedScreen(static_cast<float>(options.width) / options.height);
         world.Step(1.0f / 60.0f);  // uploads meshes and textures once
         glFinish();
         double drawCalls = 0;
@@ -66,7 +97,13 @@ void BM_RenderFrame(benchmark::State& state) {
     }
 }
 
+void BM_RenderFrame(benchmark::State& state) { Frame(state, Scene::Level); }
+void BM_ShadedScreen(benchmark::State& state) { Frame(state, Scene::ShadedScreen); }
+void BM_EmptyFrame(benchmark::State& state) { Frame(state, Scene::Empty); }
+
 BENCHMARK(BM_RenderFrame)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ShadedScreen)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EmptyFrame)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -55,7 +55,11 @@ void Uniform(ShaderProgram& p, const char* name, const glm::vec4& v) { glUniform
 }  // namespace
 
 GlRenderer::GlRenderer()
-    : surface("surface", shaders::SURFACE_VERTEX, shaders::SURFACE_FRAGMENT),
+    : surfaces{{{"surface", shaders::SURFACE_VERTEX, shaders::SURFACE_FRAGMENT, ""},
+                 {"surface textured", shaders::SURFACE_VERTEX, shaders::SURFACE_FRAGMENT, "#define TEXTURED\n"}},
+                {{"surface lit", shaders::SURFACE_VERTEX, shaders::SURFACE_FRAGMENT, "#define LIT\n"},
+                 {"surface lit textured", shaders::SURFACE_VERTEX, shaders::SURFACE_FRAGMENT,
+                  "#define LIT\n#define TEXTURED\n"}}},
       sky("sky", shaders::SKY_VERTEX, shaders::SKY_FRAGMENT),
       overlay("overlay", shaders::OVERLAY_VERTEX, shaders::OVERLAY_FRAGMENT),
       white(1, 1, "White"),
@@ -115,8 +119,7 @@ void GlRenderer::DrawCamera(const Camera& camera, const Rect& viewport, float as
     const Material* skybox = RenderSettings::skybox.get();
     const bool drawSky = camera.clearFlags == CameraClearFlags::Skybox && skybox && skybox->kind == MaterialKind::Skybox;
     if (drawSky) {
-        glClear(GL_DEPTH_BUFFER_BIT);
-        DrawSky(camera, viewProjection);
+        glClear(GL_DEPTH_BUFFER_BIT);  // the sky comes after the opaque pass, into what it left
     } else if (camera.clearFlags == CameraClearFlags::Skybox || camera.clearFlags == CameraClearFlags::SolidColor) {
         const glm::vec4 c = camera.backgroundColor;
         glClearColor(c.r, c.g, c.b, c.a);
@@ -131,9 +134,12 @@ void GlRenderer::DrawCamera(const Camera& camera, const Rect& viewport, float as
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     SetBlending(false);
-    surface.Use();
-    SetFrameUniforms(camera, viewProjection);
+    for (auto& row : surfaces)
+        for (ShaderProgram& program : row) SetFrameUniforms(program, camera, viewProjection);
+    current = nullptr;
     for (const DrawList::Item& item : list.opaque) DrawItem(item);
+    // Shading only the pixels nothing opaque covered.
+    if (drawSky) DrawSky(camera, viewProjection);
 
     SetBlending(true);
     glDepthMask(GL_FALSE);
@@ -147,11 +153,14 @@ void GlRenderer::DrawCamera(const Camera& camera, const Rect& viewport, float as
 
 void GlRenderer::DrawSky(const Camera& camera, const glm::mat4& viewProjection) {
     const Material& m = *RenderSettings::skybox;
-    glDisable(GL_DEPTH_TEST);
+    // At the far plane: it passes the depth test only where nothing was drawn.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);  // the full-screen triangle winds the other way
     glDepthMask(GL_FALSE);
     SetBlending(false);
     sky.Use();
+    current = nullptr;
     Uniform(sky, "uInverseViewProjection", glm::inverse(viewProjection));
     Uniform(sky, "uCameraPosition", camera.transform()->Position());
     Uniform(sky, "uTopColor", m.GetColor("_TopColor"));
@@ -161,9 +170,11 @@ void GlRenderer::DrawSky(const Camera& camera, const glm::mat4& viewProjection) 
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++drawCalls;
     glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
 }
 
-void GlRenderer::SetFrameUniforms(const Camera& camera, const glm::mat4& viewProjection) {
+void GlRenderer::SetFrameUniforms(ShaderProgram& surface, const Camera& camera, const glm::mat4& viewProjection) {
+    surface.Use();
     Uniform(surface, "uViewProjection", viewProjection);
     Uniform(surface, "uCameraPosition", camera.transform()->Position());
     Uniform(surface, "uAmbient", glm::vec3(RenderSettings::ambientLight));
@@ -184,9 +195,19 @@ void GlRenderer::BindTexture(const Texture* texture) {
     cache.Get(texture ? *texture : white);
 }
 
+ShaderProgram& GlRenderer::Surface(const Material& m) {
+    const bool lit = m.kind == MaterialKind::Opaque || m.kind == MaterialKind::Transparent;
+    return surfaces[lit ? 1 : 0][m.mainTexture() ? 1 : 0];
+}
+
 void GlRenderer::DrawItem(const DrawList::Item& item) {
     const GpuCache::GpuMesh& gpu = cache.Get(*item.mesh);
     const Material& m = *item.material;
+    ShaderProgram& surface = Surface(m);
+    if (current != &surface) {
+        surface.Use();
+        current = &surface;
+    }
     const glm::mat3 linear(item.model);
     // A mirroring transform flips the winding; keep its outside the front.
     glFrontFace(glm::determinant(linear) < 0.0f ? GL_CCW : GL_CW);
@@ -194,8 +215,6 @@ void GlRenderer::DrawItem(const DrawList::Item& item) {
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
     glUniformMatrix3fv(surface.Uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
     Uniform(surface, "uColor", m.color());
-    const bool lit = m.kind == MaterialKind::Opaque || m.kind == MaterialKind::Transparent;
-    glUniform1i(surface.Uniform("uLit"), lit ? 1 : 0);
     glUniform1f(surface.Uniform("uRim"), m.GetFloat("_Rim", 0.25f));
     glm::vec4 positions[DrawList::MAX_POINT_LIGHTS];
     glm::vec3 colours[DrawList::MAX_POINT_LIGHTS];
@@ -235,8 +254,8 @@ void GlRenderer::DrawBlobs(const std::vector<DrawList::Blob>& blobs) {
 void GlRenderer::DrawOverlay(int width, int height) {
     const std::vector<OverlayQuad>& quads = Overlay2D::Quads();
     if (quads.empty()) return;
-    std::vector<float> vertices;
-    vertices.reserve(quads.size() * 32);
+    std::vector<float>& vertices = overlayVertices;
+    vertices.clear();
     for (const OverlayQuad& q : quads)
         for (int i = 0; i < 4; ++i)
             vertices.insert(vertices.end(), {q.corners[i].x, q.corners[i].y, q.uvs[i].x, q.uvs[i].y, q.colour.r,

@@ -44,11 +44,15 @@ private:
     void DrawSky(const Camera& camera, const glm::mat4& viewProjection);
     void DrawItem(const DrawList::Item& item);
     void DrawBlobs(const std::vector<DrawList::Blob>& blobs);
-    void SetFrameUniforms(const Camera& camera, const glm::mat4& viewProjection);
+    void SetFrameUniforms(ShaderProgram& program, const Camera& camera, const glm::mat4& viewProjection);
+    // The surface variant a material draws with.
+    ShaderProgram& Surface(const Material& material);
     void BindTexture(const Texture* texture);
 
     GpuCache cache;
-    ShaderProgram surface;
+    // Lit or not, textured or not; [lit][textured].
+    ShaderProgram surfaces[2][2];
+    ShaderProgram* current = nullptr;  // the variant in use
     ShaderProgram sky;
     ShaderProgram overlay;
     Texture white;
@@ -58,6 +62,7 @@ private:
     unsigned emptyVao = 0;
     unsigned overlayVao = 0, overlayVbo = 0, overlayIbo = 0;
     size_t overlayIndexQuads = 0;
+    std::vector<float> overlayVertices;  // kept between frames, so drawing allocates nothing
     int drawCalls = 0;
 };
 

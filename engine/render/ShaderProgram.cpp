@@ -1,5 +1,7 @@
 #include "engine/render/ShaderProgram.h"
 
+#include <cstring>
+
 #include <epoxy/gl.h>
 
 #include "engine/core/Debug.h"
@@ -7,9 +9,14 @@
 namespace engine {
 namespace {
 
-GLuint Compile(const char* name, GLenum stage, const char* source) {
+GLuint Compile(const char* name, GLenum stage, const char* source, const char* defines) {
     const GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &source, nullptr);
+    // The version line must come first; the defines follow it.
+    const char* rest = std::strchr(source, '\n');
+    rest = rest ? rest + 1 : source + std::strlen(source);
+    const char* parts[3] = {source, defines, rest};
+    const GLint lengths[3] = {static_cast<GLint>(rest - source), -1, -1};
+    glShaderSource(shader, 3, parts, lengths);
     glCompileShader(shader);
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -24,9 +31,10 @@ GLuint Compile(const char* name, GLenum stage, const char* source) {
 
 }  // namespace
 
-ShaderProgram::ShaderProgram(const char* name, const char* vertexSource, const char* fragmentSource) {
-    const GLuint vs = Compile(name, GL_VERTEX_SHADER, vertexSource);
-    const GLuint fs = Compile(name, GL_FRAGMENT_SHADER, fragmentSource);
+ShaderProgram::ShaderProgram(const char* name, const char* vertexSource, const char* fragmentSource,
+                             const char* defines) {
+    const GLuint vs = Compile(name, GL_VERTEX_SHADER, vertexSource, defines);
+    const GLuint fs = Compile(name, GL_FRAGMENT_SHADER, fragmentSource, defines);
     if (vs && fs) {
         program = glCreateProgram();
         glAttachShader(program, vs);

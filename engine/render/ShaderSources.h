@@ -26,7 +26,9 @@ void main() {
 )";
 
 // Lambert from one directional light and a few point lights over an ambient
-// term, plus a soft rim: a bright, flat, toy-like look.
+// term, plus a soft rim: a bright, flat, toy-like look. Built in variants:
+// LIT (else colour as it stands) and TEXTURED (else no texture fetch at all,
+// the dearest part of a pixel on a software rasteriser).
 inline constexpr const char* SURFACE_FRAGMENT = R"(#version 330 core
 precision highp float;
 const int MAX_POINT_LIGHTS = 8;
@@ -36,7 +38,6 @@ in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uMainTex;
 uniform vec4 uColor;
-uniform int uLit;
 uniform float uRim;
 uniform vec3 uCameraPosition;
 uniform vec3 uAmbient;
@@ -47,11 +48,14 @@ uniform vec4 uPointPositionRange[MAX_POINT_LIGHTS];
 uniform vec3 uPointColor[MAX_POINT_LIGHTS];
 layout(location = 0) out vec4 fragColor;
 void main() {
+#ifdef TEXTURED
     vec4 albedo = texture(uMainTex, vUv) * uColor * vColor;
-    if (uLit == 0) {
-        fragColor = albedo;
-        return;
-    }
+#else
+    vec4 albedo = uColor * vColor;
+#endif
+#ifndef LIT
+    fragColor = albedo;
+#else
     vec3 n = normalize(vNormal);
     vec3 toEye = normalize(uCameraPosition - vWorldPosition);
     vec3 light = uAmbient + uLightColor * max(dot(n, -uLightDirection), 0.0);
@@ -65,6 +69,7 @@ void main() {
     }
     float rim = pow(1.0 - clamp(dot(n, toEye), 0.0, 1.0), 3.0) * uRim;
     fragColor = vec4(albedo.rgb * light + rim * (uAmbient + uLightColor) * 0.5, albedo.a);
+#endif
 }
 )";
 
