@@ -46,6 +46,10 @@ constexpr Caution CAUTIONS[] = {{0.5f, 1.0f, 0.25f},
                                  {0.2f, 0.5f, 0.5f},
                                  {0.5f, 1.0f, 0.5f}};
 constexpr float NOW_MARGIN = 0.3f;
+// An attempt lost this soon after a kill lost to that body; on the next
+// attempts no kill is made this near it.
+constexpr float FOUND_SOON = 6.0f;
+constexpr float FOUND_NEAR = 4.0f;
 // A crewmate in view is taken to walk on as it does for this long.
 constexpr float WALK_LOOK = 2.0f;
 // A plan may stop short where the bodies it leaves are swept, or stay out
@@ -85,7 +89,14 @@ glm::vec3 Lead(const glm::vec3& at, const glm::vec3& velocity, float ahead) { re
 
 void PersonBot::Begin(int attemptNumber) {
     attempt = attemptNumber;
-    if (attempt == 1) levelBodies.clear();
+    if (attempt == 1) {
+        levelBodies.clear();
+        foundKills.clear();
+    } else if (lastKillAt >= 0.0f && lastLook - lastKillAt < FOUND_SOON) {
+        // The last attempt was lost soon after a kill: that body was found.
+        foundKills.push_back(lastKill);
+    }
+    lastKillAt = -1.0f;
     eyes.Begin();
     memory.Begin(levelBodies);
     view = before = nullptr;
@@ -101,6 +112,7 @@ void PersonBot::Begin(int attemptNumber) {
 }
 
 bool PersonBot::Notice(float now) {
+    lastLook = now;
     eyes.Look(now);
     view = eyes.Seen(now, LATE);
     before = eyes.Seen(now, LATE + MOTION_SPAN);
@@ -304,6 +316,11 @@ bool PersonBot::KillIfSafe(const PersonMemory::Crewmate& victim, const PersonEye
     const glm::vec3 lies = Lead(seen.at, victim.last.velocity, now - view->time + AutoplayPlanner::KILL_DELAY);
     const bool last = planCrew.size() == 1 && memory.Unseen() == 0;
     if (!last && memory.Unseen() > 0 && (hurry == Hurry::None || hurry == Hurry::Sweep)) return false;
+    // Where a body was found soon after on an earlier attempt, someone comes
+    // by that the guesses miss: not again, unless out of time.
+    if (!last && hurry != Hurry::OutOfTime &&
+        std::any_of(foundKills.begin(), foundKills.end(), [&](const glm::vec3& p) { return Flat(p, lies) < FOUND_NEAR; }))
+        return false;
     // A body to be swept must stay out of every ring, the ones in view
     // included, until the broom is done. In the dark every ring is as small
     // as the victim's until the lights come back.
@@ -332,7 +349,10 @@ bool PersonBot::KillIfSafe(const PersonMemory::Crewmate& victim, const PersonEye
                        victim.who->gameObject()->name.c_str(), static_cast<double>(lies.x),
                        static_cast<double>(lies.z));
     const PersonEyes::Crewmate* earlier = before ? before->Find(victim.who) : nullptr;
-    return TapLed(*seen.killButton, seen.at, earlier ? &earlier->at : nullptr, now);
+    if (!TapLed(*seen.killButton, seen.at, earlier ? &earlier->at : nullptr, now)) return false;
+    lastKillAt = now;
+    lastKill = lies;
+    return true;
 }
 
 void PersonBot::Rush(float now, Hurry hurry) {

@@ -75,6 +75,12 @@ private:
     int attempt = 0;
     // Where bodies were seen lying on this level's earlier attempts.
     std::vector<glm::vec3> levelBodies;
+    // Where a kill of this level's earlier attempts was found soon after,
+    // and this attempt's last kill so far.
+    std::vector<glm::vec3> foundKills;
+    float lastKillAt = -1.0f;
+    glm::vec3 lastKill{0.0f};
+    float lastLook = 0.0f;
     const PersonEyes::View* view = nullptr;  // the one decided on
     const PersonEyes::View* before = nullptr;  // a little older, for how things move
     float takenUpTo = -1.0f;
