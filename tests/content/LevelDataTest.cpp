@@ -223,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"BodyAtACrewmate", 26, [](LevelData& l) { l.bodies[0].pos = l.crewmates[0].pos + glm::vec3(1, 0, 0); }, "is seen"},
         // The crew finds it no sooner than before, but the player now starts
         // too far away to walk there and sweep it in time.
-        Fault{"BodyTooFarToSweep", 74, [](LevelData& l) { l.player.pos = FarthestCrewSpawn(l, l.bodies[0].pos); },
+        Fault{"BodyTooFarToSweep", 68, [](LevelData& l) { l.player.pos = FarthestCrewSpawn(l, l.bodies[0].pos); },
               "before a person can sweep it"},
         Fault{"KeyInReachOfTheStart", 12,
               [](LevelData& l) {
