@@ -46,10 +46,11 @@ constexpr Caution CAUTIONS[] = {{0.5f, 1.0f, 0.25f},
                                  {0.2f, 0.5f, 0.5f},
                                  {0.5f, 1.0f, 0.5f}};
 constexpr float NOW_MARGIN = 0.3f;
-// An attempt lost this soon after a kill lost to that body; on the next
-// attempts no kill is made this near it.
+// An attempt lost this soon after a kill lost to that body; once bodies
+// were found so this many times near one spot, no kill is made this near it.
 constexpr float FOUND_SOON = 6.0f;
 constexpr float FOUND_NEAR = 4.0f;
+constexpr long FOUND_TIMES = 2;
 // A crewmate in view is taken to walk on as it does for this long.
 constexpr float WALK_LOOK = 2.0f;
 // A plan may stop short where the bodies it leaves are swept, or stay out
@@ -316,10 +317,12 @@ bool PersonBot::KillIfSafe(const PersonMemory::Crewmate& victim, const PersonEye
     const glm::vec3 lies = Lead(seen.at, victim.last.velocity, now - view->time + AutoplayPlanner::KILL_DELAY);
     const bool last = planCrew.size() == 1 && memory.Unseen() == 0;
     if (!last && memory.Unseen() > 0 && (hurry == Hurry::None || hurry == Hurry::Sweep)) return false;
-    // Where a body was found soon after on an earlier attempt, someone comes
-    // by that the guesses miss: not again, unless out of time.
+    // Where bodies were found soon after on earlier attempts, someone comes
+    // by that the guesses miss: not again, unless out of time. Once may be bad
+    // luck.
     if (!last && hurry != Hurry::OutOfTime &&
-        std::any_of(foundKills.begin(), foundKills.end(), [&](const glm::vec3& p) { return Flat(p, lies) < FOUND_NEAR; }))
+        std::count_if(foundKills.begin(), foundKills.end(),
+                      [&](const glm::vec3& p) { return Flat(p, lies) < FOUND_NEAR; }) >= FOUND_TIMES)
         return false;
     // A body to be swept must stay out of every ring, the ones in view
     // included, until the broom is done. In the dark every ring is as small

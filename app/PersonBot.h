@@ -75,7 +75,7 @@ private:
     int attempt = 0;
     // Where bodies were seen lying on this level's earlier attempts.
     std::vector<glm::vec3> levelBodies;
-    // Where a kill of this level's earlier attempts was found soon after,
+    // Where kills of this level's earlier attempts were found soon after,
     // and this attempt's last kill so far.
     std::vector<glm::vec3> foundKills;
     float lastKillAt = -1.0f;
