@@ -121,8 +121,10 @@ void Autoplay::InLevel(game::LevelManager& level) {
             return;
         case game::GameState::Running:
             if (attempt.startedAt < 0.0f) attempt.startedAt = now;
-            // A person reads a popup and closes it, and goes on from a pause.
-            if (hands.Idle() && now >= nextTapAt && (hands.TapButton("ButtonOk") || hands.TapButton("ButtonResume"))) {
+            // A person reads a popup and closes it (a vent's treasure holds
+            // time until it is), and goes on from a pause.
+            if (hands.Idle() && now >= nextTapAt &&
+                (hands.TapButton("ButtonOk") || hands.TapButton("ButtonResume") || hands.TapButton("ButtonNoThank"))) {
                 nextTapAt = now + REACTION;
                 return;
             }

@@ -1,6 +1,7 @@
 #include "app/PersonBot.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "app/AutoplayHands.h"
@@ -11,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavMesh.h"
+#include "game/core/Constant.h"
 #include "game/crew/Body.h"
 #include "game/crew/Crewmate.h"
 #include "game/hunt/LevelManager.h"
@@ -44,6 +46,13 @@ constexpr Caution CAUTIONS[] = {{0.5f, 1.0f, 0.25f},
                                  {0.2f, 0.5f, 0.5f},
                                  {0.5f, 1.0f, 0.5f}};
 constexpr float NOW_MARGIN = 0.3f;
+// An attempt lost this soon after a kill lost to that body; once bodies
+// were found so this many times near one spot, no kill is made this near it.
+constexpr float FOUND_SOON = 6.0f;
+constexpr float FOUND_NEAR = 4.0f;
+constexpr long FOUND_TIMES = 2;
+// A crewmate in view is taken to walk on as it does for this long.
+constexpr float WALK_LOOK = 2.0f;
 // A plan may stop short where the bodies it leaves are swept, or stay out
 // of sight this long: there is time to look for the next chance. Once the
 // crew's bar is past half, a shorter while will do.
@@ -81,7 +90,14 @@ glm::vec3 Lead(const glm::vec3& at, const glm::vec3& velocity, float ahead) { re
 
 void PersonBot::Begin(int attemptNumber) {
     attempt = attemptNumber;
-    if (attempt == 1) levelBodies.clear();
+    if (attempt == 1) {
+        levelBodies.clear();
+        foundKills.clear();
+    } else if (lastKillAt >= 0.0f && lastLook - lastKillAt < FOUND_SOON) {
+        // The last attempt was lost soon after a kill: that body was found.
+        foundKills.push_back(lastKill);
+    }
+    lastKillAt = -1.0f;
     eyes.Begin();
     memory.Begin(levelBodies);
     view = before = nullptr;
@@ -89,6 +105,7 @@ void PersonBot::Begin(int attemptNumber) {
     handsFreeAt = 0.0f;
     nextPlanAt = 0.0f;
     strokes.clear();
+    darkFrom = -1.0f;
     plan = {};
     sure = false;
     planCrew.clear();
@@ -96,6 +113,7 @@ void PersonBot::Begin(int attemptNumber) {
 }
 
 bool PersonBot::Notice(float now) {
+    lastLook = now;
     eyes.Look(now);
     view = eyes.Seen(now, LATE);
     before = eyes.Seen(now, LATE + MOTION_SPAN);
@@ -111,7 +129,12 @@ bool PersonBot::Notice(float now) {
     // The screen is late, but the thumb knows what it did since.
     const glm::vec2 thumb = hands.Thumb();
     const float push = std::min(glm::length(thumb), 1.0f);
-    strokes.push_back({now, push > 0.0f ? glm::normalize(thumb) * push * PLAYER_PACE : glm::vec2(0.0f)});
+    const glm::vec2 stroke = push > 0.0f ? glm::normalize(thumb) * push * PLAYER_PACE : glm::vec2(0.0f);
+    // A frame of game time holds one stroke, however long time stands still.
+    if (!strokes.empty() && strokes.back().first >= now)
+        strokes.back().second = stroke;
+    else
+        strokes.push_back({now, stroke});
     while (!strokes.empty() && strokes.front().first < now - 2.0f * LATE) strokes.pop_front();
     ownShift = glm::vec3(0.0f);
     for (const auto& [t, v] : strokes)
@@ -152,16 +175,12 @@ void PersonBot::Play(game::LevelManager& level, float now, float playing) {
         hands.SteerTo(nearest->at, here);
         return;
     }
+    if (broom && Darken(now)) return;
     if (!plan.steps.empty() && (lying || desperate)) {
         Follow(plan.steps.front(), now, playing);
         return;
     }
-    // With the broom, one at hand whose body can be swept before anyone comes by dies now.
-    if (broom)
-        for (const PersonMemory::Crewmate* c : planCrew)
-            if (const PersonEyes::Crewmate* seen = view->Find(c->who);
-                seen && seen->killButton && KillIfSafe(*c, *seen, now, Hurry::Sweep))
-                return;
+    if (broom && KillToSweep(now)) return;
     // A body about to be found and no plan at all: go for the crew.
     if (((lying && plan.deadline - now < RUSH_WITHIN) || desperate) && !planCrew.empty()) {
         Rush(now, desperate ? Hurry::OutOfTime : Hurry::BodyLying);
@@ -209,9 +228,10 @@ void PersonBot::Replan(const game::LevelManager& level, float now) {
     sure = (plan.complete || plan.settled) && memory.Unseen() == 0;
     nextPlanAt = now + REPLAN_EVERY;
     if (now >= nextLogAt) {
-        engine::Debug::Log("autoplay: t=%.1f progress=%.2f known=%zu unseen=%d bodies=%zu plan=%zu%s",
+        engine::Debug::Log("autoplay: t=%.1f progress=%.2f known=%zu unseen=%d bodies=%zu plan=%zu%s%s",
                            static_cast<double>(now), static_cast<double>(s.progress), planCrew.size(),
-                           memory.Unseen(), s.bodies.size(), plan.steps.size(), sure ? " sure" : "");
+                           memory.Unseen(), s.bodies.size(), plan.steps.size(), sure ? " sure" : "",
+                           view->dark ? " dark" : "");
         nextLogAt = now + 5.0f;
     }
 }
@@ -231,6 +251,28 @@ bool PersonBot::SweepInReach() {
         }
     }
     return false;
+}
+
+bool PersonBot::KillToSweep(float now) {
+    for (const PersonMemory::Crewmate* c : planCrew)
+        if (const PersonEyes::Crewmate* seen = view->Find(c->who);
+            seen && seen->killButton && KillIfSafe(*c, *seen, now, Hurry::Sweep))
+            return true;
+    return false;
+}
+
+bool PersonBot::Darken(float now) {
+    if (view->dark) {
+        if (darkFrom < 0.0f) darkFrom = view->time;
+        return KillToSweep(now);
+    }
+    darkFrom = -1.0f;
+    // At the switch, with one at hand that a ring keeps alive.
+    if (!view->switchButton || memory.Unseen() > 0 || KillToSweep(now)) return false;
+    const bool atHand = std::any_of(view->crew.begin(), view->crew.end(),
+                                    [](const PersonEyes::Crewmate& c) { return c.killButton.has_value(); });
+    const std::optional<glm::vec3> at = eyes.Switch();
+    return atHand && at && TapLed(*view->switchButton, *at, &*at, now);
 }
 
 void PersonBot::Follow(const Step& step, float now, float playing) {
@@ -275,25 +317,45 @@ bool PersonBot::KillIfSafe(const PersonMemory::Crewmate& victim, const PersonEye
     const glm::vec3 lies = Lead(seen.at, victim.last.velocity, now - view->time + AutoplayPlanner::KILL_DELAY);
     const bool last = planCrew.size() == 1 && memory.Unseen() == 0;
     if (!last && memory.Unseen() > 0 && (hurry == Hurry::None || hurry == Hurry::Sweep)) return false;
+    // Where bodies were found soon after on earlier attempts, someone comes
+    // by that the guesses miss: not again, unless out of time. Once may be bad
+    // luck.
+    if (!last && hurry != Hurry::OutOfTime &&
+        std::count_if(foundKills.begin(), foundKills.end(),
+                      [&](const glm::vec3& p) { return Flat(p, lies) < FOUND_NEAR; }) >= FOUND_TIMES)
+        return false;
     // A body to be swept must stay out of every ring, the ones in view
-    // included, until the broom is done.
+    // included, until the broom is done. In the dark every ring is as small
+    // as the victim's until the lights come back.
     const bool sweeping = hurry == Hurry::Sweep;
     const float look = sweeping ? SWEEP_LOOK : hurry == Hurry::OutOfTime ? LAST_LOOK : QUICK_LOOK;
+    const float lightsOn = view->dark && darkFrom >= 0.0f ? darkFrom + game::Constant::TIME_OFF_ELECTRIC : now;
     for (const PersonMemory::Crewmate* other : planCrew) {
         if (last || other == &victim) continue;
-        const float sight = SightOf(other->ring, NOW_MARGIN);
         const PersonEyes::Crewmate* o = view->Find(other->who);
-        if (o && Flat(Lead(o->at, other->last.velocity, now - view->time), lies) <= sight) return false;
-        if ((!o || sweeping) && other->forecast.FirstWithin(lies, sight, now, now + look) < CrewForecast::NEVER) {
+        const auto sees = [&](float from, float to, float ring) {
+            if (from >= to) return false;
+            const float sight = SightOf(ring, NOW_MARGIN);
+            // One in view keeps walking the way it walks, for a moment.
+            if (o)
+                for (float t = from; t <= std::min(to, now + WALK_LOOK); t += CrewForecast::STEP)
+                    if (Flat(Lead(o->at, other->last.velocity, t - view->time), lies) <= sight) return true;
+            return (!o || sweeping) && other->forecast.FirstWithin(lies, sight, from, to) < CrewForecast::NEVER;
+        };
+        const float end = now + look;
+        if (sees(now, std::min(lightsOn, end), std::min(other->ring, seen.ring)) ||
+            sees(std::max(lightsOn, now), end, other->ring))
             return false;
-        }
     }
     if (!ClearLine(here, seen.at, victim.who->transform())) return false;
     engine::Debug::Log("autoplay: t=%.2f kill %s at (%.2f %.2f)", static_cast<double>(now),
                        victim.who->gameObject()->name.c_str(), static_cast<double>(lies.x),
                        static_cast<double>(lies.z));
     const PersonEyes::Crewmate* earlier = before ? before->Find(victim.who) : nullptr;
-    return TapLed(*seen.killButton, seen.at, earlier ? &earlier->at : nullptr, now);
+    if (!TapLed(*seen.killButton, seen.at, earlier ? &earlier->at : nullptr, now)) return false;
+    lastKillAt = now;
+    lastKill = lies;
+    return true;
 }
 
 void PersonBot::Rush(float now, Hurry hurry) {

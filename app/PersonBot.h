@@ -42,6 +42,12 @@ private:
     enum class Hurry { None, Sweep, BodyLying, OutOfTime };
     bool KillIfSafe(const PersonMemory::Crewmate& victim, const PersonEyes::Crewmate& seen, float now, Hurry hurry);
     bool SweepInReach();
+    // One at hand whose body can be swept before anyone comes by dies now.
+    bool KillToSweep(float now);
+    // At the switch, with one at hand that only a ring keeps alive, the
+    // lights go out; in the dark, one whose body is swept before anyone's
+    // small ring (or the lit ring, once they are back) comes by dies.
+    bool Darken(float now);
     // No plan, and no time to wait for one.
     void Rush(float now, Hurry hurry);
     // Walks to the part of the level looked at longest ago.
@@ -69,6 +75,12 @@ private:
     int attempt = 0;
     // Where bodies were seen lying on this level's earlier attempts.
     std::vector<glm::vec3> levelBodies;
+    // Where kills of this level's earlier attempts were found soon after,
+    // and this attempt's last kill so far.
+    std::vector<glm::vec3> foundKills;
+    float lastKillAt = -1.0f;
+    glm::vec3 lastKill{0.0f};
+    float lastLook = 0.0f;
     const PersonEyes::View* view = nullptr;  // the one decided on
     const PersonEyes::View* before = nullptr;  // a little older, for how things move
     float takenUpTo = -1.0f;
@@ -77,6 +89,7 @@ private:
     std::deque<std::pair<float, glm::vec2>> strokes;
     glm::vec3 ownShift{0.0f};  // how far the player went since the view decided on
     float handsFreeAt = 0.0f;
+    float darkFrom = -1.0f;  // the lights were seen to go out then
     float nextPlanAt = 0.0f;
     float nextLogAt = 0.0f;
     size_t crewPlanned = 0;

@@ -7,16 +7,20 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameManager.h"
 #include "game/crew/Body.h"
 #include "game/crew/Crewmate.h"
 #include "game/hunt/ButtonBroom.h"
 #include "game/hunt/ButtonKill.h"
+#include "game/hunt/ButtonLightOff.h"
 #include "game/hunt/EdgeMarker.h"
+#include "game/hunt/LightOff.h"
 #include "game/hunt/Player.h"
 #include "game/hunt/TaskObject.h"
 #include "game/screens/UIManager.h"
@@ -98,6 +102,7 @@ void PersonEyes::Begin() {
     markers.clear();
     for (game::EdgeMarker* m : world->FindObjectsOfType<game::EdgeMarker>(/*includeInactive=*/true))
         markers.push_back(m);
+    lightSwitch = nullptr;
     views.clear();
 }
 
@@ -105,15 +110,22 @@ void PersonEyes::Look(float now) {
     const engine::Camera* camera = engine::Camera::main();
     if (!camera || !player) return;
     // The rooms are placed once the level starts.
-    if (stations.empty())
+    if (stations.empty()) {
         for (game::TaskObject* t : engine::World::Current()->FindObjectsOfType<game::TaskObject>())
             stations.push_back(t);
+        for (game::LightOff* l : engine::World::Current()->FindObjectsOfType<game::LightOff>())
+            if (l->mVolume && l->mVolume->enabled()) lightSwitch = l;
+    }
 
     View v;
     v.time = now;
     const game::Player& p = *player;
     v.player = p.transform()->Position();
     v.busy = p.isAttack || p.target || p.isBroom || p.targetBroom;
+    v.dark = game::GameManager::Instance && game::GameManager::Instance->isLightOff;
+    if (const game::LightOff* l = lightSwitch.Get();
+        l && l->uiVentGroup && l->uiVentGroup->activeInHierarchy() && l->buttonDoor && l->buttonDoor->OnClick)
+        v.switchButton = ButtonOnScreen(*camera, l->buttonDoor->transform()->Position());
     if (const game::UIManager* hud = game::UIManager::Instance) {
         if (hud->taskProcess) v.progress = hud->taskProcess->value();
         if (hud->txtNumVremate) v.crewLeft = std::atoi(hud->txtNumVremate->text.c_str());
@@ -158,8 +170,17 @@ void PersonEyes::Look(float now) {
         v.markers.push_back({who, glm::normalize(way)});
     }
 
-    views.push_back(std::move(v));
+    // While game time stands still (a popup holds it) the screen is one view.
+    if (!views.empty() && views.back().time >= now)
+        views.back() = std::move(v);
+    else
+        views.push_back(std::move(v));
     while (views.size() > 1 && views.front().time < now - KEEP) views.pop_front();
+}
+
+std::optional<glm::vec3> PersonEyes::Switch() const {
+    if (!lightSwitch) return std::nullopt;
+    return lightSwitch->transform()->Position();
 }
 
 const PersonEyes::View* PersonEyes::Seen(float now, float ago) const {

@@ -12,6 +12,7 @@ namespace game {
 class Body;
 class Crewmate;
 class EdgeMarker;
+class LightOff;
 class Player;
 class TaskObject;
 }  // namespace game
@@ -54,6 +55,9 @@ public:
     struct View {
         float time = 0.0f;
         glm::vec3 player{0.0f};
+        bool dark = false;  // the lights are off
+        // The light switch's button, while the player stands at the switch.
+        std::optional<Button> switchButton;
         bool busy = false;  // the player's knife, gun or broom at work
         float progress = 0.0f;
         int crewLeft = 0;
@@ -79,6 +83,8 @@ public:
     const View* Seen(float now, float ago) const;
     // Every station of the level: the rooms are there to see.
     const std::vector<engine::Ref<game::TaskObject>>& Stations() const { return stations; }
+    // Where the light switch stands, when this level lets the player use it.
+    std::optional<glm::vec3> Switch() const;
 
 private:
     engine::Ref<game::Player> player;
@@ -86,6 +92,7 @@ private:
     std::vector<engine::Ref<game::Body>> bodies;
     std::vector<engine::Ref<game::TaskObject>> stations;
     std::vector<engine::Ref<game::EdgeMarker>> markers;
+    engine::Ref<game::LightOff> lightSwitch;
     std::deque<View> views;
 };
 

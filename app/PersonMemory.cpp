@@ -76,11 +76,11 @@ void PersonMemory::Take(const PersonEyes::View& view, const std::vector<engine::
     for (float x = std::floor(lo.x / CELL) * CELL + CELL * 0.5f; x <= hi.x; x += CELL)
         for (float z = std::floor(lo.y / CELL) * CELL + CELL * 0.5f; z <= hi.y; z += CELL)
             if (view.Shows({x, z})) lookedAt[Cell(x, z)] = now;
-    for (const PersonEyes::Crewmate& seen : view.crew) TakeCrewmate(seen, now, layout);
+    for (const PersonEyes::Crewmate& seen : view.crew) TakeCrewmate(seen, now, view.dark, layout);
     TakeBodies(view);
 }
 
-void PersonMemory::TakeCrewmate(const PersonEyes::Crewmate& seen, float now,
+void PersonMemory::TakeCrewmate(const PersonEyes::Crewmate& seen, float now, bool dark,
                                 const std::vector<engine::Ref<game::TaskObject>>& layout) {
     auto known = std::find_if(crew.begin(), crew.end(), [&](const Crewmate& c) { return c.who == seen.who; });
     if (known == crew.end()) {
@@ -91,7 +91,7 @@ void PersonMemory::TakeCrewmate(const PersonEyes::Crewmate& seen, float now,
     }
     Crewmate& m = *known;
     PersonForecast::Sighting& s = m.last;
-    m.ring = seen.ring;
+    if (!dark || m.ring == 0.0f) m.ring = seen.ring;
     const bool watched = now - s.seenAt <= GAP;  // seen just before too
     auto anchor = anchors.find(seen.who);
     if (anchor == anchors.end() || !watched) {
@@ -120,7 +120,13 @@ void PersonMemory::TakeCrewmate(const PersonEyes::Crewmate& seen, float now,
             nearest = d;
             s.station = ref.Get();
         }
-    if (s.station) m.stations[s.station] = now;
+    if (!s.station) return;
+    const auto kept = std::find_if(m.stations.begin(), m.stations.end(),
+                                   [&](const auto& entry) { return entry.first == s.station; });
+    if (kept == m.stations.end())
+        m.stations.push_back({s.station, now});
+    else
+        kept->second = now;
 }
 
 void PersonMemory::TakeBodies(const PersonEyes::View& view) {

@@ -2,7 +2,7 @@
 #include <deque>
 #include <map>
 #include <unordered_map>
-#include <vector>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -21,10 +21,12 @@ public:
     struct Crewmate {
         const game::Crewmate* who = nullptr;
         PersonForecast::Sighting last;
-        float ring = 0.0f;
+        float ring = 0.0f;  // as the lights show it; the dark's is smaller
         float workFrom = -1.0f;  // its work was seen to begin then
         bool dead = false;
-        std::map<const game::TaskObject*, float> stations;  // seen working at, when last
+        // Seen working at, when last; in the order first seen, so that no
+        // choice among them hangs on where they lie in memory.
+        std::vector<std::pair<const game::TaskObject*, float>> stations;
         PersonForecast forecast;
 
         // Its stations still remembered at `now`.
@@ -60,7 +62,7 @@ private:
         glm::vec3 at;
     };
 
-    void TakeCrewmate(const PersonEyes::Crewmate& seen, float now,
+    void TakeCrewmate(const PersonEyes::Crewmate& seen, float now, bool dark,
                       const std::vector<engine::Ref<game::TaskObject>>& layout);
     void TakeBodies(const PersonEyes::View& view);
 

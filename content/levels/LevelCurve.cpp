@@ -12,6 +12,7 @@ namespace {
 // Last level of each room count; later levels use five rooms.
 constexpr int LAST_LEVEL_OF_ROOMS[] = {2, 10, 22, 37};
 constexpr int MAX_CREWMATES = 9;
+constexpr int MAX_CREWMATES_WITH_BODY = 5;
 
 // Levels 1 to 5 teach one idea each, on top of the ones before:
 //   1  one crewmate in one room: walk up to it and tap the knife;
@@ -49,8 +50,11 @@ LevelCurve LevelCurve::For(int level) {
     // A few late levels go without the switch, so darkness stays a treat.
     curve.hasLightOff = !(level >= game::Constant::LEVEL_UNLOCK_LIGHT_OFF && level % 13 == 0);
     curve.offersLightSwitch = level >= game::Constant::LEVEL_UNLOCK_LIGHT_OFF && curve.hasLightOff;
-    // A body lies in wait only where the broom can sweep it.
+    // A body lies in wait only where the broom can sweep it. Its sweep takes
+    // the first seconds, and a crowd would leave a person no lone crewmate
+    // after: such a level keeps its crew small.
     curve.body = level >= game::Constant::LEVEL_UNLOCK_BROOM && level % 6 == 2;
+    if (curve.body) curve.crewmates = std::min(curve.crewmates, MAX_CREWMATES_WITH_BODY);
     return curve;
 }
 

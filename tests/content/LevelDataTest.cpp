@@ -72,6 +72,8 @@ TEST_P(ShippedLevel, IsWhatTheGeneratorWritesFromItsSeed) {
 
 INSTANTIATE_TEST_SUITE_P(AllLevels, ShippedLevel, ::testing::Range(1, game::Constant::MAX_LEVEL + 1));
 
+// A level with a body lying in wait keeps its crew small whatever its number:
+// the sweep takes its first seconds, and a person needs a lone crewmate after.
 TEST(LevelCurve, GrowsFromOneRoomToFiveAndEightCrewmates) {
     EXPECT_EQ(Level(1).listRoom.size(), 1u);
     EXPECT_LE(Level(1).numCrewmate, 3);
@@ -82,11 +84,15 @@ TEST(LevelCurve, GrowsFromOneRoomToFiveAndEightCrewmates) {
         const LevelData level = Level(n);
         SCOPED_TRACE(n);
         EXPECT_GE(static_cast<int>(level.listRoom.size()), rooms);
-        EXPECT_GE(level.numCrewmate, crew);
         EXPECT_GE(level.bonusMoney, money);
         rooms = static_cast<int>(level.listRoom.size());
-        crew = level.numCrewmate;
         money = level.bonusMoney;
+        if (!level.bodies.empty()) {
+            EXPECT_LE(level.numCrewmate, 5);
+            continue;
+        }
+        EXPECT_GE(level.numCrewmate, crew);
+        crew = level.numCrewmate;
     }
 }
 
@@ -217,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"BodyAtACrewmate", 26, [](LevelData& l) { l.bodies[0].pos = l.crewmates[0].pos + glm::vec3(1, 0, 0); }, "is seen"},
         // The crew finds it no sooner than before, but the player now starts
         // too far away to walk there and sweep it in time.
-        Fault{"BodyTooFarToSweep", 74, [](LevelData& l) { l.player.pos = FarthestCrewSpawn(l, l.bodies[0].pos); },
+        Fault{"BodyTooFarToSweep", 68, [](LevelData& l) { l.player.pos = FarthestCrewSpawn(l, l.bodies[0].pos); },
               "before a person can sweep it"},
         Fault{"KeyInReachOfTheStart", 12,
               [](LevelData& l) {
