@@ -85,7 +85,7 @@ struct LayerFilter : btOverlapFilterCallback {
 // The dynamics world holds bodies and static solids; the query world holds
 // every collider on its own, for ray casts and trigger overlaps.
 struct PhysicsWorld::Worlds {
-    explicit Worlds(const PhysicsWorld& owner) : layers(owner) {
+    Worlds(const PhysicsWorld& owner, btOverlappingPairCache* queryPairs) : layers(owner), queryBroadphase(queryPairs) {
         dynamics.getPairCache()->setOverlapFilterCallback(&layers);
     }
     ~Worlds() { dynamics.getPairCache()->setOverlapFilterCallback(nullptr); }
@@ -101,7 +101,8 @@ struct PhysicsWorld::Worlds {
     btCollisionWorld query{&queryDispatcher, &queryBroadphase, &config};
 };
 
-PhysicsWorld::PhysicsWorld() : bullet(std::make_unique<Worlds>(*this)) {
+PhysicsWorld::PhysicsWorld()
+    : triggers(std::make_unique<TriggerTracker>()), bullet(std::make_unique<Worlds>(*this, triggers->PairCache())) {
     bullet->dynamics.setGravity(btVector3(0.0f, -9.81f, 0.0f));
     // Broadphase boxes of moving objects reach ahead along their motion, so
     // a walking character is not re-sorted into the tree every step.
@@ -110,7 +111,7 @@ PhysicsWorld::PhysicsWorld() : bullet(std::make_unique<Worlds>(*this)) {
     // Only what moves has its box refreshed each step; static parts are
     // refreshed when game code moves them.
     bullet->dynamics.setForceUpdateAllAabbs(false);
-    triggers = std::make_unique<TriggerTracker>(bullet->query);
+    triggers->Attach(bullet->query);
     colliders.reserve(512);
     bodies.reserve(128);
 }
@@ -125,6 +126,7 @@ PhysicsWorld::~PhysicsWorld() {
 void PhysicsWorld::Register(Collider* collider) {
     auto p = std::make_unique<ColliderProxy>();
     p->collider = collider;
+    p->id = collider->Id();
     p->serial = nextSerial++;
     collider->proxy = p.get();
     collider->world = this;

@@ -59,8 +59,9 @@ private:
     void TearDownBody(BodyProxy& b);
     void ApplySettings(BodyProxy& b);
 
-    std::unique_ptr<Worlds> bullet;
+    // The tracker owns the query world's pair cache, so it outlives the worlds.
     std::unique_ptr<TriggerTracker> triggers;
+    std::unique_ptr<Worlds> bullet;
     std::vector<std::unique_ptr<ColliderProxy>> colliders;  // in registration order
     std::vector<std::unique_ptr<BodyProxy>> bodies;
     uint32_t nextSerial = 1;
