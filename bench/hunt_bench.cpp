@@ -3,6 +3,9 @@
 // frame makes and the game time it runs through per second, beside the goal;
 // and the same level drawn offscreen at 540 x 960, every frame swapped and
 // finished, beside an empty frame (clear and swap) of that size.
+#include <DetourAlloc.h>
+#include <LinearMath/btAlignedAllocator.h>
+#include <RecastAlloc.h>
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
@@ -34,6 +37,17 @@ constexpr float FRAME = 1.0f / 60.0f;
 constexpr int MEASURED_FRAMES = 1800;  // 30 s of play, before the crew can finish
 constexpr double GOAL_X_REAL_TIME = 1000.0;
 
+void* DetourAlloc(size_t size, dtAllocHint) { return bench::CountedAlloc(size); }
+void* RecastAlloc(size_t size, rcAllocHint) { return bench::CountedAlloc(size); }
+
+// Bullet's and Detour's own allocations count too: a body rebuilt or a path
+// planned mid-level costs the same as one of ours.
+void CountLibraryAllocations() {
+    btAlignedAllocSetCustom(bench::CountedAlloc, bench::CountedFree);
+    dtAllocSetCustom(DetourAlloc, bench::CountedFree);
+    rcAllocSetCustom(RecastAlloc, bench::CountedFree);
+}
+
 // A level's one-time notes hold time still until their OK is tapped.
 void DismissNotes() {
     while (engine::UiSystem::IsModalOpen()) {
@@ -51,6 +65,7 @@ struct HuntWorld {
     engine::World world;
 
     HuntWorld(int level, bool draw) {
+        CountLibraryAllocations();
         engine::Time::Reset();
         world.AddSystem<engine::InputSystem>();
         world.AddSystem<engine::UiSystem>().draw = draw;
