@@ -59,6 +59,16 @@ struct MaskedRayResult : btCollisionWorld::ClosestRayResultCallback {
     uint32_t layerMask;
 };
 
+// Tells the broadphase the object is where it was, which keeps it in the tree
+// of moving proxies (one left unmentioned for two passes is moved to the
+// static tree, and back when it next moves).
+void KeepMoving(btCollisionWorld& world, btCollisionObject& object) {
+    btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+    if (!proxy) return;
+    const btVector3 lo = proxy->m_aabbMin, hi = proxy->m_aabbMax;
+    world.getBroadphase()->setAabb(proxy, lo, hi, world.getDispatcher());
+}
+
 // The layer a dynamics-world object stands on: its body's object's, or its
 // collider's own for a static solid.
 int LayerOf(const btBroadphaseProxy* proxy) {
@@ -114,6 +124,7 @@ PhysicsWorld::PhysicsWorld()
     triggers->Attach(bullet->query);
     colliders.reserve(512);
     bodies.reserve(128);
+    solidParts.reserve(16);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -221,7 +232,8 @@ void PhysicsWorld::TearDownCollider(ColliderProxy& p) {
 
 void PhysicsWorld::BuildBody(BodyProxy& b) {
     Rigidbody& rb = *b.rigidbody;
-    std::vector<const ColliderProxy*> solids;
+    std::vector<const ColliderProxy*>& solids = solidParts;
+    solids.clear();
     // A body with no solid part takes its inertia from its triggers, so a
     // key with only a trigger can still tumble.
     const btScalar big = BT_LARGE_FLOAT;
@@ -378,7 +390,13 @@ void PhysicsWorld::SyncQueryObjects() {
     for (auto& p : colliders) {
         const Collider& c = *p->collider;
         const uint64_t signature = PoseSignature(c.transform());
-        if (signature == p->worldSignature) continue;
+        if (signature == p->worldSignature) {
+            // A part of a body moves off again sooner or later: kept among
+            // the broadphase's moving proxies while it pauses, it is not
+            // shuffled between its trees (a node allocation each time).
+            if (p->body) KeepMoving(bullet->query, p->queryObject);
+            continue;
+        }
         p->worldSignature = signature;
         p->moved = true;
         const btTransform pose = ColliderPose(c);
