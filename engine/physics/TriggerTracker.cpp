@@ -151,11 +151,11 @@ void TriggerTracker::Step() {
         if (const auto known = FindContact(c); known != contacts.end()) contacts.erase(known);
     for (const Contact& c : enters) contacts.insert(std::lower_bound(contacts.begin(), contacts.end(), c), c);
 
+    assert(CountedPairs() == contacts.size());
+
     // Exits first, so a collider moving from one volume into the next in one
     // step ends up counted in the new one. A collider being destroyed leaves
     // silently.
-    assert(CountedPairs() == contacts.size());
-
     for (const Contact& c : exits)
         if (!c.a->IsDestroyed() && !c.b->IsDestroyed()) Dispatch(c, false);
     for (const Contact& c : enters) Dispatch(c, true);
