@@ -59,7 +59,9 @@ GameObject* GameObject::Find(std::string_view name) {
     const size_t slash = name.find('/');
     const std::string_view head = name.substr(0, slash);
     for (const auto& o : World::Current()->Objects()) {
-        if (o->destroyed || !o->activeHierarchy || o->name != head) continue;
+        // The name's length first: it sits at the front of the object, the
+        // flags lie past the transform, and most names differ in length.
+        if (o->name.size() != head.size() || o->name != head || o->destroyed || !o->activeHierarchy) continue;
         if (slash == std::string_view::npos) return o.get();
         if (o->ownTransform.Parent()) continue;  // a path starts at a root
         if (Transform* t = o->ownTransform.Find(name.substr(slash + 1));

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -21,11 +22,11 @@ public:
     GameObject* gameObject() const { return owner; }
 
     glm::vec3 LocalPosition() const { return localPosition; }
-    void SetLocalPosition(const glm::vec3& p) { localPosition = p; Touch(); }
+    void SetLocalPosition(const glm::vec3& p) { Assign(localPosition, p); }
     glm::quat LocalRotation() const { return localRotation; }
-    void SetLocalRotation(const glm::quat& q) { localRotation = glm::normalize(q); Touch(); }
+    void SetLocalRotation(const glm::quat& q) { Assign(localRotation, glm::normalize(q)); }
     glm::vec3 LocalScale() const { return localScale; }
-    void SetLocalScale(const glm::vec3& s) { localScale = s; Touch(); }
+    void SetLocalScale(const glm::vec3& s) { Assign(localScale, s); }
     glm::vec3 LocalEulerAngles() const { return ToEuler(localRotation); }
     void SetLocalEulerAngles(const glm::vec3& e) { SetLocalRotation(FromEuler(e)); }
 
@@ -84,6 +85,15 @@ private:
     void Touch() {
         ++version;
         MarkStale();
+    }
+    // Writing the value already there is no change: the version stays, and
+    // what watches it (physics, the world pose below) has nothing to redo.
+    // Compared bit for bit, so -0 over 0 still counts.
+    template <typename T>
+    void Assign(T& field, const T& value) {
+        if (std::memcmp(&field, &value, sizeof(T)) == 0) return;
+        field = value;
+        Touch();
     }
     void MarkStale();
     void RefreshWorld() const;

@@ -25,8 +25,7 @@ TweenManager* Manager() {
     return m;
 }
 
-Tween MakeValue(const glm::vec4& from, const glm::vec4& to, float duration,
-                std::function<void(const glm::vec4&)> setter) {
+Tween MakeValue(const glm::vec4& from, const glm::vec4& to, float duration, TweenRecord::Setter setter) {
     TweenManager* m = Manager();
     return m ? m->MakeValue(from, to, duration, std::move(setter)) : Tween();
 }
@@ -46,18 +45,12 @@ Tween MakePath(Transform* transform, std::span<const glm::vec3> points, float du
 }  // namespace
 
 Tween Tween::To(float from, float to, float duration, std::function<void(float)> setter) {
-    return MakeValue(glm::vec4(from, 0, 0, 0), glm::vec4(to, 0, 0, 0), duration,
-                     [setter = std::move(setter)](const glm::vec4& v) {
-                         if (setter) setter(v.x);
-                     });
+    return MakeValue(glm::vec4(from, 0, 0, 0), glm::vec4(to, 0, 0, 0), duration, std::move(setter));
 }
 
 Tween Tween::To(const glm::vec3& from, const glm::vec3& to, float duration,
                 std::function<void(const glm::vec3&)> setter) {
-    return MakeValue(glm::vec4(from, 0), glm::vec4(to, 0), duration,
-                     [setter = std::move(setter)](const glm::vec4& v) {
-                         if (setter) setter(glm::vec3(v));
-                     });
+    return MakeValue(glm::vec4(from, 0), glm::vec4(to, 0), duration, std::move(setter));
 }
 
 Tween Tween::To(const glm::vec4& from, const glm::vec4& to, float duration,

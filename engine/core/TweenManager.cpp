@@ -1,6 +1,7 @@
 #include "engine/core/TweenManager.h"
 
 #include <algorithm>
+#include <variant>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -17,6 +18,11 @@ constexpr size_t INITIAL_CAPACITY = 256;
 // Shared by every manager, so a handle kept from an earlier World never
 // names a tween of a later one.
 uint32_t generationCounter = 0;
+
+template <typename... Calls>
+struct Overloaded : Calls... {
+    using Calls::operator()...;
+};
 
 uint32_t NextGeneration() {
     if (++generationCounter == 0) ++generationCounter;
@@ -67,7 +73,7 @@ Tween TweenManager::Create(TweenRecord::Kind kind, Transform* transform, float d
 }
 
 Tween TweenManager::MakeValue(const glm::vec4& from, const glm::vec4& to, float duration,
-                              std::function<void(const glm::vec4&)> setter) {
+                              TweenRecord::Setter setter) {
     const Tween handle = Create(TweenRecord::Kind::Value, nullptr, duration);
     TweenRecord& r = records[handle.index];
     r.from = from;
@@ -200,7 +206,13 @@ bool TweenManager::ApplyAt(TweenRecord& r, int loop, float t) {
     const float e = EaseValue(r.ease, backward ? 1.0f - t : t);
     const glm::vec4 value = r.from + (r.to - r.from) * e;  // eases may overshoot
     if (r.kind == TweenRecord::Kind::Value) {
-        if (r.setter) r.setter(value);
+        std::visit(Overloaded{[](std::monostate) {},
+                              [&value](const std::function<void(float)>& set) { if (set) set(value.x); },
+                              [&value](const std::function<void(const glm::vec3&)>& set) {
+                                  if (set) set(glm::vec3(value));
+                              },
+                              [&value](const std::function<void(const glm::vec4&)>& set) { if (set) set(value); }},
+                   r.setter);
         return r.alive;
     }
     Transform* transform = r.transform.Get();
@@ -284,7 +296,7 @@ void TweenManager::Recycle() {
     // make new tweens; those must not land on the records being cleared.
     for (uint32_t i : retired) {
         TweenRecord& r = records[i];
-        r.setter = nullptr;
+        r.setter = {};
         r.onUpdate = nullptr;
         r.onComplete = nullptr;
         r.transform = nullptr;

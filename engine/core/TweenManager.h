@@ -26,8 +26,7 @@ public:
     size_t ActiveCount() const;
 
     // Game code makes tweens through Tween's factories.
-    Tween MakeValue(const glm::vec4& from, const glm::vec4& to, float duration,
-                    std::function<void(const glm::vec4&)> setter);
+    Tween MakeValue(const glm::vec4& from, const glm::vec4& to, float duration, TweenRecord::Setter setter);
     Tween MakeTransform(TweenRecord::Kind kind, Transform* transform, const glm::vec4& to,
                         float duration, bool local = false, uint8_t axes = 0b111);
     Tween MakePath(Transform* transform, std::span<const glm::vec3> points, float duration,

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <variant>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -42,7 +43,11 @@ struct TweenRecord {
     Ref<Transform> transform;
     Ref<Object> target;
     TweenPath path;
-    std::function<void(const glm::vec4&)> setter;
+    // A value tween's setter in the caller's own type, so wrapping it costs
+    // no allocation.
+    using Setter = std::variant<std::monostate, std::function<void(float)>, std::function<void(const glm::vec3&)>,
+                                std::function<void(const glm::vec4&)>>;
+    Setter setter;
     std::function<void()> onUpdate;
     std::function<void()> onComplete;
 

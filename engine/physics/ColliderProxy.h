@@ -18,6 +18,7 @@ struct BodyProxy;
 // child of its body's compound in the dynamics world.
 struct ColliderProxy {
     Collider* collider = nullptr;
+    uint64_t id = 0;  // the collider's, kept here for the trigger pass
     uint32_t serial = 0;  // tells a re-registered collider from its old self
     BodyProxy* body = nullptr;
     bool built = false;

@@ -59,6 +59,16 @@ struct MaskedRayResult : btCollisionWorld::ClosestRayResultCallback {
     uint32_t layerMask;
 };
 
+// Tells the broadphase the object is where it was, which keeps it in the tree
+// of moving proxies (one left unmentioned for two passes is moved to the
+// static tree, and back when it next moves).
+void KeepMoving(btCollisionWorld& world, btCollisionObject& object) {
+    btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+    if (!proxy) return;
+    const btVector3 lo = proxy->m_aabbMin, hi = proxy->m_aabbMax;
+    world.getBroadphase()->setAabb(proxy, lo, hi, world.getDispatcher());
+}
+
 // The layer a dynamics-world object stands on: its body's object's, or its
 // collider's own for a static solid.
 int LayerOf(const btBroadphaseProxy* proxy) {
@@ -85,7 +95,7 @@ struct LayerFilter : btOverlapFilterCallback {
 // The dynamics world holds bodies and static solids; the query world holds
 // every collider on its own, for ray casts and trigger overlaps.
 struct PhysicsWorld::Worlds {
-    explicit Worlds(const PhysicsWorld& owner) : layers(owner) {
+    Worlds(const PhysicsWorld& owner, btOverlappingPairCache* queryPairs) : layers(owner), queryBroadphase(queryPairs) {
         dynamics.getPairCache()->setOverlapFilterCallback(&layers);
     }
     ~Worlds() { dynamics.getPairCache()->setOverlapFilterCallback(nullptr); }
@@ -101,7 +111,8 @@ struct PhysicsWorld::Worlds {
     btCollisionWorld query{&queryDispatcher, &queryBroadphase, &config};
 };
 
-PhysicsWorld::PhysicsWorld() : bullet(std::make_unique<Worlds>(*this)) {
+PhysicsWorld::PhysicsWorld()
+    : triggers(std::make_unique<TriggerTracker>()), bullet(std::make_unique<Worlds>(*this, triggers->PairCache())) {
     bullet->dynamics.setGravity(btVector3(0.0f, -9.81f, 0.0f));
     // Broadphase boxes of moving objects reach ahead along their motion, so
     // a walking character is not re-sorted into the tree every step.
@@ -110,9 +121,10 @@ PhysicsWorld::PhysicsWorld() : bullet(std::make_unique<Worlds>(*this)) {
     // Only what moves has its box refreshed each step; static parts are
     // refreshed when game code moves them.
     bullet->dynamics.setForceUpdateAllAabbs(false);
-    triggers = std::make_unique<TriggerTracker>(bullet->query);
+    triggers->Attach(bullet->query);
     colliders.reserve(512);
     bodies.reserve(128);
+    solidParts.reserve(16);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -125,6 +137,7 @@ PhysicsWorld::~PhysicsWorld() {
 void PhysicsWorld::Register(Collider* collider) {
     auto p = std::make_unique<ColliderProxy>();
     p->collider = collider;
+    p->id = collider->Id();
     p->serial = nextSerial++;
     collider->proxy = p.get();
     collider->world = this;
@@ -219,7 +232,8 @@ void PhysicsWorld::TearDownCollider(ColliderProxy& p) {
 
 void PhysicsWorld::BuildBody(BodyProxy& b) {
     Rigidbody& rb = *b.rigidbody;
-    std::vector<const ColliderProxy*> solids;
+    std::vector<const ColliderProxy*>& solids = solidParts;
+    solids.clear();
     // A body with no solid part takes its inertia from its triggers, so a
     // key with only a trigger can still tumble.
     const btScalar big = BT_LARGE_FLOAT;
@@ -376,7 +390,13 @@ void PhysicsWorld::SyncQueryObjects() {
     for (auto& p : colliders) {
         const Collider& c = *p->collider;
         const uint64_t signature = PoseSignature(c.transform());
-        if (signature == p->worldSignature) continue;
+        if (signature == p->worldSignature) {
+            // A part of a body moves off again sooner or later: kept among
+            // the broadphase's moving proxies while it pauses, it is not
+            // shuffled between its trees (a node allocation each time).
+            if (p->body) KeepMoving(bullet->query, p->queryObject);
+            continue;
+        }
         p->worldSignature = signature;
         p->moved = true;
         const btTransform pose = ColliderPose(c);

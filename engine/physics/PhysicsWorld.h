@@ -59,10 +59,12 @@ private:
     void TearDownBody(BodyProxy& b);
     void ApplySettings(BodyProxy& b);
 
-    std::unique_ptr<Worlds> bullet;
+    // The tracker owns the query world's pair cache, so it outlives the worlds.
     std::unique_ptr<TriggerTracker> triggers;
+    std::unique_ptr<Worlds> bullet;
     std::vector<std::unique_ptr<ColliderProxy>> colliders;  // in registration order
     std::vector<std::unique_ptr<BodyProxy>> bodies;
+    std::vector<const ColliderProxy*> solidParts;  // BuildBody's, kept so a rebuild allocates nothing of ours
     uint32_t nextSerial = 1;
     // Bit b of ignoredLayers[a]: layers a and b do not collide.
     std::array<uint32_t, LayerMask::LAYER_COUNT> ignoredLayers{};

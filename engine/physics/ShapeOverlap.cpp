@@ -52,19 +52,28 @@ float PointBoxDistance2(const glm::vec3& local, const glm::vec3& half) {
     return glm::dot(outside, outside);
 }
 
-// The distance from a point on the segment to the box is convex along the
-// segment, so a golden-section search finds its least value.
-float SegmentBoxDistance2(const PlacedPrimitive& r, const PlacedPrimitive& box) {
+// Whether the rounded shape reaches the box. The distance from a point on the
+// segment to the box is convex along the segment, so a golden-section search
+// finds its least value; it stops once a point within reach turns up (the
+// best value found never grows), and a segment whose middle is farther from
+// the box than half its length plus the reach (with room for rounding)
+// cannot reach it.
+bool RoundedTouchesBox(const PlacedPrimitive& r, const PlacedPrimitive& box) {
+    const float reach2 = r.radius * r.radius;
     const glm::mat3 toLocal = glm::transpose(box.axes);
     const glm::vec3 a = toLocal * (r.from - box.center);
     const glm::vec3 b = toLocal * (r.to - box.center);
-    if (a == b) return PointBoxDistance2(a, box.half);
+    if (a == b) return PointBoxDistance2(a, box.half) <= reach2;
     const auto at = [&](float t) { return PointBoxDistance2(a + (b - a) * t, box.half); };
+    const float halfLength = 0.5f * glm::distance(a, b);
+    const float bound = (halfLength + r.radius) * 1.001f + 1e-4f;
+    if (at(0.5f) > bound * bound) return false;
     constexpr float GOLDEN = 0.6180339887f;
     float lo = 0.0f, hi = 1.0f;
     float x1 = hi - GOLDEN * (hi - lo), x2 = lo + GOLDEN * (hi - lo);
     float f1 = at(x1), f2 = at(x2);
     for (int i = 0; i < 40 && f1 + f2 > 0.0f; ++i) {
+        if (std::min(f1, f2) <= reach2) return true;
         if (f1 <= f2) {
             hi = x2;
             x2 = x1;
@@ -79,7 +88,7 @@ float SegmentBoxDistance2(const PlacedPrimitive& r, const PlacedPrimitive& box) 
             f2 = at(x2);
         }
     }
-    return std::min({f1, f2, at(0.0f), at(1.0f)});
+    return std::min({f1, f2, at(0.0f), at(1.0f)}) <= reach2;
 }
 
 // Separating axes: three faces of each box and their nine edge crossings.
@@ -157,7 +166,7 @@ std::optional<bool> PrimitivesOverlap(const PlacedPrimitive& a, const PlacedPrim
     }
     const PlacedPrimitive& r = a.kind == Kind::Rounded ? a : b;
     const PlacedPrimitive& box = a.kind == Kind::Box ? a : b;
-    return SegmentBoxDistance2(r, box) <= r.radius * r.radius;
+    return RoundedTouchesBox(r, box);
 }
 
 }  // namespace engine

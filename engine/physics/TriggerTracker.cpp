@@ -1,6 +1,7 @@
 #include "engine/physics/TriggerTracker.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include <btBulletCollisionCommon.h>
 
@@ -16,6 +17,12 @@ namespace {
 ColliderProxy& ProxyOf(const btBroadphaseProxy* p) {
     return *static_cast<ColliderProxy*>(static_cast<btCollisionObject*>(p->m_clientObject)->getUserPointer());
 }
+
+// A pair of the query world counts as a contact while this mark is set.
+// Bullet leaves the field alone in a world that dispatches no pairs, and a
+// new pair starts with it clear.
+bool Counted(const btBroadphasePair& pair) { return pair.m_internalTmpValue != 0; }
+void SetCounted(btBroadphasePair& pair, bool counted) { pair.m_internalTmpValue = counted ? 1 : 0; }
 
 struct OverlapResult : btCollisionWorld::ContactResultCallback {
     bool overlapping = false;
@@ -36,15 +43,36 @@ public:
     }
 };
 
-TriggerTracker::TriggerTracker(btCollisionWorld& queryWorld)
-    : world(queryWorld), filter(std::make_unique<PairFilter>()) {
-    world.getPairCache()->setOverlapFilterCallback(filter.get());
-    previous.reserve(256);
-    current.reserve(256);
-    events.reserve(64);
+// Every way a pair leaves Bullet's cache goes through this call.
+class TriggerTracker::TrackedPairs : public btHashedOverlappingPairCache {
+public:
+    explicit TrackedPairs(TriggerTracker& owner) : owner(owner) {}
+    void* removeOverlappingPair(btBroadphaseProxy* p0, btBroadphaseProxy* p1, btDispatcher* dispatcher) override {
+        if (const btBroadphasePair* pair = findPair(p0, p1); pair && Counted(*pair)) owner.Lost(ProxyOf(p0), ProxyOf(p1));
+        return btHashedOverlappingPairCache::removeOverlappingPair(p0, p1, dispatcher);
+    }
+
+private:
+    TriggerTracker& owner;
+};
+
+TriggerTracker::TriggerTracker()
+    : filter(std::make_unique<PairFilter>()), pairs(std::make_unique<TrackedPairs>(*this)) {
+    pairs->setOverlapFilterCallback(filter.get());
+    contacts.reserve(256);
+    lost.reserve(64);
+    exits.reserve(64);
+    enters.reserve(64);
 }
 
-TriggerTracker::~TriggerTracker() { world.getPairCache()->setOverlapFilterCallback(nullptr); }
+TriggerTracker::~TriggerTracker() = default;
+
+btOverlappingPairCache* TriggerTracker::PairCache() { return pairs.get(); }
+
+void TriggerTracker::Attach(btCollisionWorld& queryWorld) {
+    assert(queryWorld.getPairCache() == pairs.get());
+    world = &queryWorld;
+}
 
 bool TriggerTracker::CanTrigger(const ColliderProxy& a, const ColliderProxy& b) {
     if (!a.isTrigger && !b.isTrigger) return false;
@@ -52,72 +80,107 @@ bool TriggerTracker::CanTrigger(const ColliderProxy& a, const ColliderProxy& b) 
     return a.body != b.body;
 }
 
-bool TriggerTracker::Overlap(const ColliderProxy& a, const ColliderProxy& b, uint64_t low, uint64_t high) {
-    // Neither moved since the last pass: the answer is the one it gave then.
-    if (!a.moved && !b.moved) return std::binary_search(previous.begin(), previous.end(), Contact{low, high});
+TriggerTracker::Contact TriggerTracker::ContactOf(const ColliderProxy& a, const ColliderProxy& b) {
+    const ColliderProxy& lo = a.id < b.id ? a : b;
+    const ColliderProxy& hi = a.id < b.id ? b : a;
+    return {lo.id, hi.id, lo.collider, hi.collider, lo.serial, hi.serial};
+}
+
+bool TriggerTracker::Overlap(const ColliderProxy& a, const ColliderProxy& b) {
     if (const std::optional<bool> exact = PrimitivesOverlap(a.placed, b.placed)) return *exact;
     OverlapResult result;
-    world.contactPairTest(const_cast<btCollisionObject*>(&a.queryObject),
-                          const_cast<btCollisionObject*>(&b.queryObject), result);
+    world->contactPairTest(const_cast<btCollisionObject*>(&a.queryObject),
+                           const_cast<btCollisionObject*>(&b.queryObject), result);
     return result.overlapping;
 }
 
+void TriggerTracker::Lost(const ColliderProxy& a, const ColliderProxy& b) {
+    const Contact c = ContactOf(a, b);
+    lost.push_back({c.low, c.high});
+}
+
+std::vector<TriggerTracker::Contact>::iterator TriggerTracker::FindContact(const Contact& c) {
+    const auto at = std::lower_bound(contacts.begin(), contacts.end(), c);
+    return at != contacts.end() && at->SamePair(c) ? at : contacts.end();
+}
+
 void TriggerTracker::Step() {
-    world.getBroadphase()->calculateOverlappingPairs(world.getDispatcher());
-    current.clear();
-    // The cache may still hold pairs whose boxes have parted: it prunes lazily.
-    btBroadphasePairArray& pairs = world.getPairCache()->getOverlappingPairArray();
-    for (int i = 0; i < pairs.size(); ++i) {
-        const btBroadphaseProxy* p0 = pairs[i].m_pProxy0;
-        const btBroadphaseProxy* p1 = pairs[i].m_pProxy1;
-        if (!TestAabbAgainstAabb2(p0->m_aabbMin, p0->m_aabbMax, p1->m_aabbMin, p1->m_aabbMax)) continue;
-        ColliderProxy& a = ProxyOf(p0);
-        ColliderProxy& b = ProxyOf(p1);
-        if (!CanTrigger(a, b) || a.collider->IsDestroyed() || b.collider->IsDestroyed()) continue;
-        ColliderProxy* lo = &a;
-        ColliderProxy* hi = &b;
-        if (lo->collider->Id() > hi->collider->Id()) std::swap(lo, hi);
-        if (!Overlap(*lo, *hi, lo->collider->Id(), hi->collider->Id())) continue;
-        current.push_back({lo->collider->Id(), hi->collider->Id(), lo->collider, hi->collider,
-                           lo->serial, hi->serial});
+    world->getBroadphase()->calculateOverlappingPairs(world->getDispatcher());
+    exits.clear();
+    enters.clear();
+    btBroadphasePairArray& all = pairs->getOverlappingPairArray();
+    for (int i = 0; i < all.size(); ++i) {
+        btBroadphasePair& pair = all[i];
+        const bool was = Counted(pair);
+        const ColliderProxy& a = ProxyOf(pair.m_pProxy0);
+        const ColliderProxy& b = ProxyOf(pair.m_pProxy1);
+        const bool moved = a.moved || b.moved;
+        // Neither moved since the last pass: the answer is the one it gave then.
+        if (!moved && !was) continue;
+        const bool live = CanTrigger(a, b) && !a.collider->IsDestroyed() && !b.collider->IsDestroyed();
+        // The cache may still hold pairs whose boxes have parted: it prunes lazily.
+        const btBroadphaseProxy* p0 = pair.m_pProxy0;
+        const btBroadphaseProxy* p1 = pair.m_pProxy1;
+        const bool now = live && (!moved || (TestAabbAgainstAabb2(p0->m_aabbMin, p0->m_aabbMax, p1->m_aabbMin,
+                                                                   p1->m_aabbMax) &&
+                                              Overlap(a, b)));
+        if (now == was) continue;
+        SetCounted(pair, now);
+        const Contact c = ContactOf(a, b);
+        const auto known = FindContact(c);
+        if (!now) {
+            if (known != contacts.end()) exits.push_back(*known);
+        } else if (known != contacts.end()) {
+            *known = c;  // a pair built again for a contact that never ended
+            std::erase_if(lost, [&c](const Contact& l) { return l.SamePair(c); });
+        } else {
+            enters.push_back(c);
+        }
     }
-    std::sort(current.begin(), current.end());
+    // A pair that left the cache counted and did not come back ended its contact.
+    for (const Contact& l : lost)
+        if (const auto known = FindContact(l); known != contacts.end()) exits.push_back(*known);
+    lost.clear();
+
+    std::sort(exits.begin(), exits.end());
+    exits.erase(std::unique(exits.begin(), exits.end(),
+                            [](const Contact& x, const Contact& y) { return x.SamePair(y); }),
+                exits.end());
+    std::sort(enters.begin(), enters.end());
+    for (const Contact& c : exits)
+        if (const auto known = FindContact(c); known != contacts.end()) contacts.erase(known);
+    for (const Contact& c : enters) contacts.insert(std::lower_bound(contacts.begin(), contacts.end(), c), c);
+
+    assert(CountedPairs() == contacts.size());
 
     // Exits first, so a collider moving from one volume into the next in one
-    // step ends up counted in the new one.
-    events.clear();
-    size_t j = 0;
-    for (const Contact& old : previous) {
-        while (j < current.size() && current[j] < old) ++j;
-        const bool kept = j < current.size() && current[j].SamePair(old);
-        // A collider being destroyed leaves silently.
-        if (!kept && !old.a->IsDestroyed() && !old.b->IsDestroyed()) events.push_back({old, false});
-    }
-    j = 0;
-    for (const Contact& now : current) {
-        while (j < previous.size() && previous[j] < now) ++j;
-        if (j == previous.size() || !previous[j].SamePair(now)) events.push_back({now, true});
-    }
-    previous.swap(current);
+    // step ends up counted in the new one. A collider being destroyed leaves
+    // silently.
+    for (const Contact& c : exits)
+        if (!c.a->IsDestroyed() && !c.b->IsDestroyed()) Dispatch(c, false);
+    for (const Contact& c : enters) Dispatch(c, true);
+}
 
-    for (const Event& e : events) Dispatch(e);
+size_t TriggerTracker::CountedPairs() const {
+    const btBroadphasePairArray& all = pairs->getOverlappingPairArray();
+    size_t n = 0;
+    for (int i = 0; i < all.size(); ++i) n += Counted(all[i]) ? 1 : 0;
+    return n;
 }
 
 void TriggerTracker::Forget(const Collider& collider) {
     const uint64_t id = collider.Id();
-    std::erase_if(previous, [id](const Contact& c) { return c.low == id || c.high == id; });
+    std::erase_if(contacts, [id](const Contact& c) { return c.low == id || c.high == id; });
 }
 
 bool TriggerTracker::Alive(const Collider* c, uint32_t serial) {
     return c->proxy && c->proxy->serial == serial && !c->IsDestroyed();
 }
 
-void TriggerTracker::Dispatch(const Event& e) {
-    const Contact& c = e.contact;
-    Tell(c.a, c.b, c.serialA, c.serialB, e.enter);
-    Tell(c.b, c.a, c.serialB, c.serialA, e.enter);
+void TriggerTracker::Dispatch(const Contact& c, bool enter) {
+    Tell(c.a, c.b, c.serialA, c.serialB, enter);
+    Tell(c.b, c.a, c.serialB, c.serialA, enter);
 }
-
 // Both parties hear of the contact: the components of the collider's own
 // object and of its body's object, disabled ones included.
 void TriggerTracker::Tell(Collider* self, Collider* other, uint32_t selfSerial, uint32_t otherSerial,

@@ -1,4 +1,6 @@
+#include <cmath>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -300,3 +302,63 @@ TEST(Triggers, SameSceneGivesTheSameEvents) {
 }
 
 }  // namespace
+
+// Bodies weaving through a grid of volumes, some leaving the cache's boxes
+// far behind in one step and some lingering near an edge: after every frame
+// the contacts the events describe are exactly the pairs that overlap.
+TEST(Triggers, EventsTrackTheOverlapsFrameByFrame) {
+    World world;
+    world.AddSystem<PhysicsWorld>();
+    Log log;
+    constexpr int VOLUMES = 12, MOVERS = 10;
+    constexpr float HALF = 1.25f, RADIUS = 0.3f;
+    std::vector<glm::vec3> centres;
+    for (int i = 0; i < VOLUMES; ++i) {
+        GameObject* v = GameObject::Create("V" + std::to_string(i));
+        centres.push_back({static_cast<float>(i % 4) * 3.0f, 0, static_cast<float>(i / 4) * 3.0f});
+        v->transform()->SetPosition(centres.back());
+        auto* box = v->AddComponent<BoxCollider>();
+        box->size = glm::vec3(2.0f * HALF);
+        box->isTrigger = true;
+        v->AddComponent<TriggerLog>(log);
+    }
+    std::vector<GameObject*> movers;
+    for (int i = 0; i < MOVERS; ++i) {
+        GameObject* m = GameObject::Create("M" + std::to_string(i));
+        m->transform()->SetPosition({-2.0f, 0, static_cast<float>(i) * 0.7f});
+        m->AddComponent<Rigidbody>()->isKinematic = true;
+        m->AddComponent<SphereCollider>()->radius = RADIUS;
+        movers.push_back(m);
+    }
+    std::set<std::pair<int, int>> told;  // (volume, mover) from the volumes' side
+    size_t read = 0;  // how much of the log has been gone through
+    for (int frame = 0; frame < 240; ++frame) {
+        for (int i = 0; i < MOVERS; ++i) {
+            const float t = static_cast<float>(frame) * 0.05f + static_cast<float>(i);
+            // Every fourth mover jumps across the grid now and then.
+            const float x = (i % 4 == 0 && frame % 37 == 0) ? 20.0f : 4.5f + 6.0f * std::sin(t * 0.9f);
+            movers[static_cast<size_t>(i)]->transform()->SetPosition({x, 0, 3.0f + 3.5f * std::cos(t * 0.7f)});
+        }
+        world.Step(1.0f / 50.0f);
+        for (; read < log.size(); ++read) {
+            const std::string& line = log[read];
+            const bool enter = line.starts_with("enter ");
+            const std::string who = line.substr(enter ? 6 : 5);
+            if (who[0] != 'V') continue;  // the mover's side of the same event
+            const size_t arrow = who.find("<-M");
+            const std::pair<int, int> pair{std::stoi(who.substr(1, arrow - 1)), std::stoi(who.substr(arrow + 3))};
+            if (enter)
+                EXPECT_TRUE(told.insert(pair).second) << "a second " << line << " in frame " << frame;
+            else
+                EXPECT_EQ(told.erase(pair), 1u) << line << " without an enter, frame " << frame;
+        }
+        for (int v = 0; v < VOLUMES; ++v)
+            for (int m = 0; m < MOVERS; ++m) {
+                const glm::vec3 p = movers[static_cast<size_t>(m)]->transform()->Position();
+                const glm::vec3 outside = glm::max(glm::abs(p - centres[static_cast<size_t>(v)]) - HALF, 0.0f);
+                const float gap = glm::length(outside) - RADIUS;
+                if (std::abs(gap) < 1e-3f) continue;  // touching: either answer is fair
+                EXPECT_EQ(told.count({v, m}) == 1, gap < 0.0f) << "V" << v << " M" << m << " frame " << frame;
+            }
+    }
+}
