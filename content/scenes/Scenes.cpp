@@ -7,6 +7,7 @@
 #include "content/scenes/LoseScenes.h"
 #include "content/scenes/Gallery.h"
 #include "content/scenes/LevelView.h"
+#include "content/scenes/ScreenScenes.h"
 #include "content/scenes/SplashScene.h"
 
 namespace content {
@@ -21,12 +22,13 @@ void RegisterScenes(engine::World& world) {
     world.RegisterScene("GalleryIcons", Gallery::BuildIcons);
     LevelView::Register(world);
     AdLab::Register(world);
+    ScreenScenes::Register(world);
 }
 
 bool NeedsBoot(std::string_view scene) {
     // The ad lab works the game's own ad manager.
     return scene.starts_with("Level_") || scene == "Bonus" || scene == "EjectScene" || scene == "ReportScene" ||
-           scene == AdLab::SCENE;
+           scene == AdLab::SCENE || ScreenScenes::Has(scene);
 }
 
 }  // namespace content

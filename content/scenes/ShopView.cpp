@@ -33,7 +33,7 @@ using glm::vec2;
 using ui::Palette;
 
 constexpr int CELL_FONT = 40;
-// The preview's window on the screen, and how high above the ship its stage stands.
+// The preview's place on the screen, and how high above the ship its stage stands.
 constexpr vec2 STAGE_LO{0.05f, 0.6f};
 constexpr vec2 STAGE_HI{0.95f, 0.92f};
 constexpr float STAGE_HEIGHT = 500.0f;
@@ -92,17 +92,6 @@ game::ItemInShop* MakeCell(Transform* content) {
     return cell;
 }
 
-// The screen's backdrop round the stage, where the preview camera draws.
-void Backdrop(Transform* parent) {
-    const std::array<std::pair<vec2, vec2>, 4> sides = {{{vec2(0.0f), {1.0f, STAGE_LO.y}},
-                                                        {{0.0f, STAGE_HI.y}, vec2(1.0f)},
-                                                        {{0.0f, STAGE_LO.y}, {STAGE_LO.x, STAGE_HI.y}},
-                                                        {{STAGE_HI.x, STAGE_LO.y}, {1.0f, STAGE_HI.y}}}};
-    for (const auto& [lo, hi] : sides) ui::Panel("Backdrop", parent, lo, hi, Palette::LOADING_SKY)->raycastTarget = true;
-    // The stage itself catches presses too, so nothing under the shop takes them.
-    ui::Panel("Stage", parent, STAGE_LO, STAGE_HI, glm::vec4(0.0f))->raycastTarget = true;
-}
-
 // A list filling its parent: a clipping viewport over a grid of cells.
 Transform* List(const char* name, Transform* parent) {
     engine::Image* viewport = ui::Panel(name, parent, vec2(0.0f), vec2(1.0f), glm::vec4(0.0f));
@@ -134,14 +123,11 @@ game::ItemShopManager* ShopView::Build(game::GameManager& manager, Transform* ro
     GameObject* shown = GameObject::Create("Shop", holder->transform());
     shown->SetActive(false);
     shop->root = shown;
-    shop->previewModel = PreviewStage::Build(shown->transform(), {STAGE_LO.x, STAGE_LO.y, STAGE_HI.x - STAGE_LO.x,
-                                                                  STAGE_HI.y - STAGE_LO.y}, STAGE_HEIGHT);
-
     engine::Canvas* canvas = ui::OverlayCanvas("ShopCanvas", SORTING_ORDER);
     canvas->transform()->SetParent(shown->transform(), false);
     GameObject* screen = canvas->gameObject();
     screen->AddComponent<engine::Modal>();
-    Backdrop(screen->transform());
+    shop->previewModel = PreviewStage::Build(shown->transform(), screen->transform(), STAGE_LO, STAGE_HI, STAGE_HEIGHT);
     ui::Label("Title", screen->transform(), "SHOP", 90, {0.05f, 0.93f}, {0.95f, 0.985f});
 
     // Three tabs over three lists; one list shows at a time.

@@ -1,7 +1,5 @@
 #include "content/scenes/UpgradeView.h"
 
-#include <array>
-
 #include "content/scenes/PreviewStage.h"
 #include "content/scenes/ShopView.h"
 #include "content/ui/Bar.h"
@@ -73,19 +71,11 @@ game::UpgradeWeapon* UpgradeView::Build(game::GameManager& manager, Transform* r
     GameObject* shown = GameObject::Create("Upgrade", holder->transform());
     shown->SetActive(false);
     screen->root = shown;
-    screen->previewModel = PreviewStage::Build(
-        shown->transform(), {STAGE_LO.x, STAGE_LO.y, STAGE_HI.x - STAGE_LO.x, STAGE_HI.y - STAGE_LO.y}, STAGE_HEIGHT);
-
     engine::Canvas* canvas = ui::OverlayCanvas("UpgradeCanvas", ShopView::SORTING_ORDER);
     canvas->transform()->SetParent(shown->transform(), false);
     Transform* t = canvas->transform();
     canvas->gameObject()->AddComponent<engine::Modal>();
-    const std::array<std::pair<vec2, vec2>, 4> sides = {{{vec2(0.0f), {1.0f, STAGE_LO.y}},
-                                                        {{0.0f, STAGE_HI.y}, vec2(1.0f)},
-                                                        {{0.0f, STAGE_LO.y}, {STAGE_LO.x, STAGE_HI.y}},
-                                                        {{STAGE_HI.x, STAGE_LO.y}, {1.0f, STAGE_HI.y}}}};
-    for (const auto& [lo, hi] : sides) ui::Panel("Backdrop", t, lo, hi, Palette::LOADING_SKY)->raycastTarget = true;
-    ui::Panel("Stage", t, STAGE_LO, STAGE_HI, glm::vec4(0.0f))->raycastTarget = true;
+    screen->previewModel = PreviewStage::Build(shown->transform(), t, STAGE_LO, STAGE_HI, STAGE_HEIGHT);
     ui::Label("Title", t, "WEAPONS", 90, {0.05f, 0.92f}, {0.95f, 0.98f});
 
     auto* group = GameObject::Create("Weapons", t)->AddComponent<engine::ToggleGroup>();

@@ -145,6 +145,18 @@ void GlRenderer::DrawCamera(const Camera& camera, const Rect& viewport, float as
     glFrontFace(GL_CW);
 }
 
+void GlRenderer::DrawCameraToTarget(const Camera& camera, const Texture& target) {
+    if (!cache.Target(target)) return;
+    // Whatever the camera does not clear stays transparent.
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, target.width(), target.height());
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    DrawCamera(camera, camera.pixelRect(), camera.aspect());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 void GlRenderer::DrawSky(const Camera& camera, const glm::mat4& viewProjection) {
     const Material& m = *RenderSettings::skybox;
     glDisable(GL_DEPTH_TEST);

@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/Overlay2D.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
@@ -24,7 +25,11 @@ void RenderSystem::Render() {
         std::vector<Camera*> cameras = Camera::allCameras();
         std::stable_sort(cameras.begin(), cameras.end(),
                          [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-        for (const Camera* c : cameras) gl->DrawCamera(*c, c->pixelRect(), c->aspect());
+        // Images the screen's cameras or the overlay may show come first.
+        for (const Camera* c : cameras)
+            if (c->targetTexture) gl->DrawCameraToTarget(*c, *c->targetTexture);
+        for (const Camera* c : cameras)
+            if (!c->targetTexture) gl->DrawCamera(*c, c->pixelRect(), c->aspect());
         gl->DrawOverlay(Screen::width(), Screen::height());
         drawCalls = gl->DrawCalls();
     }

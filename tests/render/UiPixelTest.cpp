@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "GlTestContext.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/ui/CameraImage.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -112,6 +117,39 @@ TEST_F(UiPixelTest, WorldSpaceCanvasIsDrawnWhereTheCameraSeesIt) {
     EXPECT_GT(image->GetPixel(int(at.x), int(at.y)).g, 240);
     const glm::vec3 beside = camera->WorldToScreenPoint({2, 1.6f, 0});
     EXPECT_LT(image->GetPixel(int(beside.x), int(beside.y)).g, 10);
+}
+
+// A second camera, far from the first, sees a red card over its green
+// background: the card fills the upper half of its view. The image shows
+// that view the right way up, inside its rectangle only, at the
+// rectangle's size in pixels, and the camera draws nothing on the screen.
+TEST_F(UiPixelTest, ACameraImageShowsItsCameraUprightAndOnlyThere) {
+    GameObject* eye = GameObject::Create("Stage Camera");
+    eye->transform()->SetPosition({100, 0, -2});
+    auto* stage = eye->AddComponent<engine::Camera>();
+    stage->clearFlags = engine::CameraClearFlags::SolidColor;
+    stage->backgroundColor = {0, 1, 0, 1};
+    stage->fieldOfView = 90.0f;
+    auto red = std::make_shared<engine::Material>(engine::MaterialKind::Unlit);
+    red->SetColor({1, 0, 0, 1});
+    GameObject* card = GameObject::Create("Card");
+    card->transform()->SetPosition({100, 1.5f, 0});
+    card->AddComponent<engine::MeshRenderer>(engine::MeshBuilder::Quad(8.0f, 3.0f), red);
+    auto* image = Make<engine::CameraImage>(20, 30, 40, 50);
+    image->SetCamera(*stage);
+
+    for (int frame = 0; frame < 2; ++frame) {  // the second frame draws into the texture it has
+        const auto screen = Frame();
+        EXPECT_EQ(image->texture()->width(), 40);
+        EXPECT_EQ(image->texture()->height(), 50);
+        const glm::u8vec4 top = screen->GetPixel(40, 72), bottom = screen->GetPixel(40, 40);
+        EXPECT_GT(top.r, 240) << frame;
+        EXPECT_LT(top.g, 10) << frame;
+        EXPECT_GT(bottom.g, 240) << frame;
+        EXPECT_LT(bottom.r, 10) << frame;
+        for (glm::ivec2 outside : {glm::ivec2(10, 40), glm::ivec2(70, 40), glm::ivec2(40, 90), glm::ivec2(40, 20)})
+            EXPECT_LT(screen->GetPixel(outside.x, outside.y).g, 10) << outside.x << "," << outside.y;
+    }
 }
 
 }  // namespace
