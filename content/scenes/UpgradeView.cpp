@@ -3,7 +3,9 @@
 #include "content/scenes/PreviewStage.h"
 #include "content/scenes/ShopView.h"
 #include "content/ui/Bar.h"
+#include "content/ui/Diamond.h"
 #include "content/ui/Label.h"
+#include "content/ui/MoneyLabel.h"
 #include "content/ui/Layout.h"
 #include "content/ui/OverlayCanvas.h"
 #include "content/ui/Palette.h"
@@ -55,9 +57,13 @@ game::UpgradeItem* Row(Transform* parent, game::TypeWeapon type, const char* nam
     engine::Image* face = ui::Panel("ButtonMoney", t, {0.28f, 0.06f}, {0.62f, 0.45f}, Palette::GO_GREEN);
     face->raycastTarget = true;
     row->buttonMoney = face->gameObject();
-    row->txtPrice = ui::Label("Price", face->transform(), "0", 64, vec2(0.0f), vec2(1.0f), Palette::TEXT);
-    face->gameObject()->AddComponent<engine::Button>()->onClick.AddListener([row] { row->OnClickUpgrade(); });
-    row->buttonAds = ui::TextButton("ButtonAds", t, "AD +800", {0.64f, 0.06f}, {0.97f, 0.45f}, Palette::PURPLE);
+    ui::Diamond("Gem", face->transform(), {0.16f, 0.5f}, 44.0f);
+    row->txtPrice = ui::Label("Price", face->transform(), "0", 64, {0.28f, 0.0f}, vec2(1.0f), Palette::TEXT);
+    auto* buy = face->gameObject()->AddComponent<engine::Button>();
+    buy->disabledColor = Palette::GREYED_TINT;
+    buy->onClick.AddListener([row] { row->OnClickUpgrade(); });
+    row->buttonAds = ui::TextButton("ButtonAds", t, "\u25B6 +800", {0.64f, 0.06f}, {0.97f, 0.45f}, Palette::PURPLE);
+    row->buttonAds->disabledColor = Palette::GREYED_TINT;
     row->buttonAds->onClick.AddListener([row] { row->OnClickAds(); });
     return row;
 }
@@ -76,7 +82,8 @@ game::UpgradeWeapon* UpgradeView::Build(game::GameManager& manager, Transform* r
     Transform* t = canvas->transform();
     canvas->gameObject()->AddComponent<engine::Modal>();
     screen->previewModel = PreviewStage::Build(shown->transform(), t, STAGE_LO, STAGE_HI, STAGE_HEIGHT);
-    ui::Label("Title", t, "WEAPONS", 90, {0.05f, 0.92f}, {0.95f, 0.98f});
+    ui::Label("Title", t, "WEAPONS", 80, {0.03f, 0.92f}, {0.68f, 0.98f})->alignment = engine::TextAnchor::MiddleLeft;
+    ui::MoneyLabel(t, {0.71f, 0.93f}, {0.97f, 0.97f});
 
     auto* group = GameObject::Create("Weapons", t)->AddComponent<engine::ToggleGroup>();
     screen->arrayUpgradeItems.push_back(

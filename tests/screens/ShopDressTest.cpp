@@ -6,6 +6,8 @@
 #include "content/scenes/ShopView.h"
 #include "content/scenes/UpgradeView.h"
 #include "engine/services/Json.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/core/DataFolder.h"
 #include "game/screens/ItemInShop.h"
 #include "game/screens/ItemShopManager.h"
@@ -107,6 +109,39 @@ TEST_F(ShopDressTest, ThePlayerCarriesItsWeaponAgainAfterTheWeaponScreen) {
     Step();
     EXPECT_EQ(knife->transform()->Parent(), player->weaponRoot.Get());
     EXPECT_TRUE(knife->activeSelf());  // the hand that holds it shows only as it strikes
+}
+
+// The shop as a person uses it: the money shows, a tap on a greyed BUY buys
+// nothing, and once the money covers the price the same tap buys the item
+// and the money shown goes down.
+TEST_F(ShopDressTest, AGreyedBuyDoesNotBuyAndTheMoneyShownFollowsAPurchase) {
+    Play(Level(1));
+    manager->currentMoney = 1199;
+    manager->ShowSkinScene();
+    Step(10);
+    game::ItemInShop* witch = HatCell("Witch");  // price 1200, in the first row
+    ASSERT_TRUE(witch);
+    engine::Text* money = nullptr;
+    for (auto* text : shop->root->GetComponentsInChildren<engine::Text>())
+        if (text->gameObject()->name == "TxtCurrentMoney") money = text;
+    ASSERT_TRUE(money);
+    EXPECT_EQ(money->text, "1199");
+    auto tapBuy = [&] {
+        const glm::vec2 at = engine::RectTransform::Of(witch->buyButton->gameObject())->ScreenCenter();
+        input.Tap(at);
+        Step(10);
+    };
+    EXPECT_FALSE(witch->buyButton->interactable);
+    tapBuy();
+    EXPECT_FALSE(witch->item->unlocked);
+    EXPECT_EQ(manager->currentMoney, 1199);
+    EXPECT_FALSE(shop->shopObj->activeSelf());  // a greyed button says it already
+    manager->currentMoney = 1300;
+    Step();
+    tapBuy();
+    EXPECT_TRUE(witch->item->unlocked);
+    EXPECT_EQ(manager->currentMoney, 100);
+    EXPECT_EQ(money->text, "100");
 }
 
 }  // namespace
