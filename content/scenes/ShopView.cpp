@@ -71,6 +71,7 @@ game::ItemInShop* MakeCell(Transform* content) {
     cell->border->SetActive(false);
     ui::Panel("Face", o->transform(), {0.03f, 0.025f}, {0.97f, 0.975f}, CELL_FACE);
     cell->icon = ui::Panel("Icon", o->transform(), {0.15f, 0.42f}, {0.85f, 0.95f}, glm::vec4(1.0f));
+    cell->icon->preserveAspect = true;
 
     GameObject* buy = ui::Group("BuyGroup", o->transform(), true);
     cell->buyGroup = buy;

@@ -48,6 +48,7 @@ game::UpgradeItem* Row(Transform* parent, game::TypeWeapon type, const char* nam
     row->ligt = ui::Panel("Light", t, vec2(0.0f), vec2(1.0f), LIGHT)->gameObject();
     row->ligt->SetActive(false);
     row->icon = ui::Panel("Icon", t, {0.03f, 0.3f}, {0.25f, 0.95f}, glm::vec4(1.0f));
+    row->icon->preserveAspect = true;
     row->txtLevel = ui::Label("Level", t, "LEVEL 1", 52, {0.28f, 0.7f}, {0.7f, 0.95f});
     row->sliderEXP = ui::Bar("Exp", t, {0.28f, 0.55f}, {0.97f, 0.66f}, Palette::PROGRESS_GREEN);
     row->mToggle = ui::TextToggle("Carry", t, "USE", {0.72f, 0.7f}, {0.97f, 0.95f}, Palette::DARK_GREY);

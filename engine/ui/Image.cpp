@@ -56,7 +56,14 @@ void Image::PaintRadial(const UiPainter& painter, const UiPlacement& placement, 
 
 void Image::Paint(const UiPainter& painter, const UiPlacement& placement) {
     if (type == Type::Simple) {
-        PaintBox(painter, placement, glm::vec2(0.0f), glm::vec2(1.0f));
+        glm::vec2 half(0.5f);
+        if (preserveAspect && sprite && sprite->rect.height > 0.0f && placement.size.x > 0.0f &&
+            placement.size.y > 0.0f) {
+            // The share of each side the sprite's shape leaves it.
+            const float ratio = (sprite->rect.width / sprite->rect.height) / (placement.size.x / placement.size.y);
+            half = ratio < 1.0f ? glm::vec2(0.5f * ratio, 0.5f) : glm::vec2(0.5f, 0.5f / ratio);
+        }
+        PaintBox(painter, placement, glm::vec2(0.5f) - half, glm::vec2(0.5f) + half);
         return;
     }
     const float amount = std::clamp(fillAmount, 0.0f, 1.0f);

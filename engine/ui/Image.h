@@ -24,6 +24,8 @@ public:
     float fillAmount = 1.0f;  // 0 to 1
     int fillOrigin = 0;
     bool fillClockwise = true;
+    // A simple image keeps its sprite's shape, centred in the rectangle.
+    bool preserveAspect = false;
 
     void Paint(const UiPainter& painter, const UiPlacement& placement) override;
 
