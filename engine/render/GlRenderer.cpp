@@ -247,7 +247,8 @@ void GlRenderer::DrawBlobs(const std::vector<DrawList::Blob>& blobs) {
 void GlRenderer::DrawOverlay(int width, int height) {
     const std::vector<OverlayQuad>& quads = Overlay2D::Quads();
     if (quads.empty()) return;
-    std::vector<float> vertices;
+    std::vector<float>& vertices = overlayVertices;
+    vertices.clear();
     vertices.reserve(quads.size() * 32);
     for (const OverlayQuad& q : quads)
         for (int i = 0; i < 4; ++i)

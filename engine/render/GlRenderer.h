@@ -57,6 +57,7 @@ private:
     std::shared_ptr<Mesh> blobMesh;
     Material blobMaterial;
     DrawList list;
+    std::vector<float> overlayVertices;  // reused from frame to frame
     unsigned emptyVao = 0;
     unsigned overlayVao = 0, overlayVbo = 0, overlayIbo = 0;
     size_t overlayIndexQuads = 0;

@@ -22,9 +22,14 @@ RenderSystem::~RenderSystem() = default;
 void RenderSystem::Render() {
     if (gl && drawFrames) {
         gl->BeginFrame(Screen::width(), Screen::height());
-        std::vector<Camera*> cameras = Camera::allCameras();
-        std::stable_sort(cameras.begin(), cameras.end(),
-                         [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+        // By depth, ties in the order they were enabled: an insertion sort,
+        // stable and with no buffer, for a handful of cameras.
+        cameras.clear();
+        for (Camera* c : Camera::allCameras()) {
+            auto at = cameras.end();
+            while (at != cameras.begin() && (*(at - 1))->depth > c->depth) --at;
+            cameras.insert(at, c);
+        }
         // Images the screen's cameras or the overlay may show come first.
         for (const Camera* c : cameras)
             if (c->targetTexture) gl->DrawCameraToTarget(*c, *c->targetTexture);

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "engine/core/System.h"
 #include "engine/render/Texture.h"
@@ -34,6 +35,7 @@ public:
 
 private:
     std::unique_ptr<GlRenderer> gl;
+    std::vector<Camera*> cameras;  // reused from frame to frame, so steady frames allocate nothing
     int drawCalls = 0;
 };
 
