@@ -33,6 +33,7 @@ private:
     // Positions in the unit square of the rectangle: (0, 0) its bottom-left, (1, 1) its top-right.
     void PaintUnit(const UiPainter& painter, const UiPlacement& placement, const glm::vec2 unit[4]) const;
     void PaintBox(const UiPainter& painter, const UiPlacement& placement, glm::vec2 lo, glm::vec2 hi) const;
+    void PaintFitted(const UiPainter& painter, const UiPlacement& placement) const;
     void PaintRadial(const UiPainter& painter, const UiPlacement& placement, float amount) const;
     glm::vec2 ToUv(glm::vec2 unit) const;
 };

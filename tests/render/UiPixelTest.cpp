@@ -75,16 +75,23 @@ TEST_F(UiPixelTest, HorizontalFillAtPointThreeColoursTheLeftThirtyPercent) {
     EXPECT_LT(image->GetPixel(20, 72).r, 10);  // above the bar
 }
 
-// A square icon in a wide rectangle stays square, in the middle.
-TEST_F(UiPixelTest, AnImageThatKeepsItsShapeIsCentredUnstretched) {
+// A square icon, red on its left and green on its right, in a wide
+// rectangle: it stays square, in the middle, and shows whole.
+TEST_F(UiPixelTest, AnImageThatKeepsItsShapeIsCentredWholeAndUnstretched) {
     auto square = std::make_shared<engine::Texture>(4, 4);
-    square->Fill({255, 0, 0, 255});
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) square->SetPixel(x, y, x < 2 ? glm::u8vec4(255, 0, 0, 255) : glm::u8vec4(0, 255, 0, 255));
+    square->filterMode = engine::FilterMode::Point;
     auto* icon = Make<engine::Image>(8, 50, 80, 20);  // x 8 to 88
     icon->sprite = std::make_shared<engine::Sprite>("Square", square);
     icon->preserveAspect = true;  // x 38 to 58
     const auto image = Frame();
-    for (int x : {40, 48, 56}) EXPECT_GT(image->GetPixel(x, 60).r, 240) << x;
-    for (int x : {12, 34, 62, 84}) EXPECT_LT(image->GetPixel(x, 60).r, 10) << x;
+    for (int x : {39, 46}) EXPECT_GT(image->GetPixel(x, 60).r, 240) << x;
+    for (int x : {50, 57}) EXPECT_GT(image->GetPixel(x, 60).g, 240) << x;
+    for (int x : {12, 34, 62, 84}) {
+        EXPECT_LT(image->GetPixel(x, 60).r, 10) << x;
+        EXPECT_LT(image->GetPixel(x, 60).g, 10) << x;
+    }
 }
 
 TEST_F(UiPixelTest, TextIsDrawnInsideItsRectangle) {
