@@ -3,6 +3,8 @@
 // with its live preview turning, with heap allocations per frame.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "AllocationCounter.h"
@@ -11,7 +13,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Overlay2D.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Window.h"
 #include "engine/services/Json.h"
 #include "engine/services/PrefStore.h"
 #include "engine/services/ScopedPlayerPrefs.h"
@@ -63,16 +67,30 @@ void BM_BuildShopCells(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildShopCells)->Unit(benchmark::kMillisecond);
 
-// One frame of the open shop without a GPU: the cells' updates, the lists'
-// layout and scrolling, and every overlay quad queued, the preview turning.
-// (The drawn frame is measured in the running game with --fps: a frame with
-// the lists drawn crashes Mesa's software rasteriser in this program.)
+// One frame of the open shop: the cells' updates, the lists' layout and
+// scrolling, every overlay quad queued and the preview turning; with a GPU
+// (state.range(0) 1) the frame is drawn too, the preview into its texture.
 void BM_OpenShopFrame(benchmark::State& state) {
     const auto hats = Catalogue("hats.json"), skins = Catalogue("skins.json"), pets = Catalogue("pets.json");
     engine::ScopedPlayerPrefs prefs{engine::PrefStore::Open("")};
+    const bool drawn = state.range(0) != 0;
+    std::unique_ptr<engine::Window> window;
+    if (drawn) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        engine::Window::Options options;
+        options.offscreen = true;
+        options.vsync = false;
+        window = engine::Window::Open(options);
+        if (!window) {
+            state.SkipWithError("no OpenGL 3.3 core context");
+            return;
+        }
+    }
     engine::Screen::SetSize(540, 960);
     engine::World world;
     game::ItemShopManager* shop = Shop(world, hats, skins, pets);
+    // After the UI, which queues the overlay it draws.
+    if (drawn) world.AddSystem<engine::RenderSystem>(true);
     shop->InitItem();
     for (int i = 0; i < 80; ++i) world.Step(DT);
     shop->Show();
@@ -89,7 +107,7 @@ void BM_OpenShopFrame(benchmark::State& state) {
     state.counters["allocs_per_frame"] =
         static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_OpenShopFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpenShopFrame)->ArgName("drawn")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -50,7 +50,8 @@ std::vector<Ingredient> Crown(float scale, int gems) {
 
 const std::vector<Design>& Designs() {
     static const std::vector<Design> designs = {
-        {"Cap", {Rgb(0xe63946), Rgb(0xf1faee)}, Plus(Cap(0, 0), {{S::Sphere, {0, 0.17f, 0}, {0.08f, 0.06f, 0.08f}, {}, 1}})},
+        // White and navy: a red cap would vanish on the killer's red.
+        {"Cap", {Rgb(0xf1faee), Rgb(0x1d3557)}, Plus(Cap(0, 1), {{S::Sphere, {0, 0.17f, 0}, {0.08f, 0.06f, 0.08f}, {}, 1}})},
         {"Witch", {Rgb(0x5a189a), Rgb(0x240046), Rgb(0xffd60a)},
          {{S::Cylinder, {0, 0.0f, 0}, {0.95f, 0.04f, 0.95f}, {}, 1},
           {S::Cone, {0, 0.32f, 0}, {0.5f, 0.62f, 0.5f}, {-12, 0, 0}, 0},

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "content/scenes/SpinView.h"
-#include "content/ui/Diamond.h"
 #include "content/ui/Label.h"
+#include "content/ui/MoneyLabel.h"
 #include "content/ui/Palette.h"
 #include "content/ui/Panel.h"
 #include "content/ui/Shapes.h"
@@ -16,7 +16,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/core/Constant.h"
-#include "game/screens/CurrentMoney.h"
 #include "game/screens/PolicyButton.h"
 #include "game/screens/SkinButton.h"
 #include "game/screens/SpinButton.h"
@@ -37,11 +36,7 @@ void Wire(engine::Button* button) {
 }  // namespace
 
 void HudMenu::Build(engine::Transform* startScreen) {
-    engine::Transform* money =
-        ui::Card("Money", startScreen, {0.03f, 0.945f}, {0.27f, 0.985f}, Palette::SHADE)->transform();
-    ui::Diamond("Gem", money, {0.14f, 0.5f}, 56.0f);
-    engine::Text* amount = ui::Label("TxtCurrentMoney", money, "0", 48, {0.26f, 0.0f}, {0.96f, 1.0f});
-    money->gameObject()->AddComponent<game::CurrentMoney>()->txtCurrentMoney = amount;
+    ui::MoneyLabel(startScreen, {0.03f, 0.945f}, {0.27f, 0.985f});
 
     engine::Toggle* sound =
         ui::Switch("ToggleSound", startScreen, "SOUND", {0.73f, 0.945f}, {0.97f, 0.985f}, Palette::GO_GREEN);

@@ -1,18 +1,20 @@
 #include "content/scenes/PreviewStage.h"
 
 #include "content/models/CrewFigure.h"
+#include "content/ui/Layout.h"
 #include "content/ui/Palette.h"
+#include "content/ui/Panel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/CameraImage.h"
+#include "engine/ui/Image.h"
 #include "game/screens/PreviewModel.h"
 
 namespace content {
 namespace {
 
 constexpr float TURN_SPEED = 40.0f;  // degrees a second
-// Over the level's cameras and the result screens' 3D.
-constexpr float CAMERA_DEPTH = 50.0f;
 
 // Turns the stage so the figure shows every side.
 class Turntable : public engine::Component {
@@ -22,7 +24,14 @@ public:
 
 }  // namespace
 
-game::PreviewModel* PreviewStage::Build(engine::Transform* screenRoot, const engine::Rect& view, float height) {
+game::PreviewModel* PreviewStage::Build(engine::Transform* screenRoot, engine::Transform* canvas, glm::vec2 lo,
+                                        glm::vec2 hi, float height) {
+    // The backdrop, and the stage's image, catch presses too, so nothing under the screen takes them.
+    ui::Panel("Backdrop", canvas, glm::vec2(0.0f), glm::vec2(1.0f), ui::Palette::LOADING_SKY)->raycastTarget = true;
+    engine::GameObject* view = engine::GameObject::Create("Stage", canvas);
+    ui::Place(view, lo, hi);
+    auto* image = view->AddComponent<engine::CameraImage>();
+
     engine::GameObject* stage = engine::GameObject::Create("PreviewStage", screenRoot);
     stage->transform()->SetLocalPosition({0.0f, height, 0.0f});
     engine::GameObject* turn = engine::GameObject::Create("Turntable", stage->transform());
@@ -44,8 +53,7 @@ game::PreviewModel* PreviewStage::Build(engine::Transform* screenRoot, const eng
     eye->transform()->SetLocalPosition({0.0f, 1.1f, -4.4f});
     eye->transform()->SetLocalEulerAngles({10.0f, 0.0f, 0.0f});
     auto* camera = eye->AddComponent<engine::Camera>();
-    camera->rect = view;
-    camera->depth = CAMERA_DEPTH;
+    image->SetCamera(*camera);
     camera->clearFlags = engine::CameraClearFlags::SolidColor;
     camera->backgroundColor = ui::Palette::PANEL;
     camera->fieldOfView = 30.0f;

@@ -8,6 +8,7 @@
 #include "content/scenes/AppIcon.h"
 #include "content/scenes/Gallery.h"
 #include "content/scenes/LevelView.h"
+#include "content/scenes/ScreenScenes.h"
 #include "content/scenes/SplashScene.h"
 
 namespace content {
@@ -23,12 +24,13 @@ void RegisterScenes(engine::World& world) {
     world.RegisterScene("GalleryIcons", Gallery::BuildIcons);
     LevelView::Register(world);
     AdLab::Register(world);
+    ScreenScenes::Register(world);
 }
 
 bool NeedsBoot(std::string_view scene) {
     // The ad lab works the game's own ad manager.
     return scene.starts_with("Level_") || scene == "Bonus" || scene == "EjectScene" || scene == "ReportScene" ||
-           scene == AdLab::SCENE;
+           scene == AdLab::SCENE || ScreenScenes::Has(scene);
 }
 
 }  // namespace content

@@ -3,8 +3,10 @@
 #include <array>
 
 #include "content/scenes/PreviewStage.h"
+#include "content/ui/Diamond.h"
 #include "content/ui/Label.h"
 #include "content/ui/Layout.h"
+#include "content/ui/MoneyLabel.h"
 #include "content/ui/OverlayCanvas.h"
 #include "content/ui/Palette.h"
 #include "content/ui/Panel.h"
@@ -33,7 +35,7 @@ using glm::vec2;
 using ui::Palette;
 
 constexpr int CELL_FONT = 40;
-// The preview's window on the screen, and how high above the ship its stage stands.
+// The preview's place on the screen, and how high above the ship its stage stands.
 constexpr vec2 STAGE_LO{0.05f, 0.6f};
 constexpr vec2 STAGE_HI{0.95f, 0.92f};
 constexpr float STAGE_HEIGHT = 500.0f;
@@ -53,8 +55,10 @@ engine::Button* CellButton(const char* name, Transform* parent, const char* text
     return face->gameObject()->AddComponent<engine::Button>();
 }
 
-// One cell: its icon over its price and buttons while locked, over OWNED
-// and an equip or remove button once unlocked; a gold frame while tried on.
+// One cell, its state at a glance: locked, its price in money with a BUY
+// (grey while the money falls short) and a video button with the ads still
+// to watch; owned, OWNED over WEAR; worn, WORN over TAKE OFF. A gold frame
+// while it is tried on.
 game::ItemInShop* MakeCell(Transform* content) {
     GameObject* o = GameObject::Create("ItemInShop", content);
     RectTransform::Of(o);
@@ -67,40 +71,42 @@ game::ItemInShop* MakeCell(Transform* content) {
     cell->border->SetActive(false);
     ui::Panel("Face", o->transform(), {0.03f, 0.025f}, {0.97f, 0.975f}, CELL_FACE);
     cell->icon = ui::Panel("Icon", o->transform(), {0.15f, 0.42f}, {0.85f, 0.95f}, glm::vec4(1.0f));
+    cell->icon->preserveAspect = true;
 
     GameObject* buy = ui::Group("BuyGroup", o->transform(), true);
     cell->buyGroup = buy;
-    cell->txtPrice = ui::Label("Price", buy->transform(), "0", CELL_FONT, {0.05f, 0.24f}, {0.95f, 0.38f},
+    ui::Diamond("Gem", buy->transform(), {0.22f, 0.31f}, 30.0f);
+    cell->txtPrice = ui::Label("Price", buy->transform(), "0", CELL_FONT, {0.3f, 0.24f}, {0.95f, 0.38f},
                                Palette::KEY_GOLD);
-    CellButton("ButtonBuy", buy->transform(), "BUY", {0.06f, 0.05f}, {0.49f, 0.22f}, Palette::GO_GREEN)
-        ->onClick.AddListener([cell] { cell->OnClickBuy(); });
+    cell->txtPrice->alignment = engine::TextAnchor::MiddleLeft;
+    cell->buyButton =
+        CellButton("ButtonBuy", buy->transform(), "BUY", {0.06f, 0.05f}, {0.49f, 0.22f}, Palette::GO_GREEN);
+    cell->buyButton->disabledColor = Palette::GREYED_TINT;
+    cell->buyButton->onClick.AddListener([cell] { cell->OnClickBuy(); });
     engine::Text* ads = nullptr;
     cell->adsButton =
         CellButton("ButtonAds", buy->transform(), "0", {0.51f, 0.05f}, {0.94f, 0.22f}, Palette::PURPLE, &ads);
+    cell->adsButton->disabledColor = Palette::GREYED_TINT;
+    // The play mark of a video beside the ads still to watch.
+    ads->rectTransform()->anchorMin = {0.45f, 0.0f};
+    ui::Label("Video", cell->adsButton->transform(), "\u25B6", CELL_FONT - 8, {0.0f, 0.0f}, {0.45f, 1.0f});
     cell->txtNumAd = ads;
     cell->adsButton->onClick.AddListener([cell] { cell->OnClickAds(); });
 
     GameObject* use = ui::Group("UseGroup", o->transform(), false);
     cell->useGroup = use;
-    ui::Label("Owned", use->transform(), "OWNED", CELL_FONT, {0.05f, 0.24f}, {0.95f, 0.38f}, Palette::DIM_TEXT);
+    // Each state's caption goes with its button, so the two always agree.
     cell->equipButton =
         CellButton("ButtonEquip", use->transform(), "WEAR", {0.12f, 0.05f}, {0.88f, 0.22f}, Palette::BROOM_BLUE);
+    ui::Label("Owned", cell->equipButton->transform(), "OWNED", CELL_FONT, {-0.09f, 1.1f}, {1.09f, 1.95f},
+              Palette::DIM_TEXT);
     cell->equipButton->onClick.AddListener([cell] { cell->OnClickEquip(); });
     cell->removeButton =
         CellButton("ButtonRemove", use->transform(), "TAKE OFF", {0.12f, 0.05f}, {0.88f, 0.22f}, Palette::QUIET_GREY);
+    ui::Label("Worn", cell->removeButton->transform(), "WORN", CELL_FONT, {-0.09f, 1.1f}, {1.09f, 1.95f},
+              Palette::GO_GREEN);
     cell->removeButton->onClick.AddListener([cell] { cell->OnClickRemove(); });
     return cell;
-}
-
-// The screen's backdrop round the stage, where the preview camera draws.
-void Backdrop(Transform* parent) {
-    const std::array<std::pair<vec2, vec2>, 4> sides = {{{vec2(0.0f), {1.0f, STAGE_LO.y}},
-                                                        {{0.0f, STAGE_HI.y}, vec2(1.0f)},
-                                                        {{0.0f, STAGE_LO.y}, {STAGE_LO.x, STAGE_HI.y}},
-                                                        {{STAGE_HI.x, STAGE_LO.y}, {1.0f, STAGE_HI.y}}}};
-    for (const auto& [lo, hi] : sides) ui::Panel("Backdrop", parent, lo, hi, Palette::LOADING_SKY)->raycastTarget = true;
-    // The stage itself catches presses too, so nothing under the shop takes them.
-    ui::Panel("Stage", parent, STAGE_LO, STAGE_HI, glm::vec4(0.0f))->raycastTarget = true;
 }
 
 // A list filling its parent: a clipping viewport over a grid of cells.
@@ -134,15 +140,13 @@ game::ItemShopManager* ShopView::Build(game::GameManager& manager, Transform* ro
     GameObject* shown = GameObject::Create("Shop", holder->transform());
     shown->SetActive(false);
     shop->root = shown;
-    shop->previewModel = PreviewStage::Build(shown->transform(), {STAGE_LO.x, STAGE_LO.y, STAGE_HI.x - STAGE_LO.x,
-                                                                  STAGE_HI.y - STAGE_LO.y}, STAGE_HEIGHT);
-
     engine::Canvas* canvas = ui::OverlayCanvas("ShopCanvas", SORTING_ORDER);
     canvas->transform()->SetParent(shown->transform(), false);
     GameObject* screen = canvas->gameObject();
     screen->AddComponent<engine::Modal>();
-    Backdrop(screen->transform());
+    shop->previewModel = PreviewStage::Build(shown->transform(), screen->transform(), STAGE_LO, STAGE_HI, STAGE_HEIGHT);
     ui::Label("Title", screen->transform(), "SHOP", 90, {0.05f, 0.93f}, {0.95f, 0.985f});
+    ui::MoneyLabel(screen->transform(), {0.71f, 0.94f}, {0.97f, 0.98f});
 
     // Three tabs over three lists; one list shows at a time.
     Transform* lists = ui::Panel("Lists", screen->transform(), {0.02f, 0.1f}, {0.98f, 0.52f}, glm::vec4(0.0f))

@@ -1,11 +1,11 @@
 #include "content/scenes/UpgradeView.h"
 
-#include <array>
-
 #include "content/scenes/PreviewStage.h"
 #include "content/scenes/ShopView.h"
 #include "content/ui/Bar.h"
+#include "content/ui/Diamond.h"
 #include "content/ui/Label.h"
+#include "content/ui/MoneyLabel.h"
 #include "content/ui/Layout.h"
 #include "content/ui/OverlayCanvas.h"
 #include "content/ui/Palette.h"
@@ -48,6 +48,7 @@ game::UpgradeItem* Row(Transform* parent, game::TypeWeapon type, const char* nam
     row->ligt = ui::Panel("Light", t, vec2(0.0f), vec2(1.0f), LIGHT)->gameObject();
     row->ligt->SetActive(false);
     row->icon = ui::Panel("Icon", t, {0.03f, 0.3f}, {0.25f, 0.95f}, glm::vec4(1.0f));
+    row->icon->preserveAspect = true;
     row->txtLevel = ui::Label("Level", t, "LEVEL 1", 52, {0.28f, 0.7f}, {0.7f, 0.95f});
     row->sliderEXP = ui::Bar("Exp", t, {0.28f, 0.55f}, {0.97f, 0.66f}, Palette::PROGRESS_GREEN);
     row->mToggle = ui::TextToggle("Carry", t, "USE", {0.72f, 0.7f}, {0.97f, 0.95f}, Palette::DARK_GREY);
@@ -57,9 +58,13 @@ game::UpgradeItem* Row(Transform* parent, game::TypeWeapon type, const char* nam
     engine::Image* face = ui::Panel("ButtonMoney", t, {0.28f, 0.06f}, {0.62f, 0.45f}, Palette::GO_GREEN);
     face->raycastTarget = true;
     row->buttonMoney = face->gameObject();
-    row->txtPrice = ui::Label("Price", face->transform(), "0", 64, vec2(0.0f), vec2(1.0f), Palette::TEXT);
-    face->gameObject()->AddComponent<engine::Button>()->onClick.AddListener([row] { row->OnClickUpgrade(); });
-    row->buttonAds = ui::TextButton("ButtonAds", t, "AD +800", {0.64f, 0.06f}, {0.97f, 0.45f}, Palette::PURPLE);
+    ui::Diamond("Gem", face->transform(), {0.16f, 0.5f}, 44.0f);
+    row->txtPrice = ui::Label("Price", face->transform(), "0", 64, {0.28f, 0.0f}, vec2(1.0f), Palette::TEXT);
+    auto* buy = face->gameObject()->AddComponent<engine::Button>();
+    buy->disabledColor = Palette::GREYED_TINT;
+    buy->onClick.AddListener([row] { row->OnClickUpgrade(); });
+    row->buttonAds = ui::TextButton("ButtonAds", t, "\u25B6 +800", {0.64f, 0.06f}, {0.97f, 0.45f}, Palette::PURPLE);
+    row->buttonAds->disabledColor = Palette::GREYED_TINT;
     row->buttonAds->onClick.AddListener([row] { row->OnClickAds(); });
     return row;
 }
@@ -73,20 +78,13 @@ game::UpgradeWeapon* UpgradeView::Build(game::GameManager& manager, Transform* r
     GameObject* shown = GameObject::Create("Upgrade", holder->transform());
     shown->SetActive(false);
     screen->root = shown;
-    screen->previewModel = PreviewStage::Build(
-        shown->transform(), {STAGE_LO.x, STAGE_LO.y, STAGE_HI.x - STAGE_LO.x, STAGE_HI.y - STAGE_LO.y}, STAGE_HEIGHT);
-
     engine::Canvas* canvas = ui::OverlayCanvas("UpgradeCanvas", ShopView::SORTING_ORDER);
     canvas->transform()->SetParent(shown->transform(), false);
     Transform* t = canvas->transform();
     canvas->gameObject()->AddComponent<engine::Modal>();
-    const std::array<std::pair<vec2, vec2>, 4> sides = {{{vec2(0.0f), {1.0f, STAGE_LO.y}},
-                                                        {{0.0f, STAGE_HI.y}, vec2(1.0f)},
-                                                        {{0.0f, STAGE_LO.y}, {STAGE_LO.x, STAGE_HI.y}},
-                                                        {{STAGE_HI.x, STAGE_LO.y}, {1.0f, STAGE_HI.y}}}};
-    for (const auto& [lo, hi] : sides) ui::Panel("Backdrop", t, lo, hi, Palette::LOADING_SKY)->raycastTarget = true;
-    ui::Panel("Stage", t, STAGE_LO, STAGE_HI, glm::vec4(0.0f))->raycastTarget = true;
-    ui::Label("Title", t, "WEAPONS", 90, {0.05f, 0.92f}, {0.95f, 0.98f});
+    screen->previewModel = PreviewStage::Build(shown->transform(), t, STAGE_LO, STAGE_HI, STAGE_HEIGHT);
+    ui::Label("Title", t, "WEAPONS", 80, {0.03f, 0.92f}, {0.68f, 0.98f})->alignment = engine::TextAnchor::MiddleLeft;
+    ui::MoneyLabel(t, {0.71f, 0.93f}, {0.97f, 0.97f});
 
     auto* group = GameObject::Create("Weapons", t)->AddComponent<engine::ToggleGroup>();
     screen->arrayUpgradeItems.push_back(

@@ -50,6 +50,7 @@ struct Palette {
     static constexpr glm::vec4 BODY_MARK{1.0f, 0.6f, 0.1f, 1.0f};    // where a body lies from the start
     static constexpr glm::vec4 MARK_EDGE{0.06f, 0.07f, 0.1f, 0.8f};  // round and pointing the screen-edge markers
     static constexpr glm::vec4 DIM_TEXT{0.7f, 0.74f, 0.85f, 1.0f};     // captions that step back
+    static constexpr glm::vec4 GREYED_TINT{0.45f, 0.45f, 0.45f, 0.8f};  // over a button that cannot be used now
     static constexpr glm::vec4 QUIET_GREY{0.3f, 0.32f, 0.4f, 1.0f};    // a button not to press lightly
     static constexpr glm::vec4 DIAMOND{0.45f, 0.9f, 1.0f, 1.0f};       // the money's gem
     static constexpr glm::vec4 DIAMOND_SHINE{0.85f, 0.98f, 1.0f, 1.0f};

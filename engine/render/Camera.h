@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -9,6 +10,8 @@
 #include "engine/render/Rect.h"
 
 namespace engine {
+
+class RenderTexture;
 
 enum class CameraClearFlags {
     Skybox,      // RenderSettings::skybox, or the background colour without one
@@ -31,13 +34,16 @@ public:
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;
     glm::vec4 backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
     uint32_t cullingMask = 0xFFFFFFFFu;  // bit n draws objects on layer n
-    Rect rect{0.0f, 0.0f, 1.0f, 1.0f};   // viewport, as fractions of the screen
+    Rect rect{0.0f, 0.0f, 1.0f, 1.0f};   // viewport, as fractions of the screen (or of the target)
+    // Set, the camera draws into this image instead of the screen, before
+    // the cameras of the screen (which may show it).
+    std::shared_ptr<RenderTexture> targetTexture;
 
     // The first enabled camera whose object is tagged "MainCamera".
     static Camera* main();
     static const std::vector<Camera*>& allCameras();
 
-    // The viewport on the screen, in pixels.
+    // The viewport on the screen (or the target), in pixels.
     Rect pixelRect() const;
     float aspect() const;
     glm::mat4 worldToCameraMatrix() const;

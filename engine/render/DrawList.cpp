@@ -55,7 +55,8 @@ void DrawList::Build(uint32_t cullingMask, const glm::mat4& view, const glm::mat
     transparent.clear();
     blobs.clear();
     const auto planes = FrustumPlanes(viewProjection);
-    std::vector<const Light*> points;
+    std::vector<const Light*>& points = pointLights;
+    points.clear();
     for (const Light* l : Light::Enabled())
         if (l->type == LightType::Point && l->intensity > 0.0f && l->range > 0.0f) points.push_back(l);
 
@@ -83,12 +84,19 @@ void DrawList::Build(uint32_t cullingMask, const glm::mat4& view, const glm::mat
             item.material = m;
             item.subMesh = r->mesh->GetSubMesh(s);
             if (item.subMesh.indexCount == 0) continue;
-            (m->IsTransparent() ? transparent : opaque).push_back(item);
+            std::vector<Item>& list = m->IsTransparent() ? transparent : opaque;
+            item.order = static_cast<uint32_t>(list.size());
+            list.push_back(item);
         }
     }
-    std::stable_sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) { return a.depth < b.depth; });
-    std::stable_sort(transparent.begin(), transparent.end(),
-                     [](const Item& a, const Item& b) { return a.depth > b.depth; });
+    // std::sort with the build order breaking ties: as stable as
+    // std::stable_sort, without the buffer that one allocates.
+    std::sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) {
+        return a.depth != b.depth ? a.depth < b.depth : a.order < b.order;
+    });
+    std::sort(transparent.begin(), transparent.end(), [](const Item& a, const Item& b) {
+        return a.depth != b.depth ? a.depth > b.depth : a.order < b.order;
+    });
 }
 
 }  // namespace engine

@@ -27,6 +27,7 @@ public:
         SubMesh subMesh;
         glm::mat4 model{1.0f};
         float depth = 0.0f;  // along the camera's forward
+        uint32_t order = 0;  // place in its list as built: ties of depth keep it
         int lightCount = 0;
         std::array<const Light*, MAX_POINT_LIGHTS> lights{};
     };
@@ -41,6 +42,10 @@ public:
     std::vector<Item> opaque;
     std::vector<Item> transparent;
     std::vector<Blob> blobs;
+
+private:
+    // Reused from frame to frame, as the lists are, so steady frames allocate nothing.
+    std::vector<const Light*> pointLights;
 };
 
 }  // namespace engine

@@ -151,6 +151,18 @@ void GlRenderer::DrawCamera(const Camera& camera, const Rect& viewport, float as
     glFrontFace(GL_CW);
 }
 
+void GlRenderer::DrawCameraToTarget(const Camera& camera, const Texture& target) {
+    if (!cache.Target(target)) return;
+    // Whatever the camera does not clear stays transparent.
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, target.width(), target.height());
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    DrawCamera(camera, camera.pixelRect(), camera.aspect());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 void GlRenderer::DrawSky(const Camera& camera, const glm::mat4& viewProjection) {
     const Material& m = *RenderSettings::skybox;
     // At the far plane: it passes the depth test only where nothing was drawn.
@@ -256,6 +268,7 @@ void GlRenderer::DrawOverlay(int width, int height) {
     if (quads.empty()) return;
     std::vector<float>& vertices = overlayVertices;
     vertices.clear();
+    vertices.reserve(quads.size() * 32);
     for (const OverlayQuad& q : quads)
         for (int i = 0; i < 4; ++i)
             vertices.insert(vertices.end(), {q.corners[i].x, q.corners[i].y, q.uvs[i].x, q.uvs[i].y, q.colour.r,

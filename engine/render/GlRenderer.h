@@ -29,6 +29,10 @@ public:
     void BeginFrame(int width, int height);
     // Draws one camera into the viewport (pixels) of a target of that size.
     void DrawCamera(const Camera& camera, const Rect& viewport, float aspect);
+    // One camera into its target texture, on the GPU; the window's
+    // framebuffer is bound again after. A target the driver cannot draw
+    // into is left as it is.
+    void DrawCameraToTarget(const Camera& camera, const Texture& target);
     // The overlay's quads, over everything, on a target of this size.
     void DrawOverlay(int width, int height);
     // One camera into an offscreen image of this size, read back to the CPU.
@@ -59,10 +63,10 @@ private:
     std::shared_ptr<Mesh> blobMesh;
     Material blobMaterial;
     DrawList list;
+    std::vector<float> overlayVertices;  // reused from frame to frame
     unsigned emptyVao = 0;
     unsigned overlayVao = 0, overlayVbo = 0, overlayIbo = 0;
     size_t overlayIndexQuads = 0;
-    std::vector<float> overlayVertices;  // kept between frames, so drawing allocates nothing
     int drawCalls = 0;
 };
 

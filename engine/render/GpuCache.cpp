@@ -51,6 +51,10 @@ GpuCache::~GpuCache() {
         glDeleteBuffers(1, &m.ibo);
     }
     for (auto& [id, t] : textures) glDeleteTextures(1, &t.name);
+    for (auto& [id, t] : targets) {
+        glDeleteFramebuffers(1, &t.framebuffer);
+        glDeleteRenderbuffers(1, &t.depth);
+    }
     Resource::TrackReleases(false);
 }
 
@@ -73,8 +77,9 @@ unsigned GpuCache::Get(const Texture& texture) {
     glBindTexture(GL_TEXTURE_2D, gpu.name);
     if (gpu.version != texture.Version()) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        // An image of the GPU's own gets storage only; a camera fills it.
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     texture.Pixels().data());
+                     texture.HasPixels() ? texture.Pixels().data() : nullptr);
         gpu.version = texture.Version();
     }
     const int filter = texture.filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
@@ -92,6 +97,35 @@ unsigned GpuCache::Get(const Texture& texture) {
     return gpu.name;
 }
 
+unsigned GpuCache::Target(const Texture& texture) {
+    auto [it, added] = targets.try_emplace(texture.Id());
+    GpuTarget& gpu = it->second;
+    if (added) {
+        glGenFramebuffers(1, &gpu.framebuffer);
+        glGenRenderbuffers(1, &gpu.depth);
+    }
+    if (gpu.version != texture.Version()) {
+        const unsigned colour = Get(texture);
+        // Unbound before it is drawn into: a texture that a unit still holds
+        // while it is the target is a feedback loop.
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glBindRenderbuffer(GL_RENDERBUFFER, gpu.depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, texture.width(), texture.height());
+        glBindRenderbuffer(GL_RENDERBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, gpu.framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, gpu.depth);
+        gpu.complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        gpu.version = texture.Version();
+    } else {
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, gpu.framebuffer);
+    }
+    if (gpu.complete) return gpu.framebuffer;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return 0;
+}
+
 void GpuCache::ReleaseFreed() {
     for (uint64_t id : Resource::TakeReleased()) {
         if (auto m = meshes.find(id); m != meshes.end()) {
@@ -99,7 +133,14 @@ void GpuCache::ReleaseFreed() {
             glDeleteBuffers(1, &m->second.vbo);
             glDeleteBuffers(1, &m->second.ibo);
             meshes.erase(m);
-        } else if (auto t = textures.find(id); t != textures.end()) {
+            continue;
+        }
+        if (auto t = targets.find(id); t != targets.end()) {
+            glDeleteFramebuffers(1, &t->second.framebuffer);
+            glDeleteRenderbuffers(1, &t->second.depth);
+            targets.erase(t);
+        }
+        if (auto t = textures.find(id); t != textures.end()) {
             glDeleteTextures(1, &t->second.name);
             textures.erase(t);
         }

@@ -25,6 +25,10 @@ public:
     const GpuMesh& Get(const Mesh& mesh);
     // A bound-ready texture name, with the texture's filter and wrap applied.
     unsigned Get(const Texture& texture);
+    // A framebuffer that draws into `texture` (with a depth buffer of its
+    // size), bound; 0, with the window's framebuffer bound, when the driver
+    // cannot draw into it.
+    unsigned Target(const Texture& texture);
     // Frees the GPU copies of resources that no longer exist.
     void ReleaseFreed();
 
@@ -34,8 +38,14 @@ private:
         uint32_t version = 0;
         int filter = -1, wrap = -1;
     };
+    struct GpuTarget {
+        unsigned framebuffer = 0, depth = 0;
+        uint32_t version = 0;
+        bool complete = false;
+    };
     std::unordered_map<uint64_t, GpuMesh> meshes;
     std::unordered_map<uint64_t, GpuTexture> textures;
+    std::unordered_map<uint64_t, GpuTarget> targets;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/render/GlRenderer.h"
 #include "engine/render/Overlay2D.h"
 #include "engine/render/Png.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
@@ -22,10 +23,19 @@ RenderSystem::~RenderSystem() = default;
 void RenderSystem::Render() {
     if (gl && drawFrames) {
         gl->BeginFrame(Screen::width(), Screen::height());
-        std::vector<Camera*> cameras = Camera::allCameras();
-        std::stable_sort(cameras.begin(), cameras.end(),
-                         [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-        for (const Camera* c : cameras) gl->DrawCamera(*c, c->pixelRect(), c->aspect());
+        // By depth, ties in the order they were enabled: an insertion sort,
+        // stable and with no buffer, for a handful of cameras.
+        cameras.clear();
+        for (Camera* c : Camera::allCameras()) {
+            auto at = cameras.end();
+            while (at != cameras.begin() && (*(at - 1))->depth > c->depth) --at;
+            cameras.insert(at, c);
+        }
+        // Images the screen's cameras or the overlay may show come first.
+        for (const Camera* c : cameras)
+            if (c->targetTexture) gl->DrawCameraToTarget(*c, *c->targetTexture);
+        for (const Camera* c : cameras)
+            if (!c->targetTexture) gl->DrawCamera(*c, c->pixelRect(), c->aspect());
         gl->DrawOverlay(Screen::width(), Screen::height());
         drawCalls = gl->DrawCalls();
     }

@@ -5,13 +5,17 @@
 
 namespace engine {
 
-Texture::Texture(int width, int height, std::string textureName)
+Texture::Texture(int width, int height, std::string textureName) : Texture(width, height, std::move(textureName), true) {}
+
+Texture::Texture(int width, int height, std::string textureName, bool cpu)
     : name(std::move(textureName)),
       w(std::max(width, 1)),
       h(std::max(height, 1)),
-      pixels(static_cast<size_t>(w) * h * 4, 0) {}
+      onCpu(cpu),
+      pixels(cpu ? static_cast<size_t>(w) * h * 4 : 0, 0) {}
 
 glm::u8vec4 Texture::GetPixel(int x, int y) const {
+    if (!onCpu) return {0, 0, 0, 0};
     x = std::clamp(x, 0, w - 1);
     y = std::clamp(y, 0, h - 1);
     const uint8_t* p = &pixels[(static_cast<size_t>(y) * w + x) * 4];
@@ -19,7 +23,7 @@ glm::u8vec4 Texture::GetPixel(int x, int y) const {
 }
 
 void Texture::SetPixel(int x, int y, glm::u8vec4 colour) {
-    if (x < 0 || y < 0 || x >= w || y >= h) return;
+    if (!onCpu || x < 0 || y < 0 || x >= w || y >= h) return;
     uint8_t* p = &pixels[(static_cast<size_t>(y) * w + x) * 4];
     p[0] = colour.r;
     p[1] = colour.g;
@@ -41,11 +45,12 @@ void Texture::Fill(glm::u8vec4 colour) {
 void Texture::Resize(int width, int height) {
     w = std::max(width, 1);
     h = std::max(height, 1);
-    pixels.assign(static_cast<size_t>(w) * h * 4, 0);
+    if (onCpu) pixels.assign(static_cast<size_t>(w) * h * 4, 0);
     Touch();
 }
 
 void Texture::FlipVertically() {
+    if (!onCpu) return;
     const size_t row = static_cast<size_t>(w) * 4;
     for (int y = 0; y < h / 2; ++y)
         std::swap_ranges(pixels.begin() + y * row, pixels.begin() + (y + 1) * row,

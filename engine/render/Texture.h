@@ -33,6 +33,10 @@ public:
         return pixels;
     }
 
+    // False for an image that lives on the GPU only (RenderTexture): it has
+    // no pixels here, reads as transparent black and ignores writes.
+    bool HasPixels() const { return onCpu; }
+
     glm::u8vec4 GetPixel(int x, int y) const;
     void SetPixel(int x, int y, glm::u8vec4 colour);
     void Fill(glm::u8vec4 colour);
@@ -40,9 +44,13 @@ public:
     void Resize(int width, int height);
     void FlipVertically();
 
+protected:
+    Texture(int width, int height, std::string name, bool onCpu);
+
 private:
     int w;
     int h;
+    bool onCpu = true;
     std::vector<uint8_t> pixels;
 };
 

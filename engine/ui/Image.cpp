@@ -39,6 +39,19 @@ void Image::PaintBox(const UiPainter& painter, const UiPlacement& placement, glm
     PaintUnit(painter, placement, unit);
 }
 
+void Image::PaintFitted(const UiPainter& painter, const UiPlacement& placement) const {
+    // The share of each side the sprite's shape leaves it; the whole sprite shows.
+    const float ratio = (sprite->rect.width / sprite->rect.height) / (placement.size.x / placement.size.y);
+    const glm::vec2 half = ratio < 1.0f ? glm::vec2(0.5f * ratio, 0.5f) : glm::vec2(0.5f, 0.5f / ratio);
+    const glm::vec2 unit[4] = {{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}};
+    glm::vec2 corners[4], uvs[4];
+    for (int i = 0; i < 4; ++i) {
+        corners[i] = (glm::vec2(0.5f) - half + unit[i] * half * 2.0f) * placement.size;
+        uvs[i] = ToUv(unit[i]);
+    }
+    painter.Quad(placement, corners, uvs, PaintColour(), sprite->texture.get());
+}
+
 void Image::PaintRadial(const UiPainter& painter, const UiPlacement& placement, float amount) const {
     static constexpr float START[4] = {-PI / 2, 0.0f, PI / 2, PI};  // bottom, right, top, left
     const float start = START[std::clamp(fillOrigin, 0, 3)];
@@ -102,7 +115,11 @@ void Image::Paint(const UiPainter& painter, const UiPlacement& placement) {
         return;
     }
     if (type == Type::Simple) {
-        PaintBox(painter, placement, glm::vec2(0.0f), glm::vec2(1.0f));
+        if (preserveAspect && sprite && sprite->rect.height > 0.0f && placement.size.x > 0.0f &&
+            placement.size.y > 0.0f)
+            PaintFitted(painter, placement);
+        else
+            PaintBox(painter, placement, glm::vec2(0.0f), glm::vec2(1.0f));
         return;
     }
     const float amount = std::clamp(fillAmount, 0.0f, 1.0f);

@@ -32,6 +32,8 @@ public:
     glm::vec4 shadowColor{0.0f, 0.0f, 0.0f, 0.35f};
     glm::vec2 shadowOffset{0.0f};
     float shadowSpread = 0.0f;  // rect units the shadow reaches past each edge
+    // A simple image keeps its sprite's shape, centred in the rectangle.
+    bool preserveAspect = false;
 
     void Paint(const UiPainter& painter, const UiPlacement& placement) override;
 
@@ -39,6 +41,7 @@ private:
     // Positions in the unit square of the rectangle: (0, 0) its bottom-left, (1, 1) its top-right.
     void PaintUnit(const UiPainter& painter, const UiPlacement& placement, const glm::vec2 unit[4]) const;
     void PaintBox(const UiPainter& painter, const UiPlacement& placement, glm::vec2 lo, glm::vec2 hi) const;
+    void PaintFitted(const UiPainter& painter, const UiPlacement& placement) const;
     void PaintRadial(const UiPainter& painter, const UiPlacement& placement, float amount) const;
     glm::vec2 ToUv(glm::vec2 unit) const;
     // The sprite's nine pieces over the box lo..hi of rect space.

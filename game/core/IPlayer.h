@@ -11,6 +11,8 @@ public:
     virtual void SetLightPoint(bool active) = 0;
     // Deactivates the hat model it wears now, if any.
     virtual void HideHat() = 0;
+    // Takes the carried weapon at its level from the pool into the hand.
+    virtual void LoadWeapon() = 0;
     virtual void LoadLayout() = 0;
     virtual void ReturnObject() = 0;
 };

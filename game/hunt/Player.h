@@ -97,7 +97,7 @@ public:
     bool Touches(const Vent* vent) const;
 
     void LoadLayout() override;
-    void LoadWeapon();
+    void LoadWeapon() override;
     void ReturnObject() override;
     void ShowRadar();
 

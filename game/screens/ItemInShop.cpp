@@ -58,6 +58,7 @@ void ItemInShop::UpdateUI() {
     Show(buyGroup, !item->unlocked);
     Show(useGroup, item->unlocked);
     RefreshAdsButton();
+    RefreshBuyButton();
 }
 
 void ItemInShop::ShowEquipped(bool equipped) {
@@ -69,7 +70,14 @@ void ItemInShop::RefreshAdsButton() {
     if (adsButton) adsButton->interactable = AdManager::Instance && AdManager::Instance->HasReward();
 }
 
+void ItemInShop::RefreshBuyButton() {
+    const GameManager* gm = GameManager::Instance;
+    if (buyButton && item && gm) buyButton->interactable = gm->currentMoney >= item->price;
+}
+
 void ItemInShop::Update() {
+    // Every frame: a purchase in one cell, or money won anywhere, changes what the others can buy.
+    RefreshBuyButton();
     const float now = engine::Time::unscaledTime;
     if (now <= currentTime + Constant::TIME_CHECK_REWARD) return;
     RefreshAdsButton();

@@ -25,6 +25,7 @@ public:
     engine::Ref<engine::Text> txtPrice;
     engine::Ref<engine::Text> txtNumAd;
     engine::Ref<engine::Image> icon;
+    engine::Ref<engine::Button> buyButton;  // greyed while the money falls short of the price
     engine::Ref<engine::Button> adsButton;
     engine::Ref<engine::Button> equipButton;
     engine::Ref<engine::Button> removeButton;
@@ -48,6 +49,7 @@ public:
 
 private:
     void RefreshAdsButton();
+    void RefreshBuyButton();
 };
 
 }  // namespace game

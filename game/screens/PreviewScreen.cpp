@@ -14,7 +14,11 @@ void PreviewScreen::OnClickBack() {
     if (root) root->SetActive(false);
     if (CanvasControl::Instance) CanvasControl::Instance->Show();
     if (previewModel) previewModel->ReturnObject();
-    if (GameManager* gm = GameManager::Instance; gm && gm->mPlayer) gm->mPlayer->LoadLayout();
+    // The figure held the player's own pooled models; the player takes them again.
+    if (GameManager* gm = GameManager::Instance; gm && gm->mPlayer) {
+        gm->mPlayer->LoadWeapon();
+        gm->mPlayer->LoadLayout();
+    }
 }
 
 void PreviewScreen::Update() {

@@ -29,11 +29,20 @@ void UpgradeItem::Refresh(const Weapon& weapon) {
     if (icon && GameManager::Instance) icon->sprite = GameManager::Instance->GetSpriteWeapon(type, weapon.level);
     if (txtLevel) txtLevel->text = "LEVEL " + std::to_string(weapon.level);
     if (txtPrice) txtPrice->text = std::to_string(weapon.maxExp);
+    RefreshMoneyButton();
 }
 
 void UpgradeItem::UpdateState() {
     if (const Weapon* weapon = Record()) Refresh(*weapon);
     RefreshAdsButton();
+}
+
+void UpgradeItem::RefreshMoneyButton() {
+    const GameManager* gm = GameManager::Instance;
+    const Weapon* weapon = Record();
+    if (!buttonMoney || !gm || !weapon) return;
+    if (auto* button = buttonMoney->GetComponent<engine::Button>())
+        button->interactable = gm->currentMoney >= weapon->maxExp;
 }
 
 void UpgradeItem::RefreshAdsButton() {
@@ -48,6 +57,8 @@ void UpgradeItem::ShowCarried() {
 }
 
 void UpgradeItem::Update() {
+    // Every frame, as the money may change anywhere.
+    RefreshMoneyButton();
     const float now = engine::Time::unscaledTime;
     if (now <= currentTime + Constant::TIME_CHECK_REWARD) return;
     RefreshAdsButton();

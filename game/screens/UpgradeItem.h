@@ -21,7 +21,7 @@ struct Weapon;
 class UpgradeItem : public engine::Component {
 public:
     engine::Ref<engine::Button> buttonAds;
-    engine::Ref<engine::GameObject> buttonMoney;
+    engine::Ref<engine::GameObject> buttonMoney;  // holds a button, greyed while the money falls short
     engine::Ref<engine::GameObject> ligt;  // the light after a level-up
     engine::Ref<engine::Slider> sliderEXP;
     std::function<void(TypeWeapon)> onClickUpgrade;
@@ -52,6 +52,7 @@ private:
     Weapon* Record() const;
     void Refresh(const Weapon& weapon);
     void RefreshAdsButton();
+    void RefreshMoneyButton();
 };
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "content/models/Pets.h"
 #include "content/models/Weapons.h"
 #include "content/ship/RoomBuilder.h"
+#include "content/ui/Palette.h"
 #include "content/ship/ShipData.h"
 #include "engine/core/AnimationSystem.h"
 #include "engine/core/Animator.h"
@@ -216,6 +217,24 @@ TEST(CrewFigure, DroppingIntoAVentSinksTheBodyAndClimbingOutRaisesIt) {
 TEST(Equipment, EveryShippedHatAndPetHasItsOwnDesign) {
     for (const auto& hat : Catalogue("hats.json").data) EXPECT_TRUE(Hats::HasDesign(hat->name)) << hat->name;
     for (const auto& pet : Catalogue("pets.json").data) EXPECT_TRUE(Pets::HasDesign(pet->name)) << pet->name;
+}
+
+// Seen from above on the killer's red, a hat of the same red reads as part
+// of the head: a person who put on such a hat saw none, or another.
+TEST(Equipment, EveryShippedHatStandsOutOnTheKiller) {
+    const glm::vec3 killer(content::ui::Palette::KILLER);
+    Stage stage;
+    for (const auto& hat : Catalogue("hats.json").data) {
+        engine::GameObject* model = Hats::Build(hat->name, "Hat", nullptr, hat->id);
+        size_t vertices = 0, alike = 0;
+        for (auto* part : model->GetComponentsInChildren<engine::MeshRenderer>())
+            for (const glm::vec4& c : part->mesh->colors) {
+                ++vertices;
+                if (glm::distance(glm::vec3(c), killer) < 0.3f) ++alike;
+            }
+        EXPECT_GT(vertices, 0u) << hat->name;
+        EXPECT_LT(alike * 2, vertices) << hat->name << ": " << alike << " of " << vertices << " vertices in the killer's red";
+    }
 }
 
 TEST(Equipment, PetsBlinkAndOnlyDragonsBreatheFire) {

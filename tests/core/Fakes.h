@@ -30,6 +30,7 @@ struct FakePlayer : engine::Component, game::IPlayer {
     std::vector<std::string> calls;
     void SetLightPoint(bool active) override { light = active; }
     void HideHat() override { calls.push_back("HideHat"); }
+    void LoadWeapon() override { calls.push_back("LoadWeapon"); }
     void LoadLayout() override { calls.push_back("LoadLayout"); }
     void ReturnObject() override { calls.push_back("ReturnObject"); }
 };

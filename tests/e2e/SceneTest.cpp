@@ -66,6 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SceneCase{"Splash", 0, "next scene: Level_1"}, SceneCase{"Gallery", 0, ""},
                       SceneCase{"GalleryIcons", 0, ""}, SceneCase{"LevelView_1", 0, ""},
                       SceneCase{"LevelView_90", 0, ""}, SceneCase{"RenderTest", 0, ""},
+                      SceneCase{"Shop", 0, "jump to Shop"}, SceneCase{"ShopPets", 0, "jump to ShopPets"},
+                      SceneCase{"Upgrade", 0, "jump to Upgrade"},
                       SceneCase{"Level_0", 2, "no scene named \"Level_0\""},
                       SceneCase{"Level_91", 2, "no scene named \"Level_91\""},
                       SceneCase{"Level_045", 2, "no scene named \"Level_045\""},

@@ -5,6 +5,11 @@
 #include "GlTestContext.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/ui/CameraImage.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -70,6 +75,25 @@ TEST_F(UiPixelTest, HorizontalFillAtPointThreeColoursTheLeftThirtyPercent) {
     for (int x : {9, 20, 30}) EXPECT_GT(image->GetPixel(x, 60).r, 240) << x;
     for (int x : {34, 50, 86}) EXPECT_LT(image->GetPixel(x, 60).r, 10) << x;
     EXPECT_LT(image->GetPixel(20, 72).r, 10);  // above the bar
+}
+
+// A square icon, red on its left and green on its right, in a wide
+// rectangle: it stays square, in the middle, and shows whole.
+TEST_F(UiPixelTest, AnImageThatKeepsItsShapeIsCentredWholeAndUnstretched) {
+    auto square = std::make_shared<engine::Texture>(4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) square->SetPixel(x, y, x < 2 ? glm::u8vec4(255, 0, 0, 255) : glm::u8vec4(0, 255, 0, 255));
+    square->filterMode = engine::FilterMode::Point;
+    auto* icon = Make<engine::Image>(8, 50, 80, 20);  // x 8 to 88
+    icon->sprite = std::make_shared<engine::Sprite>("Square", square);
+    icon->preserveAspect = true;  // x 38 to 58
+    const auto image = Frame();
+    for (int x : {39, 46}) EXPECT_GT(image->GetPixel(x, 60).r, 240) << x;
+    for (int x : {50, 57}) EXPECT_GT(image->GetPixel(x, 60).g, 240) << x;
+    for (int x : {12, 34, 62, 84}) {
+        EXPECT_LT(image->GetPixel(x, 60).r, 10) << x;
+        EXPECT_LT(image->GetPixel(x, 60).g, 10) << x;
+    }
 }
 
 TEST_F(UiPixelTest, TextIsDrawnInsideItsRectangle) {
@@ -145,6 +169,39 @@ TEST_F(UiPixelTest, TheFocusFrameRingsTheFocusedButtonUnderLaterCanvases) {
     EXPECT_GT(image->GetPixel(62, 50).g, 240) << "the right bar lies under the later canvas";
     EXPECT_LT(image->GetPixel(62, 50).r, 10);
     EXPECT_LT(image->GetPixel(40, 90).r, 10);
+}
+
+// A second camera, far from the first, sees a red card over its green
+// background: the card fills the upper half of its view. The image shows
+// that view the right way up, inside its rectangle only, at the
+// rectangle's size in pixels, and the camera draws nothing on the screen.
+TEST_F(UiPixelTest, ACameraImageShowsItsCameraUprightAndOnlyThere) {
+    GameObject* eye = GameObject::Create("Stage Camera");
+    eye->transform()->SetPosition({100, 0, -2});
+    auto* stage = eye->AddComponent<engine::Camera>();
+    stage->clearFlags = engine::CameraClearFlags::SolidColor;
+    stage->backgroundColor = {0, 1, 0, 1};
+    stage->fieldOfView = 90.0f;
+    auto red = std::make_shared<engine::Material>(engine::MaterialKind::Unlit);
+    red->SetColor({1, 0, 0, 1});
+    GameObject* card = GameObject::Create("Card");
+    card->transform()->SetPosition({100, 1.5f, 0});
+    card->AddComponent<engine::MeshRenderer>(engine::MeshBuilder::Quad(8.0f, 3.0f), red);
+    auto* image = Make<engine::CameraImage>(20, 30, 40, 50);
+    image->SetCamera(*stage);
+
+    for (int frame = 0; frame < 2; ++frame) {  // the second frame draws into the texture it has
+        const auto screen = Frame();
+        EXPECT_EQ(image->texture()->width(), 40);
+        EXPECT_EQ(image->texture()->height(), 50);
+        const glm::u8vec4 top = screen->GetPixel(40, 72), bottom = screen->GetPixel(40, 40);
+        EXPECT_GT(top.r, 240) << frame;
+        EXPECT_LT(top.g, 10) << frame;
+        EXPECT_GT(bottom.g, 240) << frame;
+        EXPECT_LT(bottom.r, 10) << frame;
+        for (glm::ivec2 outside : {glm::ivec2(10, 40), glm::ivec2(70, 40), glm::ivec2(40, 90), glm::ivec2(40, 20)})
+            EXPECT_LT(screen->GetPixel(outside.x, outside.y).g, 10) << outside.x << "," << outside.y;
+    }
 }
 
 }  // namespace

@@ -67,6 +67,7 @@ protected:
             cell->border->SetActive(false);
             cell->txtPrice = Widget<engine::Text>("Price", cell->buyGroup->transform());
             cell->txtNumAd = Widget<engine::Text>("Ads", cell->buyGroup->transform());
+            cell->buyButton = Widget<engine::Button>("BuyButton", cell->buyGroup->transform());
             cell->adsButton = Widget<engine::Button>("AdsButton", cell->buyGroup->transform());
             cell->icon = Widget<engine::Image>("Icon", o->transform());
             cell->equipButton = Widget<engine::Button>("Equip", cell->useGroup->transform());
@@ -162,6 +163,22 @@ TEST_F(ShopTest, BuyingNeedsThePriceAndUnlocksWithoutEquipping) {
                       std::string::npos);
         }
     }
+}
+
+// A BUY the money does not cover is greyed, and turns usable the frame the money covers it.
+TEST_F(ShopTest, ABuyTheMoneyDoesNotCoverIsGreyed) {
+    manager->currentMoney = 399;
+    BuildAndOpen();
+    ItemInShop* halo = CellOf(shop->contentHats.Get(), 3);   // price 300
+    ItemInShop* crown = CellOf(shop->contentHats.Get(), 4);  // price 400
+    EXPECT_TRUE(halo->buyButton->interactable);
+    EXPECT_FALSE(crown->buyButton->interactable);
+    halo->OnClickBuy();  // 99 left
+    Step();
+    EXPECT_FALSE(CellOf(shop->contentHats.Get(), 1)->buyButton->interactable);  // price 100
+    manager->currentMoney = 400;
+    Step();
+    EXPECT_TRUE(crown->buyButton->interactable);
 }
 
 TEST_F(ShopTest, AdsCountDownAndTheLastOneUnlocks) {

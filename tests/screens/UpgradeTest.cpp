@@ -56,7 +56,7 @@ protected:
             auto* row = r->AddComponent<UpgradeItem>();
             row->type = type;
             row->buttonAds = Widget<engine::Button>("Ads", r->transform());
-            row->buttonMoney = Child("Buy", r->transform());
+            row->buttonMoney = Widget<engine::Button>("Buy", r->transform())->gameObject();
             row->ligt = Child("Light", r->transform());
             row->ligt->SetActive(false);
             row->sliderEXP = Widget<engine::Slider>("Exp", r->transform());
@@ -108,6 +108,23 @@ TEST_F(UpgradeTest, ALevelCostsItsMaxExpAndDropsTheExperienceGathered) {
         EXPECT_EQ(rows[0]->buttonMoney->activeSelf(), level < 10);
         EXPECT_EQ(rows[0]->buttonAds->gameObject()->activeSelf(), level < 10);
     }
+}
+
+// A level the money does not cover is greyed, from the moment it stops covering it.
+TEST_F(UpgradeTest, ALevelTheMoneyDoesNotCoverIsGreyed) {
+    auto buyable = [](UpgradeItem* row) { return row->buttonMoney->GetComponent<engine::Button>()->interactable; };
+    manager->currentKnife = {TypeWeapon::Knife, 1, 0, 800};
+    manager->currentGun = {TypeWeapon::Gun, 3, 0, 3200};
+    manager->currentMoney = 1000;
+    Open();
+    EXPECT_TRUE(buyable(rows[0]));
+    EXPECT_FALSE(buyable(rows[1]));
+    rows[0]->OnClickUpgrade();  // 200 left, the next knife level costs 1600
+    EXPECT_FALSE(buyable(rows[0]));
+    manager->currentMoney = 3200;
+    Step();
+    EXPECT_TRUE(buyable(rows[0]));
+    EXPECT_TRUE(buyable(rows[1]));
 }
 
 TEST_F(UpgradeTest, AVideoAddsItsExperienceAndCarriesTheRestOverUpToTheTop) {
