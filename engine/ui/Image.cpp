@@ -102,7 +102,21 @@ void Image::Paint(const UiPainter& painter, const UiPlacement& placement) {
         return;
     }
     if (type == Type::Simple) {
-        PaintBox(painter, placement, glm::vec2(0.0f), glm::vec2(1.0f));
+        glm::vec2 lo(0.0f), hi(1.0f);
+        if (preserveAspect && sprite && sprite->rect.height > 0.0f && placement.size.x > 0.0f &&
+            placement.size.y > 0.0f) {
+            const float want = sprite->rect.width / sprite->rect.height;
+            const float have = placement.size.x / placement.size.y;
+            // The share of the rectangle the sprite takes on the axis it does not fill.
+            if (have > want) {
+                lo.x = 0.5f - 0.5f * want / have;
+                hi.x = 1.0f - lo.x;
+            } else {
+                lo.y = 0.5f - 0.5f * have / want;
+                hi.y = 1.0f - lo.y;
+            }
+        }
+        PaintBox(painter, placement, lo, hi);
         return;
     }
     const float amount = std::clamp(fillAmount, 0.0f, 1.0f);
