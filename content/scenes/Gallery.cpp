@@ -17,6 +17,7 @@
 #include "content/ship/Furniture.h"
 #include "content/ship/RoomBuilder.h"
 #include "content/ship/ShipData.h"
+#include "content/textures/ButtonIcons.h"
 #include "content/textures/SkinTextures.h"
 #include "content/ui/Palette.h"
 #include "engine/core/GameObject.h"
@@ -137,6 +138,7 @@ void Gallery::BuildIcons() {
     std::vector<std::shared_ptr<engine::Texture>> icons;
     for (const auto* set : {&sets.hats, &sets.pets, &sets.skins, &sets.knives, &sets.guns})
         icons.insert(icons.end(), set->begin(), set->end());
+    for (int i = 0; i <= static_cast<int>(ButtonIcon::Pause); ++i) icons.push_back(ButtonIcons::Get(static_cast<ButtonIcon>(i)));
     // A sheet of cards facing a camera that looks straight at them.
     constexpr int ACROSS = 8;
     const auto card = engine::MeshBuilder::Quad(0.95f, 0.95f);

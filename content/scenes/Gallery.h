@@ -10,7 +10,7 @@ class Gallery {
 public:
     static void Build();
     // Scene "GalleryIcons": every item icon as the shop shows it, painted
-    // from the models on the first frame.
+    // from the models on the first frame, then the buttons' pictograms.
     static void BuildIcons();
 };
 

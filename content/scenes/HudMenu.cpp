@@ -47,7 +47,8 @@ void HudMenu::Build(engine::Transform* startScreen) {
     // The wheel's free spin of the day, with the wait shown under the button once it is used.
     SpinView::Build();
     engine::Button* spin =
-        ui::TextButton("ButtonLuckySpin", startScreen, "SPIN", {0.03f, 0.86f}, {0.33f, 0.91f}, Palette::KEY_GOLD);
+        ui::TextButton("ButtonLuckySpin", startScreen, "SPIN", {0.03f, 0.86f}, {0.33f, 0.91f}, Palette::KEY_GOLD,
+                       ButtonIcon::Spin);
     spin->GetComponentInChildren<engine::Text>()->color = Palette::BLACK;
     auto* wheel = spin->gameObject()->AddComponent<game::SpinButton>();
     // On a shade, like the money: white over a pale floor would not read.
@@ -57,12 +58,14 @@ void HudMenu::Build(engine::Transform* startScreen) {
     spin->onClick.AddListener([wheel] { wheel->OnClick(); });
 
     Wire<game::SkinButton>(
-        ui::TextButton("ButtonSkin", startScreen, "SKINS", {0.05f, 0.18f}, {0.35f, 0.23f}, Palette::BROOM_BLUE));
+        ui::TextButton("ButtonSkin", startScreen, "SKINS", {0.05f, 0.18f}, {0.35f, 0.23f}, Palette::BROOM_BLUE,
+                       ButtonIcon::Shop));
     // The weapon screen opens from the level that brings the gun; until then
     // the button says when. (A plain shop button would open nothing, so the
     // start screen has none.)
     engine::Button* weapons =
-        ui::TextButton("ButtonWeapon", startScreen, "WEAPONS", {0.6f, 0.18f}, {0.95f, 0.23f}, Palette::BROOM_BLUE);
+        ui::TextButton("ButtonWeapon", startScreen, "WEAPONS", {0.6f, 0.18f}, {0.95f, 0.23f}, Palette::BROOM_BLUE,
+                       ButtonIcon::Upgrade);
     auto* lock = weapons->gameObject()->AddComponent<game::WeaponButton>();
     lock->mButton = weapons;
     weapons->onClick.AddListener([lock] { lock->OnClick(); });

@@ -9,6 +9,7 @@
 
 #include "content/models/CrewFigure.h"
 #include "content/textures/DiscTexture.h"
+#include "content/textures/ButtonIcons.h"
 #include "content/ui/Bar.h"
 #include "content/ui/Icon.h"
 #include "content/ui/Label.h"
@@ -138,8 +139,9 @@ game::UIManager* HuntHud::BuildScreen(int level) {
     for (int i = 0; i < game::Constant::MAX_KEY; ++i) {
         const float x = 0.8f + 0.06f * static_cast<float>(i);
         Panel("KeySlot" + std::to_string(i), inGame->transform(), {x, 0.895f}, {x + 0.045f, 0.93f}, Palette::SHADE);
-        engine::Image* key = Panel("Key" + std::to_string(i), inGame->transform(), {x + 0.005f, 0.9f},
-                                   {x + 0.04f, 0.925f}, Palette::KEY_GOLD);
+        engine::Image* key = Icon("Key" + std::to_string(i), inGame->transform(), {x + 0.003f, 0.897f},
+                                  {x + 0.042f, 0.928f}, ButtonIcons::Get(ButtonIcon::Key), Palette::KEY_GOLD);
+        key->preserveAspect = true;
         key->gameObject()->SetActive(false);
         ui->keysActive.push_back(key->gameObject());
     }
@@ -158,7 +160,7 @@ game::UIManager* HuntHud::BuildScreen(int level) {
 
     GameObject* start = Group("StartScreen", root, true);
     engine::Button* play = TextButton("ButtonStart", start->transform(), "TAP TO PLAY", {0.2f, 0.1f},
-                                      {0.8f, 0.16f}, Palette::GO_GREEN);
+                                      {0.8f, 0.16f}, Palette::GO_GREEN, ButtonIcon::Next);
     auto* starter = play->gameObject()->AddComponent<game::StartGameButton>();
     play->onClick.AddListener([starter, start] {
         start->SetActive(false);
@@ -298,6 +300,7 @@ HuntHud::BodyDisplays HuntHud::BuildBroomButton(Transform* anchor) {
     engine::Canvas* canvas = WorldCanvas("ButtonBroom", holder->transform(), glm::vec3(0.0f), vec2(90.0f));
     engine::Image* face = Panel("Face", canvas->transform(), vec2(0.0f), vec2(1.0f), Palette::BROOM_BLUE);
     Label("Label", face->transform(), "SWEEP", 20, vec2(0.0f), vec2(1.0f));
+    ui::AddIconAbove(face->transform(), ButtonIcon::Sweep);
     Tappable(canvas->gameObject(), game::Constant::TAG_BUTTON_BROOM, vec2(90.0f));
     auto* button = canvas->gameObject()->AddComponent<game::ButtonBroom>();
     button->layer = engine::LayerMask::Bit(BUTTON_LAYER);
@@ -317,10 +320,12 @@ namespace {
 // A switch's button: a face tagged for its kind on a hidden world-space
 // group, which its owner shows while the player touches the switch.
 template <class B>
-std::pair<GameObject*, B*> SwitchButton(Transform* anchor, const std::string& caption, const glm::vec4& colour) {
+std::pair<GameObject*, B*> SwitchButton(Transform* anchor, const std::string& caption, const glm::vec4& colour,
+                                        ButtonIcon icon) {
     engine::Canvas* group = WorldCanvas("UiVentGroup", anchor, glm::vec3(0.0f), vec2(110.0f));
     engine::Image* face = Panel("Button", group->transform(), vec2(0.0f), vec2(1.0f), colour);
     Label("Label", face->transform(), caption, 26, {0.0f, 0.3f}, {1.0f, 0.7f});
+    ui::AddIconAbove(face->transform(), icon);
     auto* button = face->gameObject()->AddComponent<B>();
     Tappable(face->gameObject(), button->ButtonTag(), vec2(110.0f));
     button->layer = engine::LayerMask::Bit(HuntHud::BUTTON_LAYER);
@@ -331,12 +336,12 @@ std::pair<GameObject*, B*> SwitchButton(Transform* anchor, const std::string& ca
 }  // namespace
 
 HuntHud::DoorButton HuntHud::BuildDoorButton(Transform* anchor) {
-    const auto [group, button] = SwitchButton<game::ButtonDoor>(anchor, "DOOR", Palette::DOOR_ORANGE);
+    const auto [group, button] = SwitchButton<game::ButtonDoor>(anchor, "DOOR", Palette::DOOR_ORANGE, ButtonIcon::Door);
     return {group, button};
 }
 
 HuntHud::LightSwitchButton HuntHud::BuildLightSwitchButton(Transform* anchor) {
-    const auto [group, button] = SwitchButton<game::ButtonLightOff>(anchor, "LIGHTS", Palette::LIGHTS_PURPLE);
+    const auto [group, button] = SwitchButton<game::ButtonLightOff>(anchor, "LIGHTS", Palette::LIGHTS_PURPLE, ButtonIcon::Light);
     return {group, button};
 }
 
@@ -355,6 +360,7 @@ HuntHud::VentDisplays HuntHud::BuildVentDisplays(Transform* anchor) {
     engine::Image* face = Panel("ButtonVent", vent->transform(), vec2(0.05f), vec2(0.95f), Palette::VENT_TEAL);
     Tappable(face->gameObject(), game::Constant::TAG_BUTTON_VENT, vec2(90.0f));
     out.txtButton = Label("Label", face->transform(), std::string(game::Vent::TEXT_DROP_IN), 24, vec2(0.0f), vec2(1.0f));
+    ui::AddIconAbove(face->transform(), ButtonIcon::Vent);
     out.buttonVent = face->gameObject()->AddComponent<game::ButtonVent>();
     // The hatch itself (on the default layer) takes the tap as well.
     out.buttonVent->layer = engine::LayerMask::Bit(BUTTON_LAYER) | engine::LayerMask::Bit(0);

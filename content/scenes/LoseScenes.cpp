@@ -85,7 +85,8 @@ void RetryControls(Transform* root, game::FlyEject* fly) {
 
     GameObject* plain = ui::Group("NormalRetry", root, true);
     engine::Button* button =
-        ui::TextButton("ButtonRetry", plain->transform(), "RETRY", {0.25f, 0.39f}, {0.75f, 0.46f}, Palette::GO_GREEN);
+        ui::TextButton("ButtonRetry", plain->transform(), "RETRY", {0.25f, 0.39f}, {0.75f, 0.46f}, Palette::GO_GREEN,
+                       ButtonIcon::Retry);
     ui::CentreWidth(engine::RectTransform::Of(button->gameObject()), RETRY_WIDTH);
     auto* retry = button->gameObject()->AddComponent<game::Retry>();
     retry->flyE = fly;

@@ -50,13 +50,13 @@ game::PauseScreen* PauseView::Build(bool retry) {
     ui::Label("Title", box, "PAUSED", 110, {0.0f, 0.8f}, {1.0f, 0.97f});
 
     engine::Button* resume =
-        ui::TextButton("ButtonResume", box, "RESUME", {0.15f, 0.6f}, {0.85f, 0.76f}, Palette::GO_GREEN);
+        ui::TextButton("ButtonResume", box, "RESUME", {0.15f, 0.6f}, {0.85f, 0.76f}, Palette::GO_GREEN, ButtonIcon::Next);
     resume->onClick.AddListener([pause] { pause->Resume(); });
     modal->cancel = resume;
 
     if (retry) {
         engine::Button* again =
-            ui::TextButton("ButtonRetry", box, "RETRY", {0.15f, 0.4f}, {0.85f, 0.56f}, Palette::BROOM_BLUE);
+            ui::TextButton("ButtonRetry", box, "RETRY", {0.15f, 0.4f}, {0.85f, 0.56f}, Palette::BROOM_BLUE, ButtonIcon::Retry);
         auto* reload = again->gameObject()->AddComponent<game::Retry>();
         again->onClick.AddListener([reload] { reload->OnClick(); });
     }

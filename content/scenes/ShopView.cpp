@@ -175,7 +175,8 @@ game::ItemShopManager* ShopView::Build(game::GameManager& manager, Transform* ro
     shop->contentSkins = contents[1];
     shop->contentPets = contents[2];
 
-    ui::TextButton("ButtonBack", screen->transform(), "BACK", {0.3f, 0.02f}, {0.7f, 0.08f}, Palette::BROOM_BLUE)
+    ui::TextButton("ButtonBack", screen->transform(), "BACK", {0.3f, 0.02f}, {0.7f, 0.08f}, Palette::BROOM_BLUE,
+                   ButtonIcon::Back)
         ->onClick.AddListener([shop] { shop->OnClickBack(); });
 
     GameObject* poor = ui::Group("NotEnoughMoney", screen->transform(), false);

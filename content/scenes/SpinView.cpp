@@ -170,12 +170,14 @@ LuckySpin* SpinView::Build() {
 
     Wheel(*spin, t);
 
-    engine::Button* button = ui::TextButton("ButtonSpin", t, "SPIN", {0.0f, 0.17f}, {1.0f, 0.24f}, Palette::GO_GREEN);
+    engine::Button* button = ui::TextButton("ButtonSpin", t, "SPIN", {0.0f, 0.17f}, {1.0f, 0.24f}, Palette::GO_GREEN,
+                                           ButtonIcon::Spin);
     ui::CentreWidth(engine::RectTransform::Of(button->gameObject()), 520.0f);
     button->onClick.AddListener([spin] { spin->OnClickSpin(); });
     spin->buttonSpin = button;
     spin->txtNextSpin = Label("TxtNextSpin", t, "", 44, {0.0f, 0.125f}, {1.0f, 0.16f}, Palette::DIM_TEXT);
-    engine::Button* back = ui::TextButton("ButtonBack", t, "BACK", {0.0f, 0.03f}, {1.0f, 0.09f}, Palette::BROOM_BLUE);
+    engine::Button* back = ui::TextButton("ButtonBack", t, "BACK", {0.0f, 0.03f}, {1.0f, 0.09f}, Palette::BROOM_BLUE,
+                                           ButtonIcon::Back);
     ui::CentreWidth(engine::RectTransform::Of(back->gameObject()), 420.0f);
     back->onClick.AddListener([spin] { spin->OnClickClose(); });
 

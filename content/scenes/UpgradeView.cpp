@@ -91,7 +91,7 @@ game::UpgradeWeapon* UpgradeView::Build(game::GameManager& manager, Transform* r
         Row(t, game::TypeWeapon::Knife, "RowKnife", {0.04f, 0.33f}, {0.96f, 0.52f}, group));
     screen->arrayUpgradeItems.push_back(Row(t, game::TypeWeapon::Gun, "RowGun", {0.04f, 0.12f}, {0.96f, 0.31f}, group));
 
-    ui::TextButton("ButtonBack", t, "BACK", {0.3f, 0.02f}, {0.7f, 0.08f}, Palette::BROOM_BLUE)
+    ui::TextButton("ButtonBack", t, "BACK", {0.3f, 0.02f}, {0.7f, 0.08f}, Palette::BROOM_BLUE, ButtonIcon::Back)
         ->onClick.AddListener([screen] { screen->OnClickBack(); });
 
     GameObject* poor = ui::Group("NotEnoughMoney", t, false);

@@ -121,7 +121,8 @@ void BuildGachaPanel(game::UIManager& ui, Transform* root) {
     gacha->AddComponent<ui::RevealLater>()->target = claim->gameObject();
 
     engine::Button* decline =
-        ui::TextButton("ButtonNoThanks", box, "NO THANKS", {0.25f, 0.04f}, {0.75f, 0.13f}, Palette::QUIET_GREY);
+        ui::TextButton("ButtonNoThanks", box, "NO THANKS", {0.25f, 0.04f}, {0.75f, 0.13f}, Palette::QUIET_GREY,
+                       ButtonIcon::Close);
     decline->onClick.AddListener([&ui, gacha] {
         gacha->SetActive(false);
         if (ui.winPopup) ui.winPopup->SetActive(true);

@@ -28,12 +28,12 @@ public:
     int fillOrigin = 0;
     bool fillClockwise = true;
     float slicePixelsPerUnit = 1.0f;
+    // A simple image keeps its sprite's shape, centred in the rectangle.
+    bool preserveAspect = false;
     std::shared_ptr<Sprite> shadow;
     glm::vec4 shadowColor{0.0f, 0.0f, 0.0f, 0.35f};
     glm::vec2 shadowOffset{0.0f};
     float shadowSpread = 0.0f;  // rect units the shadow reaches past each edge
-    // A simple image keeps its sprite's shape, centred in the rectangle.
-    bool preserveAspect = false;
 
     void Paint(const UiPainter& painter, const UiPlacement& placement) override;
 
