@@ -35,6 +35,7 @@
 #include "engine/services/ScopedPlayerPrefs.h"
 #include "engine/services/WebBrowser.h"
 #include "engine/ui/Font.h"
+#include "engine/ui/SceneFade.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/DataFolder.h"
 #include "game/core/FPSDisplay.h"
@@ -107,6 +108,7 @@ int Game::Run() {
     if (events) input.AddSource(events.get());
     auto& ui = world.AddSystem<engine::UiSystem>();
     world.AddSystem<content::ui::SaveNotice>();
+    if (window && options.screenshot.empty()) world.AddSystem<engine::SceneFade>();
     ui.draw = window != nullptr;
     ui.showSafeArea = options.safeArea;
     // After the interface has seen the frame's input, the bot decides the next.

@@ -1,5 +1,6 @@
 #include "content/scenes/BonusHud.h"
 
+#include "content/ui/ChangeBump.h"
 #include "content/ui/Label.h"
 #include "content/ui/Layout.h"
 #include "content/ui/OverlayCanvas.h"
@@ -37,6 +38,7 @@ void BuildWinPopup(game::UIManagerBonus* ui, Transform* root) {
     ui->numFruit = Label("NumFruit", box, "0", 72, {0.05f, 0.55f}, {0.5f, 0.68f});
     Label("MoneyCaption", box, "MONEY", 44, {0.5f, 0.68f}, {0.95f, 0.77f});
     ui->curentMoney = Label("CurentMoney", box, "0", 72, {0.5f, 0.55f}, {0.95f, 0.68f});
+    ui->curentMoney->gameObject()->AddComponent<content::ui::ChangeBump>();
     ui->moneyRewardClaim = Label("MoneyRewardClaim", box, "+0", 56, {0.0f, 0.42f}, {1.0f, 0.53f}, Palette::KEY_GOLD);
 
     engine::Button* claim = TextButton("ButtonRewardClaim", box, "CLAIM", {0.06f, 0.07f}, {0.48f, 0.34f}, Palette::GO_GREEN);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/scenes/SpinView.h"
+#include "content/ui/ChangeBump.h"
 #include "content/ui/Diamond.h"
 #include "content/ui/Label.h"
 #include "content/ui/Palette.h"
@@ -42,6 +43,7 @@ void HudMenu::Build(engine::Transform* startScreen) {
     ui::Diamond("Gem", money, {0.14f, 0.5f}, 56.0f);
     engine::Text* amount = ui::Label("TxtCurrentMoney", money, "0", 48, {0.26f, 0.0f}, {0.96f, 1.0f});
     money->gameObject()->AddComponent<game::CurrentMoney>()->txtCurrentMoney = amount;
+    amount->gameObject()->AddComponent<content::ui::ChangeBump>();
 
     engine::Toggle* sound =
         ui::Switch("ToggleSound", startScreen, "SOUND", {0.73f, 0.945f}, {0.97f, 0.985f}, Palette::GO_GREEN);
