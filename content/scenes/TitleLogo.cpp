@@ -33,7 +33,7 @@ void TitleLogo::Build(engine::Transform* canvas) {
     Weapons::BuildKnife(3, figure.weaponRoot);
     // The framed box reaches well below the feet, so the figure stands in the
     // screen's upper half and the caption sits under it.
-    ViewRig::Build({-0.6f, -1.25f, -0.45f}, {0.6f, FigureParts::HEIGHT, 0.45f}, 10.0f, false);
+    ViewRig::Build({-0.9f, -1.3f, -0.45f}, {0.9f, FigureParts::HEIGHT, 0.45f}, 10.0f, false);
     engine::RenderSettings::skybox =
         engine::Sky::Gradient(ui::Palette::LOADING_SKY, ui::Palette::LIGHTS_PURPLE, ui::Palette::LOADING_SKY);
 
