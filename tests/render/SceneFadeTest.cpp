@@ -64,7 +64,8 @@ TEST_F(SceneFadeTest, TheNextSceneStartsWhenTheGameSaysWithOrWithoutTheFade) {
     EXPECT_EQ(ticker->updates, 1);  // it runs under the cover from its first frame
 }
 
-TEST_F(SceneFadeTest, ComesUpFromDarkAndClearsOnUnscaledTimeEvenWhileTheGameStandsStill) {
+// Without a GPU to read the old frame back it is a cover that clears.
+TEST_F(SceneFadeTest, ClearsOnUnscaledTimeEvenWhileTheGameStandsStill) {
     auto& fade = world.AddSystem<engine::SceneFade>();
     Frame();
     EXPECT_EQ(Frame(), 0u);  // nothing to cover before a switch
