@@ -37,6 +37,7 @@
 #include "engine/services/ScopedPlayerPrefs.h"
 #include "engine/services/WebBrowser.h"
 #include "engine/ui/Font.h"
+#include "engine/ui/SceneFade.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/DataFolder.h"
 #include "game/core/FPSDisplay.h"
@@ -110,6 +111,7 @@ int Game::Run() {
     auto& ui = world.AddSystem<engine::UiSystem>();
     ui.focus.look = content::ui::FocusLook();
     world.AddSystem<content::ui::SaveNotice>();
+    if (window && options.screenshot.empty()) world.AddSystem<engine::SceneFade>();
     ui.draw = window != nullptr;
     ui.showSafeArea = options.safeArea;
     // After the interface has seen the frame's input, the bot decides the next.

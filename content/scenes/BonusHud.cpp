@@ -4,6 +4,7 @@
 #include "content/ui/Celebration.h"
 #include "content/ui/Diamond.h"
 #include "content/ui/FlyingDiamonds.h"
+#include "content/ui/ChangeBump.h"
 #include "content/ui/Label.h"
 #include "content/ui/Layout.h"
 #include "content/ui/OverlayCanvas.h"
@@ -59,6 +60,7 @@ void BuildWinPopup(game::UIManagerBonus* ui, Transform* root) {
     Panel("MoneyBack", box, {0.15f, 0.44f}, {0.85f, 0.54f}, Palette::SHADE);
     ui::Diamond("MoneyGem", box, MONEY_GEM, 90.0f);
     ui->curentMoney = Label("CurentMoney", box, "0", 80, {0.36f, 0.44f}, {0.8f, 0.54f});
+    ui->curentMoney->gameObject()->AddComponent<content::ui::ChangeBump>();
     // The plain amount; the popup shows the claim button's instead.
     GameObject* plain = Group("MoneyReward", box, true);
     ui->moneyReward = Label("Amount", plain->transform(), "+0", 56, {0.3f, 0.38f}, {0.7f, 0.44f}, Palette::KEY_GOLD);

@@ -17,7 +17,9 @@
 #include "content/ui/OverlayCanvas.h"
 #include "content/ui/Palette.h"
 #include "content/ui/Panel.h"
+#include "content/ui/SlideIn.h"
 #include "content/ui/TextButton.h"
+#include "content/ui/TutorialHand.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
@@ -28,6 +30,7 @@
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Modal.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SceneFade.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/Constant.h"
@@ -128,6 +131,7 @@ game::UIManager* HuntHud::BuildScreen(int level) {
     Transform* root = safe->transform();
 
     ui->txtLevel = Label("TxtLevel", root, "LEVEL", 60, {0.3f, 0.945f}, {0.7f, 0.985f});
+    ui->txtLevel->gameObject()->AddComponent<content::ui::SlideIn>()->delay = engine::SceneFade::SECONDS;
 
     GameObject* inGame = Group("InGameUI", root, false);
     ui->inGameUI = inGame;
@@ -147,6 +151,7 @@ game::UIManager* HuntHud::BuildScreen(int level) {
     }
 
     engine::Text* goal = Label("GameStartText", root, "KILL THEM ALL - UNSEEN", 52, {0.1f, 0.83f}, {0.9f, 0.87f});
+    goal->gameObject()->AddComponent<content::ui::SlideIn>();
     goal->gameObject()->SetActive(false);
     ui->gameStartText = goal->gameObject();
     if (level == 1) {
@@ -156,6 +161,7 @@ game::UIManager* HuntHud::BuildScreen(int level) {
         tut->gameObject()->AddComponent<game::HintText>();
         tut->gameObject()->SetActive(false);
         ui->textTut = tut->gameObject();
+        content::ui::TutorialHand(inGame->transform());
     }
 
     GameObject* start = Group("StartScreen", root, true);

@@ -6,8 +6,8 @@ class LoadingBar;
 
 namespace content {
 
-// What the player sees while the game loads: the title over a dark sky and
-// a bar that shows the loading progress.
+// What the player sees while the game loads: the title logo and
+// a bar under it that shows the loading progress.
 class LoadingView {
 public:
     static void Build(game::LoadingBar& bar);

@@ -7,6 +7,7 @@
 
 #include "content/textures/DiscTexture.h"
 #include "content/textures/WheelTexture.h"
+#include "content/ui/ChangeBump.h"
 #include "content/ui/Diamond.h"
 #include "content/ui/FlyingDiamonds.h"
 #include "content/ui/Icon.h"
@@ -138,7 +139,7 @@ GameObject* ItemPanel(LuckySpin& spin, Transform* parent) {
     GameObject* panel = ui::Group("PanelItem", parent, false);
     panel->AddComponent<engine::Modal>();
     Panel("Shade", panel->transform(), vec2(0.0f), vec2(1.0f), Palette::SHADE)->raycastTarget = true;
-    engine::Image* box = Panel("Box", panel->transform(), {0.0f, 0.33f}, {1.0f, 0.7f}, Palette::PANEL);
+    engine::Image* box = ui::Card("Box", panel->transform(), {0.0f, 0.33f}, {1.0f, 0.7f}, Palette::PANEL);
     ui::CentreWidth(box->rectTransform(), 860.0f);
     Transform* t = box->transform();
     Label("Title", t, "YOU WON!", 96, {0.0f, 0.8f}, {1.0f, 0.96f}, Palette::KEY_GOLD);
@@ -167,6 +168,7 @@ LuckySpin* SpinView::Build() {
     ui::CentreWidth(money->rectTransform(), 520.0f);
     ui::Diamond("Gem", money->transform(), MONEY_GEM, 70.0f);
     spin->curentMoney = Label("CurentMoney", money->transform(), "0", 64, {0.32f, 0.0f}, {0.95f, 1.0f});
+    spin->curentMoney->gameObject()->AddComponent<content::ui::ChangeBump>();
 
     Wheel(*spin, t);
 

@@ -7,6 +7,7 @@
 #include "content/ui/OverlayCanvas.h"
 #include "content/ui/Palette.h"
 #include "content/ui/Panel.h"
+#include "content/ui/PopupEntrance.h"
 #include "content/ui/TextButton.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -46,6 +47,7 @@ game::BonusTreasure* TreasurePopupView::Build() {
     // The shade catches every press: nothing behind the popup is tapped through it.
     ui::Panel("Shade", root->transform(), vec2(0.0f), vec2(1.0f), Palette::SHADE)->raycastTarget = true;
     engine::Transform* box = ui::Card("Box", root->transform(), {0.1f, 0.3f}, {0.9f, 0.7f}, Palette::PANEL)->transform();
+    box->gameObject()->AddComponent<ui::PopupEntrance>();  // no Modal to give it one
     ui::Label("Title", box, "VENT TREASURE!", 84, {0.0f, 0.82f}, {1.0f, 0.96f}, Palette::KEY_GOLD);
 
     popup->iconMoney = Badge("IconMoney", box, Palette::KEY_GOLD, "$");

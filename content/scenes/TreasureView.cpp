@@ -6,6 +6,7 @@
 
 #include "content/models/Loot.h"
 #include "content/ui/Celebration.h"
+#include "content/ui/ChangeBump.h"
 #include "content/ui/Diamond.h"
 #include "content/ui/Label.h"
 #include "content/ui/Layout.h"
@@ -197,6 +198,7 @@ void BuildHeader(game::TreasureScreen& screen, Transform* canvas) {
     ui::Diamond("Gem", bar, {0.6f, 0.5f}, 64.0f);
     engine::Text* money = Label("CurrentMoney", bar, "0", 60, {0.66f, 0.0f}, {0.98f, 1.0f});
     money->gameObject()->AddComponent<game::CurrentMoney>()->txtCurrentMoney = money;
+    money->gameObject()->AddComponent<content::ui::ChangeBump>();
 }
 
 void BuildGacha(game::TreasureScreen& screen, Transform* canvas) {
@@ -204,7 +206,7 @@ void BuildGacha(game::TreasureScreen& screen, Transform* canvas) {
     gacha->AddComponent<engine::Modal>();
     screen.gacha = gacha;
     Panel("Shade", gacha->transform(), vec2(0.0f), vec2(1.0f), Palette::SHADE)->raycastTarget = true;
-    engine::Image* box = Panel("Box", gacha->transform(), {0.0f, 0.3f}, {1.0f, 0.8f}, Palette::PANEL);
+    engine::Image* box = ui::Card("Box", gacha->transform(), {0.0f, 0.3f}, {1.0f, 0.8f}, Palette::PANEL);
     ui::CentreWidth(box->rectTransform(), 960.0f);
     Label("Title", box->transform(), "TOP PRIZE!", 96, {0.0f, 0.82f}, {1.0f, 0.96f}, Palette::KEY_GOLD);
     ui::Rays(box->transform(), {0.5f, 0.5f}, 900.0f);

@@ -6,6 +6,7 @@
 #include "content/textures/StarTexture.h"
 #include "content/ui/Bar.h"
 #include "content/ui/Celebration.h"
+#include "content/ui/ChangeBump.h"
 #include "content/ui/Diamond.h"
 #include "content/ui/FlyingDiamonds.h"
 #include "content/ui/Icon.h"
@@ -61,6 +62,7 @@ void BuildWinPopup(game::UIManager& ui, Transform* root) {
     Panel("MoneyBack", box, {0.15f, 0.64f}, {0.85f, 0.74f}, Palette::SHADE);
     ui::Diamond("MoneyGem", box, MONEY_GEM, 90.0f);
     ui.curentMoney = Label("CurentMoney", box, "0", 80, {0.36f, 0.64f}, {0.8f, 0.74f});
+    ui.curentMoney->gameObject()->AddComponent<content::ui::ChangeBump>();
     // The plain amount; the popup shows the claim button's instead.
     GameObject* plain = ui::Group("MoneyReward", box, true);
     ui.moneyReward = Label("Amount", plain->transform(), "+0", 56, {0.3f, 0.58f}, {0.7f, 0.64f}, Palette::KEY_GOLD);

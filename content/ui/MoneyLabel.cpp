@@ -1,5 +1,6 @@
 #include "content/ui/MoneyLabel.h"
 
+#include "content/ui/ChangeBump.h"
 #include "content/ui/Diamond.h"
 #include "content/ui/Label.h"
 #include "content/ui/Palette.h"
@@ -16,6 +17,7 @@ void MoneyLabel(engine::Transform* parent, glm::vec2 anchorMin, glm::vec2 anchor
     Diamond("Gem", money, {0.14f, 0.5f}, 56.0f);
     engine::Text* amount = Label("TxtCurrentMoney", money, "0", 48, {0.26f, 0.0f}, {0.96f, 1.0f});
     money->gameObject()->AddComponent<game::CurrentMoney>()->txtCurrentMoney = amount;
+    amount->gameObject()->AddComponent<ChangeBump>();
 }
 
 }  // namespace content::ui

@@ -1,9 +1,11 @@
 #include "content/ui/Panel.h"
 
 #include "content/ui/Layout.h"
+#include "content/ui/PopupEntrance.h"
 #include "content/ui/Shapes.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Modal.h"
 
 namespace content::ui {
 
@@ -21,6 +23,9 @@ engine::Image* Card(const std::string& name, engine::Transform* parent, glm::vec
                     const glm::vec4& colour) {
     engine::Image* image = Panel(name, parent, anchorMin, anchorMax, colour);
     Shapes::Lift(*image);
+    // Straight under a popup it is the popup's box: it makes the entrance.
+    if (parent && parent->gameObject()->GetComponent<engine::Modal>())
+        image->gameObject()->AddComponent<PopupEntrance>();
     return image;
 }
 

@@ -16,6 +16,8 @@ engine::Image* Panel(const std::string& name, engine::Transform* parent, glm::ve
                      const glm::vec4& colour);
 
 // The same with rounded corners on a soft shadow: a popup's box, a badge.
+// Made straight under a Modal, it is that popup's box and eases in each
+// time the popup shows (PopupEntrance).
 engine::Image* Card(const std::string& name, engine::Transform* parent, glm::vec2 anchorMin, glm::vec2 anchorMax,
                     const glm::vec4& colour);
 

@@ -19,7 +19,7 @@ void HintText::Update() {
     // Along the floor: settling on it is no step.
     const glm::vec3 d = player ? player->Position() - from : glm::vec3(0.0f);
     const bool walked = glm::length(glm::vec2(d.x, d.z)) > WALKED;
-    if (over || walked || shownFor >= SHOW_SECONDS) gameObject()->SetActive(false);
+    if (over || walked || shownFor >= showSeconds) gameObject()->SetActive(false);
 }
 
 }  // namespace game

@@ -14,6 +14,7 @@ public:
     static constexpr float WALKED = 0.5f;        // units from where the player stood
 
     engine::Ref<engine::Transform> player;  // the "Player" object when unset
+    float showSeconds = SHOW_SECONDS;       // infinite for what stays until the first steps
 
     void OnEnable() override;
     void Update() override;

@@ -21,8 +21,9 @@ struct Folder {
     std::string path;
 };
 
-int Shoot(const Folder& profile, const std::string& size, const std::string& file) {
-    const std::string command = std::string(STOWAWAY_EXECUTABLE) + " --scene AppIcon --mute --frames 2 --size " + size +
+int Shoot(const Folder& profile, const std::string& size, const std::string& file,
+          const std::string& scene = " --scene AppIcon") {
+    const std::string command = std::string(STOWAWAY_EXECUTABLE) + scene + " --mute --frames 2 --size " + size +
                                 " --profile " + profile.path + " --screenshot '" + file + "' >/dev/null 2>&1";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -61,6 +62,20 @@ TEST(Screenshot, WritesTheFrameUprightAtItsSize) {
     };
     // The top row is dark sky; the stage near the bottom is lit.
     EXPECT_LT(brightness(0), brightness(95));
+}
+
+// The first frame after the game's first scene switch already shows that
+// scene (the boot logo's red killer and caption): no fade covers a screenshot.
+TEST(Screenshot, ShowsTheSceneJustSwitchedToAtOnce) {
+    Folder profile;
+    const std::string file = profile.path + "/boot.png";
+    ASSERT_EQ(Shoot(profile, "108x192", file, ""), 0);
+    const Image image = Read(file);
+    ASSERT_FALSE(image.rgb.empty());
+    size_t red = 0;
+    for (size_t i = 0; i + 2 < image.rgb.size(); i += 3)
+        red += image.rgb[i] > 170 && image.rgb[i + 1] < 90 && image.rgb[i + 2] < 90;
+    EXPECT_GT(red, image.rgb.size() / 3 / 50);
 }
 
 TEST(Screenshot, UnwritablePathFailsAndLeavesNoFile) {
