@@ -39,7 +39,8 @@ void HudMenu::Build(engine::Transform* startScreen) {
     ui::MoneyLabel(startScreen, {0.03f, 0.945f}, {0.27f, 0.985f});
 
     engine::Toggle* sound =
-        ui::Switch("ToggleSound", startScreen, "SOUND", {0.73f, 0.945f}, {0.97f, 0.985f}, Palette::GO_GREEN);
+        ui::Switch("ToggleSound", startScreen, "SOUND", {0.73f, 0.945f}, {0.97f, 0.985f}, Palette::GO_GREEN,
+                   ButtonIcon::Sound);
     auto* toogle = sound->gameObject()->AddComponent<game::ToogleSound>();
     toogle->toggleOff = sound;
     sound->onValueChanged.AddListener([toogle](bool on) { toogle->OnToogleChange(on); });

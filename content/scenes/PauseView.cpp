@@ -1,5 +1,7 @@
 #include "content/scenes/PauseView.h"
 
+#include "content/textures/ButtonIcons.h"
+#include "content/ui/Icon.h"
 #include "content/ui/Label.h"
 #include "content/ui/Layout.h"
 #include "content/ui/OverlayCanvas.h"
@@ -35,7 +37,9 @@ game::PauseScreen* PauseView::Build(bool retry) {
     auto* pause = canvas->gameObject()->AddComponent<game::PauseScreen>();
 
     engine::Button* button =
-        ui::TextButton("ButtonPause", canvas->transform(), "II", {0.86f, 0.945f}, {0.97f, 0.99f}, Palette::PANEL);
+        ui::TextButton("ButtonPause", canvas->transform(), "", {0.86f, 0.945f}, {0.97f, 0.99f}, Palette::PANEL);
+    ui::Icon("Icon", button->transform(), {0.2f, 0.15f}, {0.8f, 0.85f}, ButtonIcons::Get(ButtonIcon::Pause))
+        ->preserveAspect = true;
     button->onClick.AddListener([pause] { pause->Pause(); });
     // Escape and start pause; the keys that walk the player never land here.
     button->navigable = false;

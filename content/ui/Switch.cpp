@@ -1,5 +1,7 @@
 #include "content/ui/Switch.h"
 
+#include "content/textures/ButtonIcons.h"
+
 #include "content/textures/DiscTexture.h"
 #include "content/ui/Icon.h"
 #include "content/ui/Label.h"
@@ -14,11 +16,12 @@
 namespace content::ui {
 
 engine::Toggle* Switch(const std::string& name, engine::Transform* parent, const std::string& caption,
-                       glm::vec2 anchorMin, glm::vec2 anchorMax, const glm::vec4& colour) {
+                       glm::vec2 anchorMin, glm::vec2 anchorMax, const glm::vec4& colour, ButtonIcon icon) {
     engine::Image* face = Panel(name, parent, anchorMin, anchorMax, Palette::QUIET_GREY);
     face->raycastTarget = true;
     Shapes::Lift(*face);
-    Label("Label", face->transform(), caption, 40, glm::vec2(0.0f), {0.72f, 1.0f});
+    Icon("Icon", face->transform(), {0.04f, 0.2f}, {0.2f, 0.8f}, ButtonIcons::Get(icon))->preserveAspect = true;
+    Label("Label", face->transform(), caption, 34, {0.18f, 0.0f}, {0.74f, 1.0f});
     static const auto disc = DiscTexture::Build(64);
     engine::Image* socket = Icon("Light", face->transform(), {0.84f, 0.5f}, {0.84f, 0.5f}, disc, Palette::STAR_OFF);
     socket->rectTransform()->sizeDelta = glm::vec2(44.0f);
