@@ -9,6 +9,7 @@
 #include "content/models/CrewFigure.h"
 #include "content/models/Markers.h"
 #include "content/scenes/CameraFraming.h"
+#include "content/scenes/HuntFeel.h"
 #include "content/scenes/HuntHud.h"
 #include "content/scenes/PauseView.h"
 #include "content/scenes/TreasurePopupView.h"
@@ -41,6 +42,7 @@
 #include "game/hunt/ButtonBroom.h"
 #include "game/hunt/ButtonKill.h"
 #include "game/hunt/CameraControl.h"
+#include "game/hunt/Flourish.h"
 #include "game/hunt/LevelManager.h"
 #include "game/hunt/Player.h"
 #include "game/hunt/TaskObject.h"
@@ -75,7 +77,7 @@ void BuildLight() {
     sun->AddComponent<engine::Light>(engine::LightType::Directional)->intensity = 1.0f;
 }
 
-void BuildCamera() {
+game::CameraControl* BuildCamera() {
     GameObject* eye = GameObject::Create("Main Camera");
     eye->tag = "MainCamera";
     eye->AddComponent<engine::Camera>();
@@ -87,6 +89,7 @@ void BuildCamera() {
     framing->keepInView = CAMERA_KEEP_IN_VIEW;
     framing->nearest = CAMERA_NEAREST;
     framing->elevation = CAMERA_ELEVATION;
+    return rig;
 }
 
 // The stations of one of the ship's room pieces, in their shipped order.
@@ -116,7 +119,7 @@ std::vector<engine::Ref<game::TaskObject>> Stations(const LevelData& data) {
     return out;
 }
 
-void BuildPlayer(const LevelData& data, engine::Joystick* joystick) {
+game::Player* BuildPlayer(const LevelData& data, engine::Joystick* joystick) {
     FigureParts parts = CrewFigure::Build(FigureRole::Player, ui::Palette::KILLER);
     GameObject* root = parts.root;
     root->name = "Player";
@@ -155,6 +158,7 @@ void BuildPlayer(const LevelData& data, engine::Joystick* joystick) {
     for (GameObject* hidden : {parts.trail, parts.broom_1, parts.broom_2, parts.smokeBroom, parts.lightPoint,
                                parts.effectKey})
         if (hidden) hidden->SetActive(false);
+    return player;
 }
 
 // The death object: DieObj on its root, Body on its findable part.
@@ -167,6 +171,7 @@ GameObject* BuildDeath(const std::string& name, const glm::vec4& colour) {
     death->backPack = parts.backPack;
     death->backPack_1 = parts.backPack_1;
     death->blood = parts.blood;
+    death->splat = HuntFeel::Splat(parts.splat);
     death->color = colour;
     auto* body = parts.body->AddComponent<game::Body>();
     const HuntHud::BodyDisplays hud = HuntHud::BuildBroomButton(parts.hudAnchor);
@@ -252,7 +257,7 @@ void HuntScene::Build(const LevelData& data) {
     // blocks a doorway for good.
     engine::Physics::IgnoreLayerCollision(FigureParts::PLAYER_LAYER, FigureParts::CREW_LAYER);
     BuildLight();
-    BuildCamera();
+    game::CameraControl* rig = BuildCamera();
 
     auto* level = GameObject::Create("LevelManager")->AddComponent<game::LevelManager>();
     level->level = data.level;
@@ -268,7 +273,7 @@ void HuntScene::Build(const LevelData& data) {
     Transform* markers = HuntHud::BuildMarkerCanvas();
     TreasurePopupView::Build();
 
-    BuildPlayer(data, controls.joystick);
+    HuntFeel::Build(*rig, *BuildPlayer(data, controls.joystick));
     const auto stations = Stations(data);
     for (size_t i = 0; i < data.crewmates.size(); ++i) {
         std::vector<engine::Ref<game::TaskObject>> route;

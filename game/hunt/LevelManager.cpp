@@ -12,6 +12,7 @@
 #include "game/core/Constant.h"
 #include "game/core/FindInstance.h"
 #include "game/core/GameManager.h"
+#include "game/hunt/CameraControl.h"
 #include "game/hunt/IKeyChests.h"
 #include "game/hunt/ILevelAds.h"
 #include "game/hunt/ILevelHud.h"
@@ -114,6 +115,7 @@ void LevelManager::EndLevel(bool _win) {
     gm->SaveInfo();
     // A bonus turn offers its bonus level afresh.
     if (IsBonusTurn(gm->currentLevel)) PlayerPrefs::SetInt(Constant::KEY_IS_PLAYED_BONUS, 0);
+    if (CameraControl::Instance) CameraControl::Instance->Celebrate();
     Invoke("ShowWin", TIME_SHOW_RESULT, [this] { ShowWin(); });
     HideControlCanvas();
 }

@@ -24,6 +24,8 @@
 #include "game/core/GameManager.h"
 #include "game/core/RequiredRefs.h"
 #include "game/hunt/Billboard.h"
+#include "game/hunt/CameraControl.h"
+#include "game/hunt/Flourish.h"
 #include "game/hunt/Door.h"
 #include "game/hunt/IPlayerFollower.h"
 #include "game/hunt/Gun.h"
@@ -302,7 +304,17 @@ void Player::GunFire() {
 
 void Player::TargetDie() {
     if (!target) return;
-    if (auto* crewmate = target->gameObject()->GetComponent<IKillTarget>()) crewmate->Die();
+    auto* crewmate = target->gameObject()->GetComponent<IKillTarget>();
+    if (!crewmate) return;
+    crewmate->Die();
+    // A victim that was already reporting stands on: no hit to show.
+    if (!target->gameObject()->activeSelf()) LandHit(target->Position());
+}
+
+// Only looks: nothing here feeds back into play.
+void Player::LandHit(const glm::vec3& at) {
+    if (Flourish* hit = (currentGun ? shotEffect : slashEffect).Get()) hit->PlayAt(at);
+    if (CameraControl::Instance) CameraControl::Instance->Jolt();
 }
 
 void Player::StopAttack() {

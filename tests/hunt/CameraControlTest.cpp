@@ -41,7 +41,7 @@ TEST_F(CameraControlTest, AtTheEndItStaysWhereThePlayerWas) {
     EXPECT_NEAR(glm::distance(Eye(), FollowOf({1, 0, 2})), 0.0f, 1e-4f);
 }
 
-TEST_F(CameraControlTest, GlidesToTheLastReporterInThreeTenthsOfASecondAndStays) {
+TEST_F(CameraControlTest, GlidesToTheLastReporterInThreeTenthsOfASecondAfterABeatAndStays) {
     engine::GameObject* first = engine::GameObject::Create("First");
     first->transform()->SetPosition({-8, 0, 0});
     engine::GameObject* second = engine::GameObject::Create("Second");
@@ -51,7 +51,9 @@ TEST_F(CameraControlTest, GlidesToTheLastReporterInThreeTenthsOfASecondAndStays)
     rig->MoveCamToReporter(second->transform());
     second->transform()->SetPosition({20, 0, 20});  // its place at the report counts
 
-    Seconds(0.15f);
+    Seconds(CameraControl::TIME_REPORT_BEAT - 0.05f);
+    EXPECT_NEAR(glm::distance(Eye(), FollowOf({1, 0, 2})), 0.0f, 1e-4f) << "still for a beat";
+    Seconds(0.05f + 0.15f);
     EXPECT_GT(glm::distance(Eye(), FollowOf({8, 0, 4})), 0.5f);
     Seconds(0.2f);
     EXPECT_NEAR(glm::distance(Eye(), FollowOf({8, 0, 4})), 0.0f, 1e-3f);
