@@ -22,10 +22,11 @@ namespace {
 
 constexpr glm::vec4 SLASH_WHITE{1.0f, 0.97f, 0.95f, 1.0f};
 constexpr glm::vec4 SHOT_FLASH{1.0f, 0.9f, 0.55f, 1.0f};
-constexpr glm::vec4 REPORT_RED{0.85f, 0.05f, 0.08f, 0.85f};
+constexpr glm::vec4 REPORT_RED{0.85f, 0.05f, 0.08f, 0.75f};
 constexpr int REPORT_SORTING = 9;  // over the world, under the HUD
 constexpr float REPORT_FADE = 0.12f;
 constexpr float WIN_BURST_SIZE = 1.8f;
+constexpr float HIT_SIZE = 1.4f;  // read at the distance the camera keeps
 
 engine::GameObject* Hidden(game::Flourish* flourish) {
     flourish->gameObject()->SetActive(false);
@@ -35,18 +36,21 @@ engine::GameObject* Hidden(game::Flourish* flourish) {
 // The cut across the victim as the camera sees it, with the spray behind.
 game::Flourish* Slash() {
     game::Flourish* slash = HuntFeel::OneShot(Effect::Slash, nullptr, HuntFeel::TIME_HIT, "HitSlash");
+    slash->size = glm::vec3(HIT_SIZE);
     static const auto streak = engine::MeshBuilder::Sphere(0.5f, 12, 6);
-    ModelKit::Part("Streak", slash->transform(), streak, ModelKit::Glow(SLASH_WHITE), {0, 0.75f, 0}, {0, 0, 35},
-                   {1.5f, 0.07f, 0.07f});
-    ModelKit::Part("Edge", slash->transform(), streak, ModelKit::Glow(ui::Palette::KILL_RED), {0.02f, 0.72f, 0.02f},
-                   {0, 0, 35}, {1.3f, 0.12f, 0.04f});
+    // Towards the camera and over the victim's head, so the figures hide none of it.
+    ModelKit::Part("Streak", slash->transform(), streak, ModelKit::Glow(SLASH_WHITE), {0, 1.0f, -0.5f}, {0, 0, 35},
+                   {2.4f, 0.16f, 0.16f});
+    ModelKit::Part("Edge", slash->transform(), streak, ModelKit::Glow(ui::Palette::KILL_RED), {0.03f, 0.93f, -0.45f},
+                   {0, 0, 35}, {2.1f, 0.34f, 0.08f});
     return slash;
 }
 
 game::Flourish* Shot() {
     game::Flourish* shot = HuntFeel::OneShot(Effect::Impact, nullptr, HuntFeel::TIME_HIT * 0.75f, "HitShot");
+    shot->size = glm::vec3(HIT_SIZE);
     static const auto flash = engine::MeshBuilder::Sphere(0.22f, 12, 6);
-    ModelKit::Part("Flash", shot->transform(), flash, ModelKit::Glow(SHOT_FLASH), {0, 0.7f, 0});
+    ModelKit::Part("Flash", shot->transform(), flash, ModelKit::Glow(SHOT_FLASH), {0, 0.8f, -0.4f});
     return shot;
 }
 
