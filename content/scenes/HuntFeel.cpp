@@ -25,7 +25,8 @@ constexpr glm::vec4 SHOT_FLASH{1.0f, 0.9f, 0.55f, 1.0f};
 constexpr glm::vec4 REPORT_RED{0.85f, 0.05f, 0.08f, 0.75f};
 constexpr int REPORT_SORTING = 9;  // over the world, under the HUD
 constexpr float REPORT_FADE = 0.12f;
-constexpr float WIN_BURST_SIZE = 1.8f;
+constexpr float WIN_BURST_SIZE = 2.2f;
+constexpr int WIN_CONFETTI_RINGS = 3;
 constexpr float HIT_SIZE = 1.4f;  // read at the distance the camera keeps
 
 engine::GameObject* Hidden(game::Flourish* flourish) {
@@ -56,7 +57,12 @@ game::Flourish* Shot() {
 
 game::Flourish* WinBurst() {
     engine::GameObject* root = ModelKit::Empty("WinBurst", nullptr);
-    Effects::Build(Effect::Confetti, root->transform());
+    // Rings of confetti turned and sized apart, so the pieces fill the air.
+    for (int ring = 0; ring < WIN_CONFETTI_RINGS; ++ring) {
+        engine::Transform* t = Effects::Build(Effect::Confetti, root->transform())->transform();
+        t->SetLocalEulerAngles({0, 37.0f * ring, 0});
+        t->SetLocalScale(glm::vec3(0.7f + 0.35f * ring));
+    }
     Effects::Build(Effect::Firework, root->transform());
     auto* burst = root->AddComponent<game::Flourish>();
     burst->life = HuntFeel::TIME_WIN_BURST;
