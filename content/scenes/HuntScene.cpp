@@ -35,6 +35,7 @@
 #include "game/core/Constant.h"
 #include "game/core/DataFolder.h"
 #include "game/core/GameManager.h"
+#include "game/core/SunDimmer.h"
 #include "game/crew/Body.h"
 #include "game/crew/Crewmate.h"
 #include "game/crew/DieObj.h"
@@ -75,6 +76,7 @@ void BuildLight() {
     GameObject* sun = GameObject::Create("Directional Light");
     sun->transform()->SetEulerAngles({55.0f, -35.0f, 0.0f});
     sun->AddComponent<engine::Light>(engine::LightType::Directional)->intensity = 1.0f;
+    sun->AddComponent<game::SunDimmer>();
 }
 
 game::CameraControl* BuildCamera() {

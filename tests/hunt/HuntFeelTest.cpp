@@ -5,6 +5,7 @@
 #include "content/scenes/HuntFeel.h"
 #include "content/ui/Palette.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Light.h"
 #include "engine/ui/Image.h"
 #include "game/core/Constant.h"
 #include "game/crew/Crewmate.h"
@@ -147,26 +148,34 @@ TEST(HuntFeel, TheLightsFadeWhileTheSightDropsAtTheSwitch) {
     for (const auto& link : scene.manager->listCrewmate)
         EXPECT_FLOAT_EQ(dynamic_cast<game::Crewmate*>(link.Get())->radar->radius,
                         game::Constant::RADIUS_RADAR_LIGHT_OFF);
+    auto* sun = engine::GameObject::Find("Directional Light")->GetComponent<engine::Light>();
+    const float sunFull = sun->intensity;
     float last = 0.0f;
     int frames = 0;
     while (image->color.a < full - 1e-4f && frames < 60) {
         scene.Step();
         EXPECT_GT(image->color.a, last);
+        EXPECT_LT(sun->intensity, sunFull) << "the sun dims alongside";
         last = image->color.a;
         frames += 1;
     }
     EXPECT_NEAR(frames, game::OverlayFade::TIME_FADE * 60.0f, 1.5f);
     EXPECT_FLOAT_EQ(image->color.a, full);
+    scene.Step();
+    EXPECT_FALSE(sun->enabled()) << "out, as a cut would leave it";
 
     scene.manager->TurnOnElec();
     for (const auto& link : scene.manager->listCrewmate)
         EXPECT_FLOAT_EQ(dynamic_cast<game::Crewmate*>(link.Get())->radar->radius,
                         game::Constant::RADIUS_RADAR_LIGHT_ON);
+    EXPECT_TRUE(sun->enabled());
     scene.Step();
     EXPECT_GT(image->color.a, 0.0f) << "eased out, not cut";
     EXPECT_LT(image->color.a, full);
+    EXPECT_LT(sun->intensity, sunFull);
     scene.Play(game::OverlayFade::TIME_FADE);
     EXPECT_FALSE(image->enabled());
+    EXPECT_FLOAT_EQ(sun->intensity, sunFull);
 }
 
 }  // namespace
