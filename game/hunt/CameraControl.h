@@ -15,10 +15,11 @@ class OverlayFade;
 // put, except for the glide to a reporting crewmate.
 //
 // It also carries the feel of a kill: a hit pause (the camera stops
-// following for a moment) and a short shake on top of wherever the camera
-// is. Both run on unscaled time and move nothing but the camera, so the
-// game, which never reads the camera's place, plays on exactly as it would
-// without them.
+// following for a moment; nothing in the game freezes, as the attack's own
+// animation carries the kill) and a short shake on top of wherever the
+// camera is. Both run on unscaled time and move nothing but the camera; no
+// rule reads its place, and a tap aims through it as drawn, so it lands on
+// what the player sees.
 class CameraControl : public Singleton<CameraControl> {
 public:
     static constexpr float TIME_MOVE_TO_REPORTER = 0.3f;

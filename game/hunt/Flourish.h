@@ -22,7 +22,7 @@ public:
     void PlayAt(const glm::vec3& position);
     // Shows it at full size at once, as if it had long since popped.
     void Settle();
-    // Times it has been played; the effects tests count it.
+    // How often it has been played.
     int PlayCount() const { return plays; }
 
     void Update() override;

@@ -18,8 +18,8 @@
 #include "game/hunt/BonusTreasure.h"
 #include "game/hunt/ButtonVent.h"
 #include "game/hunt/ButtonVentTrip.h"
-#include "game/hunt/LevelManager.h"
 #include "game/hunt/Flourish.h"
+#include "game/hunt/LevelManager.h"
 #include "game/hunt/Player.h"
 #include "game/hunt/Room.h"
 
