@@ -51,6 +51,16 @@ struct Meshes {
          {Shape::Cylinder, {0.45f, 0, 0.35f}, {0.45f, 0.02f, 0.4f}, {}, 0},
          {Shape::Cylinder, {-0.5f, 0, -0.3f}, {0.35f, 0.02f, 0.3f}, {}, 0}},
         {BLOOD});
+    // Drops thrown clear of the pool as the body hits the floor.
+    std::shared_ptr<engine::Mesh> splat = Recipe::Bake(
+        {{Shape::Cylinder, {0.95f, 0, 0.5f}, {0.22f, 0.02f, 0.18f}, {}, 0},
+         {Shape::Cylinder, {1.25f, 0, 0.75f}, {0.1f, 0.02f, 0.1f}, {}, 0},
+         {Shape::Cylinder, {-0.9f, 0, 0.6f}, {0.16f, 0.02f, 0.2f}, {}, 0},
+         {Shape::Cylinder, {-0.75f, 0, -0.7f}, {0.2f, 0.02f, 0.14f}, {}, 0},
+         {Shape::Cylinder, {0.6f, 0, -0.8f}, {0.12f, 0.02f, 0.12f}, {}, 0},
+         {Shape::Cylinder, {0.1f, 0, 1.05f}, {0.14f, 0.02f, 0.12f}, {}, 0},
+         {Shape::Cylinder, {-1.3f, 0, -0.1f}, {0.08f, 0.02f, 0.08f}, {}, 0}},
+        {BLOOD});
 };
 
 const Meshes& Shared() {
@@ -79,6 +89,8 @@ DeathParts Bodies::BuildDeath(const glm::vec4& colour, engine::Transform* parent
     engine::Transform* t = d.body->transform();
 
     d.blood = ModelKit::Part("Blood", t, m.pool, ModelKit::Lit(), {0, 0.012f, 0.1f})->gameObject();
+    d.splat = ModelKit::Empty("Splat", t, {0, 0.01f, 0.1f});
+    ModelKit::Part("Drops", d.splat->transform(), m.splat, ModelKit::Lit());
 
     // First look: the figure tipping backwards, for a blink.
     engine::GameObject* fall = ModelKit::Empty("Fall", t, {0, 0.1f, 0}, {-60, 0, 0});

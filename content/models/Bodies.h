@@ -19,6 +19,7 @@ struct DeathParts {
     engine::MeshRenderer* bodyRender_1 = nullptr;  // final look: the lower half with a bone
     engine::MeshRenderer* backPack = nullptr;      // final look: the backpack on the floor
     engine::GameObject* blood = nullptr;           // the pool, grown by the death object
+    engine::GameObject* splat = nullptr;           // drops round the pool, popped out by the death object
     engine::Transform* hudAnchor = nullptr;        // over the body, for the broom button
 };
 

@@ -43,6 +43,8 @@ const Style& StyleOf(Effect effect) {
         {Effect::Firework, {"Firework", 12, {{1.0f, 0.3f, 0.4f, 1.0f}, {0.3f, 0.9f, 1.0f, 1.0f}, {1.0f, 0.9f, 0.3f, 1.0f}}, true, {0, 2.5f, 0}, 0.1f, 0.16f, 1.0f, {0, 0.3f, 0}, 1.6f, 0.3f}},
         {Effect::Confetti, {"Confetti", 10, {{0.95f, 0.3f, 0.5f, 1.0f}, {0.3f, 0.8f, 0.4f, 1.0f}, {0.3f, 0.5f, 1.0f, 1.0f}, {1.0f, 0.85f, 0.2f, 1.0f}}, true, {0, 1.5f, 0}, 0.3f, 0.1f, 1.2f, {0, -1.2f, 0}, 0.8f, 1.0f}},
         {Effect::Burst, {"Burst", 7, {{1.0f, 0.45f, 0.3f, 1.0f}, {1.0f, 0.85f, 0.4f, 1.0f}}, true, {0, 0, 0}, 0.05f, 0.14f, 0.4f, {0, 0.1f, 0}, 0.6f, 0.3f}},
+        {Effect::Slash, {"Slash", 9, {{1.0f, 0.15f, 0.2f, 1.0f}, {1.0f, 0.95f, 0.9f, 1.0f}, {0.6f, 0.03f, 0.06f, 1.0f}}, true, {0, 0.8f, 0}, 0.1f, 0.2f, 0.35f, {0, 0.35f, 0}, 1.2f, 0.3f}},
+        {Effect::Impact, {"Impact", 8, {{1.0f, 0.95f, 0.6f, 1.0f}, {1.0f, 0.6f, 0.15f, 1.0f}, {1.0f, 0.2f, 0.15f, 1.0f}}, true, {0, 0.7f, 0}, 0.05f, 0.18f, 0.3f, {0, 0.2f, 0}, 0.8f, 0.2f}},
         {Effect::TreasureGlow, {"TreasureGlow", 5, {{1.0f, 0.85f, 0.25f, 1.0f}}, true, {0, 0.2f, 0}, 0.35f, 0.1f, 1.2f, {0, 0.9f, 0}, 0.0f, 0.4f}},
     };
     return styles.at(effect);

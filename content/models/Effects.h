@@ -17,6 +17,8 @@ enum class Effect {
     Firework,    // money from vent treasure
     Confetti,    // a chest opening, a win
     Burst,       // a slashed fruit
+    Slash,       // a knife kill landing
+    Impact,      // a shot kill landing
     TreasureGlow,
 };
 

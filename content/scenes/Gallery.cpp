@@ -114,7 +114,7 @@ void Gallery::Build() {
         Furniture::Prop({kind, {}, glm::vec3(0.7f), 0.0f}, shelf.Next());
     shelf.NewRow();
     for (Effect effect : {Effect::Trail, Effect::Smoke, Effect::Sweat, Effect::Sparkle, Effect::Muzzle, Effect::Firework,
-                          Effect::Confetti, Effect::Burst, Effect::TreasureGlow})
+                          Effect::Confetti, Effect::Burst, Effect::Slash, Effect::Impact, Effect::TreasureGlow})
         Effects::Build(effect, shelf.Next(0.6f));
     shelf.NewRow();
 

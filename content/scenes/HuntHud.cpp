@@ -44,6 +44,7 @@
 #include "game/hunt/ButtonVentTrip.h"
 #include "game/hunt/ClearOfPlayer.h"
 #include "game/hunt/EdgeMarker.h"
+#include "game/hunt/OverlayFade.h"
 #include "game/hunt/Vent.h"
 #include "game/screens/CanvasControl.h"
 #include "game/screens/GhostPopup.h"
@@ -123,9 +124,13 @@ game::UIManager* HuntHud::BuildScreen(int level) {
     auto* ui = canvas->gameObject()->AddComponent<game::UIManager>();
     // What covers the world goes over the whole screen; the rest keeps clear
     // of a notch and a home indicator.
-    engine::Image* dark = Panel("LightElec", canvas->transform(), vec2(0.0f), vec2(1.0f), Palette::LIGHTS_OUT);
-    dark->gameObject()->SetActive(false);
-    ui->lightElec = dark->gameObject();
+    // LightElec is the rules' switch, cut on and off; the dark itself eases after it.
+    GameObject* lightElec = Group("LightElec", canvas->transform(), false);
+    ui->lightElec = lightElec;
+    engine::Image* dark = Panel("LightFade", canvas->transform(), vec2(0.0f), vec2(1.0f), Palette::LIGHTS_OUT);
+    auto* fade = dark->gameObject()->AddComponent<game::OverlayFade>();
+    fade->follow = lightElec;
+    fade->graphic = dark;
     GameObject* safe = Group("SafeArea", canvas->transform(), true);
     safe->AddComponent<game::SafeAreaCanvas>();
     Transform* root = safe->transform();

@@ -10,6 +10,7 @@
 #include "content/models/Effects.h"
 #include "content/models/Markers.h"
 #include "content/scenes/CameraFraming.h"
+#include "content/scenes/HuntFeel.h"
 #include "content/scenes/HuntHud.h"
 #include "content/scenes/PauseView.h"
 #include "content/scenes/TreasurePopupView.h"
@@ -36,6 +37,7 @@
 #include "game/core/DataFolder.h"
 #include "game/core/GameManager.h"
 #include "game/core/Sfx.h"
+#include "game/core/SunDimmer.h"
 #include "game/crew/Body.h"
 #include "game/crew/Crewmate.h"
 #include "game/crew/DieObj.h"
@@ -43,6 +45,7 @@
 #include "game/hunt/ButtonBroom.h"
 #include "game/hunt/ButtonKill.h"
 #include "game/hunt/CameraControl.h"
+#include "game/hunt/Flourish.h"
 #include "game/hunt/LevelManager.h"
 #include "game/hunt/Player.h"
 #include "game/hunt/TaskObject.h"
@@ -77,9 +80,10 @@ void BuildLight() {
     GameObject* sun = GameObject::Create("Directional Light");
     sun->transform()->SetEulerAngles({55.0f, -35.0f, 0.0f});
     sun->AddComponent<engine::Light>(engine::LightType::Directional)->intensity = 1.0f;
+    sun->AddComponent<game::SunDimmer>();
 }
 
-void BuildCamera() {
+game::CameraControl* BuildCamera() {
     GameObject* eye = GameObject::Create("Main Camera");
     eye->tag = "MainCamera";
     eye->AddComponent<engine::Camera>();
@@ -96,6 +100,7 @@ void BuildCamera() {
     firework->transform()->SetLocalPosition(FIREWORK_IN_VIEW);
     firework->SetActive(false);
     rig->fireworkMoney = firework;
+    return rig;
 }
 
 // The stations of one of the ship's room pieces, in their shipped order.
@@ -125,7 +130,7 @@ std::vector<engine::Ref<game::TaskObject>> Stations(const LevelData& data) {
     return out;
 }
 
-void BuildPlayer(const LevelData& data, engine::Joystick* joystick) {
+game::Player* BuildPlayer(const LevelData& data, engine::Joystick* joystick) {
     FigureParts parts = CrewFigure::Build(FigureRole::Player, ui::Palette::KILLER);
     GameObject* root = parts.root;
     root->name = "Player";
@@ -164,6 +169,7 @@ void BuildPlayer(const LevelData& data, engine::Joystick* joystick) {
     for (GameObject* hidden : {parts.trail, parts.broom_1, parts.broom_2, parts.smokeBroom, parts.lightPoint,
                                parts.effectKey})
         if (hidden) hidden->SetActive(false);
+    return player;
 }
 
 // The death object: DieObj on its root, Body on its findable part.
@@ -176,6 +182,7 @@ GameObject* BuildDeath(const std::string& name, const glm::vec4& colour) {
     death->backPack = parts.backPack;
     death->backPack_1 = parts.backPack_1;
     death->blood = parts.blood;
+    death->splat = HuntFeel::Splat(parts.splat);
     death->color = colour;
     auto* body = parts.body->AddComponent<game::Body>();
     const HuntHud::BodyDisplays hud = HuntHud::BuildBroomButton(parts.hudAnchor);
@@ -262,7 +269,7 @@ void HuntScene::Build(const LevelData& data) {
     // blocks a doorway for good.
     engine::Physics::IgnoreLayerCollision(FigureParts::PLAYER_LAYER, FigureParts::CREW_LAYER);
     BuildLight();
-    BuildCamera();
+    game::CameraControl* rig = BuildCamera();
 
     auto* level = GameObject::Create("LevelManager")->AddComponent<game::LevelManager>();
     level->level = data.level;
@@ -278,7 +285,7 @@ void HuntScene::Build(const LevelData& data) {
     Transform* markers = HuntHud::BuildMarkerCanvas();
     TreasurePopupView::Build();
 
-    BuildPlayer(data, controls.joystick);
+    HuntFeel::Build(*rig, *BuildPlayer(data, controls.joystick));
     const auto stations = Stations(data);
     for (size_t i = 0; i < data.crewmates.size(); ++i) {
         std::vector<engine::Ref<game::TaskObject>> route;

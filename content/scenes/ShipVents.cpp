@@ -6,6 +6,7 @@
 
 #include "content/models/ModelKit.h"
 #include "content/models/Recipe.h"
+#include "content/scenes/HuntFeel.h"
 #include "content/scenes/HuntHud.h"
 #include "content/ship/RoomBuilder.h"
 #include "content/ui/Palette.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "game/hunt/ButtonVent.h"
 #include "game/hunt/ButtonVentTrip.h"
+#include "game/hunt/Flourish.h"
 #include "game/hunt/Room.h"
 #include "game/hunt/Vent.h"
 
@@ -60,6 +62,16 @@ engine::GameObject* Arrow(engine::Transform* vent, const glm::vec3& from, const 
     return arrow;
 }
 
+// The dust a body drops or climbs through, centred on the hatch.
+game::Flourish* Puff(engine::Transform* vent) {
+    constexpr glm::vec3 SMOKE_CENTRE{0, 0, 0.6f};  // where the smoke's ring sits in its own space
+    constexpr float PUFF_SIZE = 1.6f;
+    game::Flourish* puff = HuntFeel::OneShot(Effect::Smoke, vent, HuntFeel::TIME_PUFF, "Puff");
+    puff->transform()->SetLocalPosition(-SMOKE_CENTRE * PUFF_SIZE);
+    puff->size = glm::vec3(PUFF_SIZE);
+    return puff;
+}
+
 }  // namespace
 
 void ShipVents::Wire(const RoomParts& parts, game::Room* room) {
@@ -78,6 +90,7 @@ void ShipVents::Wire(const RoomParts& parts, game::Room* room) {
         vent->buttonVent = hud.buttonVent;
         vent->txtButton = hud.txtButton;
         vent->buttonToCrew = hud.buttonToCrew;
+        vent->puff = Puff(part.root->transform());
         vents.push_back(vent);
     }
     for (size_t i = 0; i < vents.size(); ++i) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/scenes/WinPopupParts.h"
+#include "content/scenes/TitleStamp.h"
 #include "content/textures/StarTexture.h"
 #include "content/ui/Bar.h"
 #include "content/ui/Celebration.h"
@@ -57,7 +58,8 @@ void BuildWinPopup(game::UIManager& ui, Transform* root) {
     engine::Text* level = Label("LblLevel", box, "LEVEL", 52, {0.0f, 0.9f}, {1.0f, 0.97f}, Palette::DIM_TEXT);
     level->gameObject()->AddComponent<game::LblLevel>()->lblLevel = level;
     ui::Rays(box, {0.5f, 0.83f}, 900.0f);
-    Label("Title", box, "VICTORY!", 110, {0.0f, 0.77f}, {1.0f, 0.89f}, Palette::KEY_GOLD);
+    Label("Title", box, "VICTORY!", 110, {0.0f, 0.77f}, {1.0f, 0.89f}, Palette::KEY_GOLD)
+        ->gameObject()->AddComponent<TitleStamp>();
 
     Panel("MoneyBack", box, {0.15f, 0.64f}, {0.85f, 0.74f}, Palette::SHADE);
     ui::Diamond("MoneyGem", box, MONEY_GEM, 90.0f);

@@ -19,6 +19,7 @@
 #include "game/core/ItemDataManager.h"
 #include "game/core/Sfx.h"
 #include "game/core/SplashScreen.h"
+#include "game/core/SunDimmer.h"
 
 namespace game {
 namespace {
@@ -179,8 +180,12 @@ void GameManager::ApplyLights(bool off) {
     if (mPlayer) mPlayer->SetLightPoint(off);
     engine::RenderSettings::skybox = off ? skyboxLightOff : skyboxLightOn;
     if (auto* hud = FindInstance<IHud>()) hud->SetLightElec(off);
-    if (engine::GameObject* sun = engine::GameObject::Find("Directional Light"))
-        if (auto* light = sun->GetComponent<engine::Light>()) light->SetEnabled(!off);
+    if (engine::GameObject* sun = engine::GameObject::Find("Directional Light")) {
+        if (auto* dimmer = sun->GetComponent<SunDimmer>())
+            dimmer->Dim(!off);
+        else if (auto* light = sun->GetComponent<engine::Light>())
+            light->SetEnabled(!off);
+    }
 }
 
 void GameManager::ApplyLights(ICrewmate& crewmate, bool off) {

@@ -3,6 +3,7 @@
 #include "engine/core/Tween.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/RequiredRefs.h"
+#include "game/hunt/Flourish.h"
 
 namespace game {
 namespace {
@@ -14,7 +15,10 @@ void Tint(engine::MeshRenderer& renderer, const glm::vec4& color) { renderer.mat
 }  // namespace
 
 void DieObj::Start() {
-    if (isActive) Active(color);
+    if (!isActive) return;
+    Active(color);
+    // Lying there from the start: landed long ago.
+    if (splat) splat->Settle();
 }
 
 void DieObj::ListRequired(RequiredRefs& refs) const {
@@ -36,6 +40,7 @@ void DieObj::Active(const glm::vec4& _color) {
     Invoke("HideBodyObject", TIME_HIDE_BODY, [this] { HideBodyObject(); });
     engine::Transform* pool = blood->transform();
     engine::Tween::Scale(pool, pool->LocalScale() * BLOOD_GROWTH, TIME_BLOOD);
+    if (splat) splat->Play();
 }
 
 void DieObj::HideBodyObject() {

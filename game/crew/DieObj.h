@@ -13,6 +13,8 @@ class MeshRenderer;
 
 namespace game {
 
+class Flourish;
+
 // A crewmate's death object: the body in the victim's colour with a growing
 // pool of blood. Inactive until its crewmate dies, or placed active with
 // isActive set as a body lying there from the start.
@@ -28,6 +30,7 @@ public:
     engine::Ref<engine::MeshRenderer> backPack_1;    // first look; hidden after TIME_HIDE_BODY
     glm::vec4 color{0.0f};
     engine::Ref<engine::GameObject> blood;
+    engine::Ref<Flourish> splat;  // optional: drops that pop out as the body lands
     bool isActive = false;
     uint32_t layerMask = 0;
 

@@ -13,6 +13,7 @@
 #include "game/core/FindInstance.h"
 #include "game/core/GameManager.h"
 #include "game/core/Sfx.h"
+#include "game/hunt/CameraControl.h"
 #include "game/hunt/IKeyChests.h"
 #include "game/hunt/ILevelAds.h"
 #include "game/hunt/ILevelHud.h"
@@ -115,6 +116,7 @@ void LevelManager::EndLevel(bool _win) {
     gm->SaveInfo();
     // A bonus turn offers its bonus level afresh.
     if (IsBonusTurn(gm->currentLevel)) PlayerPrefs::SetInt(Constant::KEY_IS_PLAYED_BONUS, 0);
+    if (CameraControl::Instance) CameraControl::Instance->Celebrate();
     Invoke("ShowWin", TIME_SHOW_RESULT, [this] { ShowWin(); });
     HideControlCanvas();
 }

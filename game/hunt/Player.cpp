@@ -25,7 +25,9 @@
 #include "game/core/RequiredRefs.h"
 #include "game/core/Sfx.h"
 #include "game/hunt/Billboard.h"
+#include "game/hunt/CameraControl.h"
 #include "game/hunt/Door.h"
+#include "game/hunt/Flourish.h"
 #include "game/hunt/IPlayerFollower.h"
 #include "game/hunt/Gun.h"
 #include "game/hunt/IBroomTarget.h"
@@ -305,7 +307,17 @@ void Player::GunFire() {
 void Player::TargetDie() {
     if (!target) return;
     if (!currentGun) Sfx::Play(Cue::Kill);  // a shot was heard as it fired
-    if (auto* crewmate = target->gameObject()->GetComponent<IKillTarget>()) crewmate->Die();
+    auto* crewmate = target->gameObject()->GetComponent<IKillTarget>();
+    if (!crewmate) return;
+    crewmate->Die();
+    // A victim that was already reporting stands on: no hit to show.
+    if (!target->gameObject()->activeSelf()) LandHit(target->Position());
+}
+
+// Only looks: nothing here feeds back into play.
+void Player::LandHit(const glm::vec3& at) {
+    if (Flourish* hit = (currentGun ? shotEffect : slashEffect).Get()) hit->PlayAt(at);
+    if (CameraControl::Instance) CameraControl::Instance->Jolt();
 }
 
 void Player::StopAttack() {

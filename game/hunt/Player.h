@@ -23,6 +23,7 @@ class Transform;
 
 namespace game {
 
+class Flourish;
 class Gun;
 class Vent;
 
@@ -75,6 +76,9 @@ public:
     engine::Ref<engine::GameObject> currentHat;
     engine::Ref<engine::GameObject> lightPoint;
     engine::Ref<engine::GameObject> effectKey;
+    // Optional: the look of a kill landing, at the victim.
+    engine::Ref<Flourish> slashEffect;
+    engine::Ref<Flourish> shotEffect;
     engine::Ref<Vent> currentVent;
     // The vents touched now, once for each of the player's colliders on it.
     std::vector<engine::Ref<Vent>> ventsTouched;
@@ -134,6 +138,7 @@ private:
     void TintColourCopies();
     void SetHeight(float y);
     void ShowKillButtons(bool shown);
+    void LandHit(const glm::vec3& at);
 
     bool isMoveVent = false;
 };

@@ -18,6 +18,7 @@
 #include "game/hunt/BonusTreasure.h"
 #include "game/hunt/ButtonVent.h"
 #include "game/hunt/ButtonVentTrip.h"
+#include "game/hunt/Flourish.h"
 #include "game/hunt/LevelManager.h"
 #include "game/hunt/Player.h"
 #include "game/hunt/Room.h"
@@ -104,6 +105,7 @@ void Vent::OpenVent() {
 
 void Vent::HideInVent(Player* _player) {
     Play(ventSound);
+    if (puff) puff->Play();
     player = _player;
     ShowWaysOn(true);
     // The claim is one per level: once used, the vent no longer asks.
@@ -113,6 +115,7 @@ void Vent::HideInVent(Player* _player) {
 
 void Vent::ExitVent() {
     Play(ventSound);
+    if (puff) puff->Play();
     ShowWaysOn(false);
 }
 

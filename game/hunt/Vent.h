@@ -21,6 +21,7 @@ namespace game {
 
 class ButtonVent;
 class ButtonVentTrip;
+class Flourish;
 class Player;
 class Room;
 
@@ -55,6 +56,7 @@ public:
     engine::Ref<engine::Collider> mVolume;
     engine::Ref<ButtonVentTrip> buttonToCrew;  // in uiVentGroup, shown only from inside
     engine::Ref<engine::Text> txtButton;       // the vent button's caption
+    engine::Ref<Flourish> puff;                // optional: smoke as the player drops in or climbs out
 
     // Vents can be used only in a hunt level of more than one room.
     static bool UsableInLevel();

@@ -221,11 +221,13 @@ TEST_F(CrewmateTest, WitnessesReportOnceAndTheCameraEndsOnTheLastReporter) {
     EXPECT_TRUE(first->gameObject()->activeSelf());
     EXPECT_FALSE(first->dieObj->activeSelf());
 
-    Seconds(0.4f);
+    // A beat standing still, then the glide.
+    constexpr float BEAT = game::CameraControl::TIME_REPORT_BEAT;
+    Seconds(0.4f + BEAT);
     const glm::vec3 p = second->transform()->Position();
     const glm::vec3 expected{p.x, p.y + rig->height, p.z - rig->distance};
     EXPECT_LT(glm::distance(rig->transform()->Position(), expected), 1e-3f);
-    Seconds(0.6f);
+    Seconds(0.6f - BEAT);
     EXPECT_EQ(world.ActiveSceneName(), "EjectScene");
 }
 

@@ -26,6 +26,8 @@
 #include "game/hunt/ButtonBroom.h"
 #include "game/hunt/ButtonKill.h"
 #include "game/hunt/CameraControl.h"
+#include "game/hunt/Flourish.h"
+#include "game/hunt/Gun.h"
 #include "game/hunt/LevelManager.h"
 #include "game/hunt/Player.h"
 
@@ -386,5 +388,52 @@ TEST_F(PlayerTest, APlayerBuiltWithoutItsPartsIsTurnedOffAndSaysWhichOnes) {
     EXPECT_FALSE(bare->enabled());
     EXPECT_FALSE(manager->mPlayer) << "the game flow never sees it";
 }
+
+// The look a kill lands with, at the victim: by the weapon, and none for a
+// victim that was reporting already (it stands on).
+struct HitCase {
+    bool gun;
+    bool reporting;
+    int slashes;
+    int shots;
+};
+
+class HitLookTest : public PlayerTest, public ::testing::WithParamInterface<HitCase> {};
+
+TEST_P(HitLookTest, TheKillsLookLandsAtTheVictimByWeapon) {
+    const HitCase& c = GetParam();
+    Build();
+    auto* rig = camera->gameObject()->AddComponent<game::CameraControl>();
+    level->numCrewmate = 2;
+    level->colorCrewmates = {{0.2f, 0.4f, 0.9f, 1.0f}};
+    content::CrewmateInfo info;
+    info.pos = {0, 0, 1.3f};
+    game::Crewmate* crewmate = content::HuntScene::BuildCrewmate(info, "Victim", {});
+    Step(2);
+    auto effect = [](const char* name) {
+        engine::GameObject* object = engine::GameObject::Create(name);
+        object->SetActive(false);
+        return object->AddComponent<game::Flourish>();
+    };
+    player->slashEffect = effect("Slash");
+    player->shotEffect = effect("Shot");
+    if (c.gun) player->currentGun = engine::GameObject::Create("Gun")->AddComponent<game::Gun>();
+    crewmate->isSuprise = c.reporting;
+
+    player->target = crewmate->transform();
+    player->TargetDie();
+
+    EXPECT_EQ(player->slashEffect->PlayCount(), c.slashes);
+    EXPECT_EQ(player->shotEffect->PlayCount(), c.shots);
+    EXPECT_EQ(rig->JoltCount(), c.slashes + c.shots);
+    for (game::Flourish* shown : {player->slashEffect.Get(), player->shotEffect.Get()}) {
+        if (shown->PlayCount() == 0) continue;
+        EXPECT_EQ(shown->transform()->Position(), crewmate->transform()->Position());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Weapons, HitLookTest,
+                         ::testing::Values(HitCase{false, false, 1, 0}, HitCase{true, false, 0, 1},
+                                           HitCase{false, true, 0, 0}, HitCase{true, true, 0, 0}));
 
 }  // namespace

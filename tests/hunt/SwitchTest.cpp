@@ -5,7 +5,7 @@
 #include "engine/core/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/render/Light.h"
+#include "game/core/SunDimmer.h"
 #include "game/crew/Crewmate.h"
 #include "game/hunt/ButtonDoor.h"
 #include "game/hunt/ButtonLightOff.h"
@@ -114,7 +114,8 @@ protected:
         }
         EXPECT_EQ(player->lightPoint->activeSelf(), dark);
         EXPECT_EQ(game::UIManager::Instance->lightElec->activeSelf(), dark);
-        EXPECT_EQ(engine::GameObject::Find("Directional Light")->GetComponent<engine::Light>()->enabled(), !dark);
+        // The sun dims there over a moment of its own.
+        EXPECT_EQ(engine::GameObject::Find("Directional Light")->GetComponent<game::SunDimmer>()->Lit(), !dark);
         EXPECT_EQ(lightSwitch->mAnim->CurrentStateName(), dark ? "Off" : "On");
     }
 };

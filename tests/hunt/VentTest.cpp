@@ -7,6 +7,7 @@
 
 #include "HuntTest.h"
 #include "content/levels/LevelData.h"
+#include "content/scenes/HuntFeel.h"
 #include "content/scenes/HuntScene.h"
 #include "content/scenes/ShipRooms.h"
 #include "engine/core/Animator.h"
@@ -24,6 +25,7 @@
 #include "game/hunt/ButtonVent.h"
 #include "game/hunt/ButtonVentTrip.h"
 #include "game/hunt/CameraControl.h"
+#include "game/hunt/Flourish.h"
 #include "game/hunt/LevelManager.h"
 #include "game/hunt/Player.h"
 #include "game/hunt/Room.h"
@@ -214,6 +216,24 @@ TEST_F(VentTest, ATapDropsInAndASecondClimbsOutOfTheSameVentEachTimeOpeningTheHa
     EXPECT_TRUE(vent->mAnim->IsInState("Open"));
     EXPECT_TRUE(Shown(vent)) << "standing on it, the player may drop in again";
     EXPECT_EQ(vent->txtButton->text, Vent::TEXT_DROP_IN);
+}
+
+// Smoke puffs out of the hatch as the player drops in and as it climbs out,
+// and clears by itself.
+TEST_F(VentTest, DroppingInAndClimbingOutEachPuffSmokeThatClears) {
+    Play({COMMS, OBSERVATORY});
+    Vent* vent = VentsOf(COMMS).front();
+    ASSERT_TRUE(vent->puff);
+    StandOn(vent);
+    EXPECT_FALSE(vent->puff->gameObject()->activeSelf());
+    TapButtonOf(vent);
+    EXPECT_TRUE(vent->puff->gameObject()->activeSelf());
+    EXPECT_EQ(vent->puff->PlayCount(), 1);
+    Seconds(content::HuntFeel::TIME_PUFF + 0.05f);
+    EXPECT_FALSE(vent->puff->gameObject()->activeSelf());
+    TapButtonOf(vent);
+    EXPECT_TRUE(vent->puff->gameObject()->activeSelf());
+    EXPECT_EQ(vent->puff->PlayCount(), 2);
 }
 
 TEST_F(VentTest, ThePlayerInsideKeepsTheButtonOutsideTheVolumeAndLosesItOnClimbingOutThere) {
