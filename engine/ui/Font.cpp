@@ -66,6 +66,11 @@ TTF_Font* Font::Sized(int pixelSize) {
 
 bool Font::available() { return Sized(16) != nullptr; }
 
+bool Font::Provides(char32_t c) {
+    TTF_Font* font = Sized(16);
+    return font && TTF_GlyphIsProvided32(font, static_cast<Uint32>(c)) != 0;
+}
+
 Font::LineMetrics Font::Metrics(int pixelSize) {
     TTF_Font* font = Sized(pixelSize);
     if (!font) return {};

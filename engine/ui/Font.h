@@ -45,6 +45,8 @@ public:
 
     // False when the font file does not open (then nothing is drawn).
     bool available();
+    // The font has a glyph of its own for the character (not the blank box).
+    bool Provides(char32_t c);
     LineMetrics Metrics(int pixelSize);
     // nullptr without a font. With `draw`, the glyph's image is in the atlas.
     const Glyph* GetGlyph(char32_t c, int pixelSize, bool draw);
