@@ -21,7 +21,7 @@ constexpr float TILE_HEIGHT = 0.04f;
 constexpr float TILE_LIFT = -0.015f;
 constexpr float SLAB_SHADE = 0.8f;   // seen in the gaps
 constexpr float CORNER_REACH = 2.5f;  // how far from a wall the floor darkens
-constexpr float WALL_FOOT_SHADE = 0.72f;
+constexpr float WALL_FOOT_SHADE = 0.75f;
 constexpr int CONTRAST_STEPS = 8;
 
 struct Piece {

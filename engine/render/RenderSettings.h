@@ -18,7 +18,7 @@ class RenderSettings {
 public:
     static inline const glm::vec4 DEFAULT_AMBIENT{0.46f, 0.48f, 0.54f, 1.0f};
     // Darker and warmer than the sky, so walls and figures shade toward their feet.
-    static inline const glm::vec4 DEFAULT_AMBIENT_GROUND{0.24f, 0.22f, 0.21f, 1.0f};
+    static inline const glm::vec4 DEFAULT_AMBIENT_GROUND{0.32f, 0.30f, 0.29f, 1.0f};
 
     static inline glm::vec4 ambientLight = DEFAULT_AMBIENT;
     static inline glm::vec4 ambientGroundColor = DEFAULT_AMBIENT_GROUND;

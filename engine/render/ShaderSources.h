@@ -69,7 +69,8 @@ void main() {
         float facing = 0.5 + 0.5 * max(dot(n, d / max(distance, 1e-4)), 0.0);
         light += uPointColor[i] * fade * fade * facing;
     }
-    float rim = pow(1.0 - clamp(dot(n, toEye), 0.0, 1.0), 3.0) * uRim;
+    float edge = 1.0 - clamp(dot(n, toEye), 0.0, 1.0);
+    float rim = edge * edge * edge * uRim;  // a cube by hand: pow() is dear on a software rasteriser
     fragColor = vec4(albedo.rgb * light + rim * (uAmbient + uLightColor) * 0.5, albedo.a);
 #endif
 }
