@@ -5,11 +5,17 @@
 #include <vector>
 
 #include "content/levels/LevelGenerator.h"
+#include "content/models/ModelKit.h"
 #include "content/ship/RoomLook.h"
 #include "content/ship/ShipData.h"
+#include "content/ship/ShipLight.h"
 #include "content/ui/ColourDifference.h"
 #include "content/ui/Palette.h"
+#include "engine/render/Light.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
+#include "render/GlTestContext.h"
 
 using namespace content;
 using content::ui::ColourDifference;
@@ -117,6 +123,29 @@ TEST(RoomLook, FloorShadesStayWithinWhatTheContrastCheckCovers) {
         EXPECT_GE(darkest, RoomLook::FLOOR_DARKEST - 1e-4f) << pattern;
         EXPECT_LE(lightest, 1.0f + 1e-4f) << pattern;
         EXPECT_LT(corner, middle - 0.05f) << pattern;
+    }
+}
+
+class FloorPixels : public rendertest::GlTest {};
+
+// The contrast check's model of the light is the renderer's own: a floor tile
+// seen straight from above in the hunt's daylight shows ShipLight::FaceUp.
+TEST_F(FloorPixels, ShowWhatTheContrastCheckAssumes) {
+    engine::GameObject* sun = engine::GameObject::Create("Directional Light");
+    sun->transform()->SetEulerAngles(ShipLight::SUN_EULER);
+    sun->AddComponent<engine::Light>(engine::LightType::Directional)->intensity = ShipLight::SUN_INTENSITY;
+    // Over the middle of a tile in the stripes' first shade, far from the walls.
+    MakeCamera({1.2f, 3.0f, 1.2f}, {90.0f, 0.0f, 0.0f});
+    engine::GameObject* floor = engine::GameObject::Create("Floor");
+    auto* renderer = floor->AddComponent<engine::MeshRenderer>(nullptr, ModelKit::Lit());
+    for (RoomData room : Ship().rooms) {
+        room.floorPattern = "Stripes";
+        renderer->mesh = RoomLook::Floor(Ship(), room);
+        world->Step(1.0f / 60.0f);
+        const auto image = render->ReadScreen();
+        const glm::u8vec4 seen = image->GetPixel(image->width() / 2, image->height() / 2);
+        const glm::vec3 expected = ShipLight::FaceUp(glm::vec3(room.floorColor)) * 255.0f;
+        for (int c = 0; c < 3; ++c) EXPECT_NEAR(seen[c], expected[c], 3.0f) << room.name << " channel " << c;
     }
 }
 
