@@ -167,7 +167,9 @@ std::vector<std::string> LevelChecker::CheckLayout(const LevelData& level) const
             issues.push_back(Say("body %zu's colour is too close to the player's", b));
     for (const game::RoomInfo& room : level.listRoom) {
         const RoomData& piece = ship.rooms[size_t(room.index)];
-        auto hidden = [&](const glm::vec4& colour) { return RoomLook::SuitContrast(colour, piece) < RoomLook::MIN_SUIT_CONTRAST; };
+        auto hidden = [&](const glm::vec4& colour) {
+            return RoomLook::SuitContrast(colour, piece) < RoomLook::MIN_SUIT_CONTRAST;
+        };
         for (size_t c = 0; c < level.colorCrewmates.size(); ++c)
             if (hidden(level.colorCrewmates[c]))
                 issues.push_back(Say("crew colour %zu is hard to tell from the floor of %s", c, piece.name.c_str()));
