@@ -12,6 +12,7 @@
 #include "content/models/Loot.h"
 #include "content/ship/RoomBuilder.h"
 #include "content/ship/RoomFrame.h"
+#include "content/ship/RoomLook.h"
 #include "engine/core/AnimationSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -164,6 +165,18 @@ std::vector<std::string> LevelChecker::CheckLayout(const LevelData& level) const
     for (size_t b = 0; b < level.bodies.size(); ++b)
         if (CrewFigure::LooksLikePlayer(level.bodies[b].color))
             issues.push_back(Say("body %zu's colour is too close to the player's", b));
+    for (const game::RoomInfo& room : level.listRoom) {
+        const RoomData& piece = ship.rooms[size_t(room.index)];
+        auto hidden = [&](const glm::vec4& colour) {
+            return RoomLook::SuitContrast(colour, piece) < RoomLook::MIN_SUIT_CONTRAST;
+        };
+        for (size_t c = 0; c < level.colorCrewmates.size(); ++c)
+            if (hidden(level.colorCrewmates[c]))
+                issues.push_back(Say("crew colour %zu is hard to tell from the floor of %s", c, piece.name.c_str()));
+        for (size_t b = 0; b < level.bodies.size(); ++b)
+            if (hidden(level.bodies[b].color))
+                issues.push_back(Say("body %zu's colour is hard to tell from the floor of %s", b, piece.name.c_str()));
+    }
 
     for (size_t s = 0; s < level.stations.size(); ++s) {
         const StationInfo& st = level.stations[s];

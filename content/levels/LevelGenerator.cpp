@@ -16,22 +16,6 @@ namespace content {
 
 namespace {
 
-// Bright, tellable-apart suit colours; no red, the killer's own (the level
-// check refuses any colour near it).
-constexpr std::array<glm::vec4, 11> PALETTE{{
-    {0.13f, 0.35f, 0.93f, 1.0f},  // blue
-    {0.10f, 0.62f, 0.22f, 1.0f},  // green
-    {0.98f, 0.86f, 0.18f, 1.0f},  // yellow
-    {0.99f, 0.55f, 0.10f, 1.0f},  // orange
-    {0.55f, 0.25f, 0.80f, 1.0f},  // purple
-    {0.20f, 0.85f, 0.90f, 1.0f},  // cyan
-    {0.97f, 0.50f, 0.75f, 1.0f},  // pink
-    {0.60f, 0.92f, 0.25f, 1.0f},  // lime
-    {0.50f, 0.32f, 0.18f, 1.0f},  // brown
-    {0.95f, 0.95f, 0.95f, 1.0f},  // white
-    {0.25f, 0.25f, 0.30f, 1.0f},  // charcoal
-}};
-
 constexpr int MAX_TREE_TRIES = 400;
 constexpr int MAX_SPAWN_TRIES = 50;
 constexpr int MAX_BODY_TRIES = 30;
@@ -357,7 +341,7 @@ bool Populate(const ShipData& ship, LevelData& level, const LevelCurve& curve, R
     if (static_cast<int>(level.crewmates.size()) < curve.crewmates) return false;
     level.numCrewmate = static_cast<int>(level.crewmates.size());
 
-    std::vector<glm::vec4> colours(PALETTE.begin(), PALETTE.end());
+    std::vector<glm::vec4> colours(LevelGenerator::CREW_COLOURS.begin(), LevelGenerator::CREW_COLOURS.end());
     rng.Shuffle(colours);
     level.colorCrewmates.assign(colours.begin(), colours.begin() + level.numCrewmate);
 

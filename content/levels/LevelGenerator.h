@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -18,6 +19,22 @@ namespace content {
 class LevelGenerator {
 public:
     static constexpr uint32_t DEFAULT_SEED = 90210;
+    // Bright, tellable-apart suit colours, each told from every floor of the
+    // ship at a glance; no red, the killer's own (the level check refuses any
+    // colour near it, or near a floor of the level).
+    static constexpr std::array<glm::vec4, 11> CREW_COLOURS{{
+        {0.13f, 0.35f, 0.93f, 1.0f},  // blue
+        {0.10f, 0.62f, 0.22f, 1.0f},  // green
+        {0.98f, 0.86f, 0.18f, 1.0f},  // yellow
+        {0.99f, 0.55f, 0.10f, 1.0f},  // orange
+        {0.55f, 0.25f, 0.80f, 1.0f},  // purple
+        {0.20f, 0.85f, 0.90f, 1.0f},  // cyan
+        {0.97f, 0.50f, 0.75f, 1.0f},  // pink
+        {0.60f, 0.92f, 0.25f, 1.0f},  // lime
+        {0.50f, 0.32f, 0.18f, 1.0f},  // brown
+        {0.95f, 0.95f, 0.95f, 1.0f},  // white
+        {0.25f, 0.25f, 0.30f, 1.0f},  // charcoal
+    }};
 
     explicit LevelGenerator(const ShipData& ship) : ship(ship) {}
 

@@ -29,6 +29,9 @@ using ui::Palette;
 constexpr float BODY_CENTRE = 0.66f;
 constexpr glm::vec3 HAND_AT{0.36f, 0.55f, 0.14f};
 constexpr glm::vec3 PET_AT{0.75f, 0.0f, -0.65f};
+// A stronger edge light than the shader's default on the suit, so a figure's
+// outline lifts off any floor.
+constexpr float SUIT_RIM = 0.6f;
 
 struct Meshes {
     // Slot 0: the shell and legs (skin); slot 1: the belt (trim).
@@ -127,10 +130,12 @@ FigureParts CrewFigure::Build(FigureRole role, const glm::vec4& colour, engine::
     f.bodyRender = ModelKit::Part("Body", model, m.body, ModelKit::Lit());
     f.bodyRender->sharedMaterials = {ModelKit::Lit(), ModelKit::Lit(Palette::DARK_GREY)};
     f.bodyRender->materials()[0]->SetColor(colour);
+    f.bodyRender->materials()[0]->SetFloat("_Rim", SUIT_RIM);
     f.bodyRender->shadowBlob = true;
     ModelKit::Part("Visor", model, m.visor, ModelKit::Lit(), {0, 0.86f, 0.33f});
     f.backPack = ModelKit::Part("Backpack", model, m.backpack, ModelKit::Lit(), {0, 0.64f, -0.4f});
     f.backPack->materials()[0]->SetColor(colour);
+    f.backPack->materials()[0]->SetFloat("_Rim", SUIT_RIM);
 
     f.hatRoot = ModelKit::Empty("HatRoot", model, {0, FigureParts::HEIGHT - 0.04f, 0})->transform();
     f.petRoot = ModelKit::Empty("PetRoot", root, PET_AT)->transform();

@@ -16,6 +16,7 @@
 #include "content/scenes/TreasurePopupView.h"
 #include "content/scenes/TreasureView.h"
 #include "content/ship/ShipData.h"
+#include "content/ship/ShipLight.h"
 #include "content/sounds/SoundBank.h"
 #include "content/ui/Palette.h"
 #include "engine/audio/AudioSource.h"
@@ -78,8 +79,8 @@ void Pose(Transform* t, const glm::vec3& pos, const glm::vec3& euler) {
 
 void BuildLight() {
     GameObject* sun = GameObject::Create("Directional Light");
-    sun->transform()->SetEulerAngles({55.0f, -35.0f, 0.0f});
-    sun->AddComponent<engine::Light>(engine::LightType::Directional)->intensity = 1.0f;
+    sun->transform()->SetEulerAngles(ShipLight::SUN_EULER);
+    sun->AddComponent<engine::Light>(engine::LightType::Directional)->intensity = ShipLight::SUN_INTENSITY;
     sun->AddComponent<game::SunDimmer>();
 }
 

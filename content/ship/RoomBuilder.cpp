@@ -7,6 +7,7 @@
 #include "content/models/Recipe.h"
 #include "content/ship/Furniture.h"
 #include "content/ship/RoomFrame.h"
+#include "content/ship/RoomLook.h"
 #include "content/ship/ShipAnimations.h"
 #include "content/sounds/SoundBank.h"
 #include "content/ui/Palette.h"
@@ -26,9 +27,6 @@ namespace {
 using engine::MeshBuilder;
 using engine::MeshPart;
 
-constexpr float FLOOR_THICKNESS = 0.2f;
-constexpr int TILES = 4;  // floor tiles per side
-constexpr float TILE_GAP = 0.12f;
 constexpr float CAP_HEIGHT = 0.06f;  // the darker strip along the top of a wall
 constexpr glm::vec3 VENT_VOLUME{1.2f, 1.0f, 1.2f};
 constexpr float VENT_SIZE = 1.0f;
@@ -87,18 +85,9 @@ std::vector<std::pair<glm::vec3, glm::vec3>> WallSegments(const ShipData& ship, 
 }
 
 void BuildShell(const ShipData& ship, const RoomData& room, engine::Transform* root) {
-    // Floor: a slab with a grid of lighter tiles on top.
-    std::vector<MeshPart> floor{{MeshBuilder::Box({ship.roomSize, FLOOR_THICKNESS, ship.roomSize}),
-                                 MeshBuilder::Pose({0, -FLOOR_THICKNESS * 0.5f, 0}), Shade(room.floorColor, 0.8f)}};
-    const float tile = (ship.roomSize - ship.wallThickness * 2.0f) / TILES;
-    const auto tileMesh = MeshBuilder::RoundedBox({tile - TILE_GAP, 0.04f, tile - TILE_GAP}, 0.03f, 1);
-    for (int i = 0; i < TILES; ++i)
-        for (int j = 0; j < TILES; ++j) {
-            const glm::vec3 at((i - (TILES - 1) * 0.5f) * tile, -0.015f, (j - (TILES - 1) * 0.5f) * tile);
-            floor.push_back({tileMesh, MeshBuilder::Pose(at), (i + j) % 2 ? room.floorColor : Shade(room.floorColor, 1.06f)});
-        }
-    ModelKit::Part("Floor", root, MeshBuilder::Merge(floor), ModelKit::Lit());
-    SolidBox("FloorBody", root, {0, -FLOOR_THICKNESS * 0.5f, 0}, {ship.roomSize, FLOOR_THICKNESS, ship.roomSize},
+    ModelKit::Part("Floor", root, RoomLook::Floor(ship, room), ModelKit::Lit());
+    const float slab = RoomLook::FLOOR_THICKNESS;
+    SolidBox("FloorBody", root, {0, -slab * 0.5f, 0}, {ship.roomSize, slab, ship.roomSize},
              engine::NavMeshSource::Kind::Walkable);
 
     // Walls: one mesh for the looks, one solid box per segment.
@@ -114,7 +103,9 @@ void BuildShell(const ShipData& ship, const RoomData& room, engine::Transform* r
                      engine::NavMeshSource::Kind::Obstacle);
         }
     }
-    ModelKit::Part("Walls", root, MeshBuilder::Merge(walls), ModelKit::Lit());
+    auto look = MeshBuilder::Merge(walls);
+    RoomLook::ShadeWalls(*look, ship);
+    ModelKit::Part("Walls", root, look, ModelKit::Lit());
 }
 
 RoomParts::Vent BuildVent(const VentData& data, int index, engine::Transform* parent) {

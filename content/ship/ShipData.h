@@ -48,6 +48,7 @@ struct RoomData {
     std::vector<int32_t> doors;     // sides whose doorway holds a door
     glm::vec4 floorColor{0.6f, 0.6f, 0.6f, 1.0f};
     glm::vec4 wallColor{0.8f, 0.8f, 0.8f, 1.0f};
+    std::string floorPattern = "Tiles";  // see RoomLook
     std::vector<VentData> vents;
     std::vector<TaskStationData> tasks;
     std::vector<glm::vec3> keySpawns;
@@ -75,7 +76,7 @@ STOWAWAY_JSON_RECORD(VentData, pos, ventNeighbour)
 STOWAWAY_JSON_RECORD(TaskStationData, kind, pos, rotate, timeToDone, percent)
 STOWAWAY_JSON_RECORD(LightSwitchData, pos, rotate)
 STOWAWAY_JSON_RECORD(PropData, kind, pos, size, rotate)
-STOWAWAY_JSON_RECORD(RoomData, name, openings, doors, floorColor, wallColor, vents, tasks,
+STOWAWAY_JSON_RECORD(RoomData, name, openings, doors, floorColor, wallColor, floorPattern, vents, tasks,
                      keySpawns, lightSwitch, props)
 STOWAWAY_JSON_RECORD(ShipData, roomSize, wallHeight, wallThickness, doorWidth, rooms)
 

@@ -190,6 +190,7 @@ void GlRenderer::SetFrameUniforms(ShaderProgram& surface, const Camera& camera, 
     Uniform(surface, "uViewProjection", viewProjection);
     Uniform(surface, "uCameraPosition", camera.transform()->Position());
     Uniform(surface, "uAmbient", glm::vec3(RenderSettings::ambientLight));
+    Uniform(surface, "uAmbientGround", glm::vec3(RenderSettings::ambientGroundColor));
     glm::vec3 direction(0.0f, -1.0f, 0.0f), colour(0.0f);
     for (const Light* l : Light::Enabled())
         if (l->type == LightType::Directional) {

@@ -25,8 +25,9 @@ void main() {
 }
 )";
 
-// Lambert from one directional light and a few point lights over an ambient
-// term, plus a soft rim: a bright, flat, toy-like look. Built in variants:
+// Lambert from one directional light and a few point lights over a
+// hemispheric ambient (the sky's colour on faces turned up, the floor's bounce
+// on faces turned down), plus a soft rim: a bright, toy-like look with depth. Built in variants:
 // LIT (else colour as it stands) and TEXTURED (else no texture fetch at all,
 // the dearest part of a pixel on a software rasteriser).
 inline constexpr const char* SURFACE_FRAGMENT = R"(#version 330 core
@@ -41,6 +42,7 @@ uniform vec4 uColor;
 uniform float uRim;
 uniform vec3 uCameraPosition;
 uniform vec3 uAmbient;
+uniform vec3 uAmbientGround;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform int uPointCount;
@@ -58,7 +60,7 @@ void main() {
 #else
     vec3 n = normalize(vNormal);
     vec3 toEye = normalize(uCameraPosition - vWorldPosition);
-    vec3 light = uAmbient + uLightColor * max(dot(n, -uLightDirection), 0.0);
+    vec3 light = mix(uAmbientGround, uAmbient, 0.5 + 0.5 * n.y) + uLightColor * max(dot(n, -uLightDirection), 0.0);
     for (int i = 0; i < uPointCount; ++i) {
         vec3 d = uPointPositionRange[i].xyz - vWorldPosition;
         float distance = length(d);
@@ -67,7 +69,8 @@ void main() {
         float facing = 0.5 + 0.5 * max(dot(n, d / max(distance, 1e-4)), 0.0);
         light += uPointColor[i] * fade * fade * facing;
     }
-    float rim = pow(1.0 - clamp(dot(n, toEye), 0.0, 1.0), 3.0) * uRim;
+    float edge = 1.0 - clamp(dot(n, toEye), 0.0, 1.0);
+    float rim = edge * edge * edge * uRim;  // a cube by hand: pow() is dear on a software rasteriser
     fragColor = vec4(albedo.rgb * light + rim * (uAmbient + uLightColor) * 0.5, albedo.a);
 #endif
 }

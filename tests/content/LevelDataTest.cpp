@@ -225,6 +225,12 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"SpawnOffTheShip", 12, [](LevelData& l) { l.crewmates[0].pos = glm::vec3(500, 0, 500); }, "off the navigation mesh"},
         Fault{"CrewInThePlayersRed", 12, [](LevelData& l) { l.colorCrewmates[1] = {0.9f, 0.16f, 0.16f, 1.0f}; }, "too close to the player's"},
         Fault{"BodyInThePlayersRed", 26, [](LevelData& l) { l.bodies[0].color = ui::Palette::KILLER; }, "too close to the player's"},
+        Fault{"CrewInTheFloorsColour", 12,
+              [](LevelData& l) { l.colorCrewmates[1] = Ship().rooms[size_t(l.listRoom[0].index)].floorColor; },
+              "hard to tell from the floor of"},
+        Fault{"BodyInTheFloorsColour", 26,
+              [](LevelData& l) { l.bodies[0].color = Ship().rooms[size_t(l.listRoom[1].index)].floorColor * 0.9f; },
+              "hard to tell from the floor of"},
         Fault{"BodyAtACrewmate", 26, [](LevelData& l) { l.bodies[0].pos = l.crewmates[0].pos + glm::vec3(1, 0, 0); }, "is seen"},
         // The crew finds it no sooner than before, but the player now starts
         // too far away to walk there and sweep it in time.

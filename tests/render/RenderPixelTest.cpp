@@ -167,6 +167,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LightOffTest,
 
 TEST_F(RenderPixelTest, PointLightLightsOnlyWithinItsRange) {
     engine::RenderSettings::ambientLight = {0, 0, 0, 1};
+    engine::RenderSettings::ambientGroundColor = {0, 0, 0, 1};
     MakeCamera({0, 0, -4});
     AddShape(MeshBuilder::Box(), Make(MaterialKind::Opaque, WHITE), {0, 0, 0});
     GameObject* lamp = GameObject::Create("Lamp");
@@ -176,6 +177,25 @@ TEST_F(RenderPixelTest, PointLightLightsOnlyWithinItsRange) {
     EXPECT_GT(Luminance(Centre(*Frame())), 60.0f);
     lamp->transform()->SetPosition({0, 0, -9.0f});
     EXPECT_LT(Luminance(Centre(*Frame())), 8.0f);
+}
+
+// With no sun, a face turned up shows the sky's ambient and one turned down
+// the ground's; the same colour twice is a flat ambient again.
+TEST_F(RenderPixelTest, AmbientComesFromTheSkyAboveAndTheGroundBelow) {
+    engine::RenderSettings::ambientLight = {0.6f, 0.6f, 0.6f, 1};
+    engine::RenderSettings::ambientGroundColor = {0.2f, 0.2f, 0.2f, 1};
+    Camera* eye = MakeCamera({0, 3, 0}, {90, 0, 0});
+    MeshRenderer* card = AddShape(MeshBuilder::Plane(8, 8), Make(MaterialKind::Opaque, glm::vec4(1.0f)), {0, 0, 0});
+    card->material()->SetFloat("_Rim", 0.0f);
+    const float up = Luminance(Centre(*Frame()));
+    eye->transform()->SetPosition({0, -3, 0});
+    eye->transform()->SetEulerAngles({-90, 0, 0});
+    card->transform()->SetEulerAngles({180, 0, 0});
+    const float down = Luminance(Centre(*Frame()));
+    EXPECT_NEAR(up, 0.6f * 255, 3.0f);
+    EXPECT_NEAR(down, 0.2f * 255, 3.0f);
+    engine::RenderSettings::ambientGroundColor = engine::RenderSettings::ambientLight;
+    EXPECT_NEAR(Luminance(Centre(*Frame())), up, 2.0f);
 }
 
 struct CameraOrderCase {
