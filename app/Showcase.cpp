@@ -146,12 +146,6 @@ std::vector<Showcase::Moment> Showcase::Script() {
     };
 }
 
-std::vector<std::string> Showcase::ShotNames() {
-    std::vector<std::string> names;
-    for (const Moment& moment : Script()) names.emplace_back(moment.name);
-    return names;
-}
-
 Showcase::Showcase(engine::ScriptedInput& input, engine::RenderSystem& render, std::string shotsFolder)
     : input(input),
       render(render),

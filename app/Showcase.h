@@ -33,16 +33,13 @@ public:
     // The moments that were never reached, by name; empty on a full run.
     const std::vector<std::string>& Missed() const { return missed; }
 
-    // The shots in order, for the script and the test that list them.
-    static std::vector<std::string> ShotNames();
-
 private:
     struct Moment {
-        const char* name;                     // also the shot's name
-        std::function<void(Showcase&)> enter; // once, as the moment begins
+        const char* name;                           // also the shot's name
+        std::function<void(Showcase&)> enter;       // once, as the moment begins
         std::function<bool(Showcase&)> reached;
-        float hold;                           // seconds between reached and the shot
-        bool botWaits = false;                // the bot stands still until the shot
+        float hold;                                 // seconds from reached to the shot
+        bool botWaits = false;                      // the bot stands still until the shot
         std::function<void(Showcase&)> drive = {};  // every frame until the shot, if any
     };
     static std::vector<Moment> Script();
