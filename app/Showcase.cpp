@@ -167,6 +167,9 @@ void Showcase::Input() {
         }
         render.drawFrames = false;
         pendingShot.clear();
+        // Only now: the next moment's first steps must not show in this one's shot.
+        Begin(step + 1);
+        return;
     }
     if (step >= moments.size() || !Manager()) return;
     const Moment& moment = moments[step];
@@ -186,7 +189,7 @@ void Showcase::Input() {
     }
     if (reachedAt >= 0.0f && now - reachedAt >= moment.hold) {
         Shoot();
-        Begin(step + 1);
+        if (pendingShot.empty()) Begin(step + 1);
     }
 }
 
