@@ -28,6 +28,8 @@ namespace app {
 class Autoplay : public engine::System {
 public:
     Autoplay(engine::ScriptedInput& input, const CommandLine& options);
+    // A bot that goes takes its thumb off the stick.
+    ~Autoplay() override { hands.Let(); }
 
     // After the frame's input is in: looks at the game and queues the next moves.
     void Input() override;

@@ -28,8 +28,10 @@ const char* CommandLine::Usage() {
            "                [--report [--levels A-B] [--seed N]]\n"
            "                [--ads ready|none|flaky] [--screenshot FILE.png] [--mute] [--fps]\n"
            "                [--safe-area] [--verbose] [--help] [--version]\n"
+           "       stowaway --scene Showcase [--showcase-shots DIR] [--size WxH] [--headless] [--seed N]\n"
            "  --ads ready|none|flaky  the local ad service for this run: every load filled at once,\n"
-           "                          none ever filled, or half of them failing\n";
+           "                          none ever filled, or half of them failing\n"
+           "  --showcase-shots DIR    draws each moment of the showcase to DIR/NN-name-WxH.png\n";
 }
 
 std::string CommandLine::Parse(const std::vector<std::string>& args) {
@@ -110,6 +112,8 @@ std::string CommandLine::Parse(const std::vector<std::string>& args) {
                 return "--ads wants ready, none or flaky";
         } else if (a == "--screenshot") {
             if (!value(screenshot) || screenshot.empty()) return "--screenshot wants a file";
+        } else if (a == "--showcase-shots") {
+            if (!value(showcaseShots) || showcaseShots.empty()) return "--showcase-shots wants a folder";
         } else {
             return "unknown option " + a;
         }
@@ -118,6 +122,13 @@ std::string CommandLine::Parse(const std::vector<std::string>& args) {
     if (frames && seconds) return "--frames and --seconds do not go together";
     if (report && (autoplay || level || !scene.empty() || !screenshot.empty()))
         return "--report plays by itself: no --autoplay, --level, --scene or --screenshot";
+    if (scene == "Showcase") {
+        showcase = true;
+        scene.clear();
+        if (!profile.empty() || autoplay || !screenshot.empty())
+            return "--scene Showcase plays on a fresh profile with its own bots: no --profile, --autoplay or --screenshot";
+    }
+    if (!showcaseShots.empty() && !showcase) return "--showcase-shots goes with --scene Showcase";
     if (levelsFrom && !autoplay && !report) return "--levels goes with --autoplay or --report";
     if (botChosen && !autoplay) return "--bot goes with --autoplay";
     // A hunt level stands on what the boot builds, so it is reached the way

@@ -27,6 +27,9 @@ struct CommandLine {
     int attempts = 5;
     std::string ads;  // ready, none or flaky; empty: as the settings say
     std::string screenshot;
+    // --scene Showcase: the walk through every screen, on a profile of its own.
+    bool showcase = false;
+    std::string showcaseShots;  // the folder its shots go to; empty: none
     bool mute = false;
     bool verbose = false;
     bool fps = false;

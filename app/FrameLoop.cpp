@@ -27,7 +27,13 @@ int FrameLoop::FixedFrameCount(float defaultSeconds) const {
 }
 
 int FrameLoop::Headless() {
-    world.RunFrames(FixedFrameCount(DEFAULT_HEADLESS_SECONDS), FIXED_FRAME);
+    if (!over) {
+        world.RunFrames(FixedFrameCount(DEFAULT_HEADLESS_SECONDS), FIXED_FRAME);
+        return 0;
+    }
+    const bool limited = options.frames || options.seconds;
+    const int frames = FixedFrameCount(0.0f);
+    for (int frame = 0; !over() && (!limited || frame < frames); ++frame) world.Step(FIXED_FRAME);
     return 0;
 }
 
@@ -35,7 +41,7 @@ int FrameLoop::Windowed(engine::Window& window) {
     using Clock = std::chrono::steady_clock;
     const float endTime = engine::Time::unscaledTime + options.seconds.value_or(0.0f);
     const auto done = [&](int frame) {
-        if (window.closeRequested()) return true;
+        if (window.closeRequested() || (over && over())) return true;
         if (options.frames) return frame >= *options.frames;
         return options.seconds && engine::Time::unscaledTime >= endTime;
     };

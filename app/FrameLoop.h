@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "app/CommandLine.h"
 
 namespace engine {
@@ -15,6 +17,10 @@ class FrameLoop {
 public:
     FrameLoop(engine::World& world, const CommandLine& options) : world(world), options(options) {}
 
+    // The run also ends when `over` says so; headless it then has no time
+    // limit of its own, only --frames / --seconds.
+    void EndWhen(std::function<bool()> isOver) { over = std::move(isOver); }
+
     // Fixed 1/60 s frames as fast as the CPU allows, for --frames or --seconds (5 s by default).
     int Headless();
     // Real frame times until the window closes, or --frames / --seconds have passed.
@@ -30,6 +36,7 @@ private:
 
     engine::World& world;
     const CommandLine& options;
+    std::function<bool()> over;
 };
 
 }  // namespace app

@@ -8,6 +8,8 @@
 #include "app/Autoplay.h"
 #include "app/FrameLoop.h"
 #include "app/LevelJump.h"
+#include "app/ScratchProfile.h"
+#include "app/Showcase.h"
 #include "content/scenes/RenderTestScene.h"
 #include "content/scenes/Scenes.h"
 #include "content/sounds/GameSounds.h"
@@ -47,6 +49,8 @@ namespace app {
 namespace {
 
 constexpr const char* FIRST_SCENE = "Boot";
+// The showcase repeats itself: the same draws on every run.
+constexpr uint32_t SHOWCASE_SEED = 1;
 
 std::string FirstScene(const CommandLine& options) {
     return options.scene.empty() || content::NeedsBoot(options.scene) ? FIRST_SCENE : options.scene;
@@ -55,7 +59,7 @@ std::string FirstScene(const CommandLine& options) {
 // A window for play, an offscreen one for a screenshot, none headless (or
 // when no window can be made).
 std::unique_ptr<engine::Window> OpenWindow(const CommandLine& options) {
-    const bool screenshot = !options.screenshot.empty();
+    const bool screenshot = !options.screenshot.empty() || !options.showcaseShots.empty();
     if (options.headless && !screenshot) return nullptr;
     engine::Window::Options w;
     w.width = options.width;
@@ -70,7 +74,14 @@ int Game::Run() {
     engine::Debug::enabled = options.verbose;
     // Made before the world so it closes, flushing, after the world is gone,
     // whichever way Run returns.
-    const std::string profile = options.profile.empty() ? engine::DefaultProfileFolder() : options.profile;
+    const std::unique_ptr<ScratchProfile> scratch = options.showcase ? std::make_unique<ScratchProfile>() : nullptr;
+    if (scratch && scratch->path().empty()) {
+        std::fprintf(stderr, "stowaway: cannot make a profile folder for the showcase\n");
+        return 1;
+    }
+    const std::string profile = scratch                   ? scratch->path()
+                                : options.profile.empty() ? engine::DefaultProfileFolder()
+                                                          : options.profile;
     const engine::ScopedPlayerPrefs prefs(engine::PrefStore::Open(profile));
     const engine::ScopedEventLog analytics(engine::EventLog::Open(profile));
     engine::RemoteConfigFile::Use(profile);
@@ -81,7 +92,8 @@ int Game::Run() {
     // The window and its event pump outlive the world, whose renderer frees
     // GL objects as it goes.
     const std::unique_ptr<engine::Window> window = OpenWindow(options);
-    if (!options.screenshot.empty() && !window) {
+    const bool offscreen = !options.screenshot.empty() || !options.showcaseShots.empty();
+    if (offscreen && !window) {
         std::fprintf(stderr, "stowaway: no OpenGL context, so no screenshot\n");
         return 1;
     }
@@ -103,7 +115,7 @@ int Game::Run() {
     }
     // Every launch draws its own items and keys; the seed in the verbose log
     // repeats a run with --seed.
-    const uint32_t seed = options.seed.value_or(engine::Random::EntropySeed());
+    const uint32_t seed = options.seed.value_or(options.showcase ? SHOWCASE_SEED : engine::Random::EntropySeed());
     engine::Debug::Log("random seed %u", seed);
     engine::Random::InitState(seed);
     auto& input = world.AddSystem<engine::InputSystem>();
@@ -111,15 +123,13 @@ int Game::Run() {
     auto& ui = world.AddSystem<engine::UiSystem>();
     ui.focus.look = content::ui::FocusLook();
     world.AddSystem<content::ui::SaveNotice>();
-    if (window && options.screenshot.empty()) world.AddSystem<engine::SceneFade>();
+    if (window && !offscreen) world.AddSystem<engine::SceneFade>();
     ui.draw = window != nullptr;
     ui.showSafeArea = options.safeArea;
     // After the interface has seen the frame's input, the bot decides the next.
     Autoplay* bot = nullptr;
-    if (options.autoplay) {
-        input.AddSource(&botInput);
-        bot = &world.AddSystem<Autoplay>(botInput, options);
-    }
+    if (options.autoplay || options.showcase) input.AddSource(&botInput);
+    if (options.autoplay) bot = &world.AddSystem<Autoplay>(botInput, options);
     // A bot goes to its first level by itself.
     if (options.level && !options.autoplay)
         world.AddSystem<LevelJump>(*options.level);
@@ -129,7 +139,7 @@ int Game::Run() {
     world.AddSystem<engine::NavMesh>();
     world.AddSystem<engine::TweenManager>();
     world.AddSystem<engine::AnimationSystem>();
-    world.AddSystem<engine::AudioSystem>(options.mute || options.headless || !options.screenshot.empty());
+    world.AddSystem<engine::AudioSystem>(options.mute || options.headless || offscreen);
     content::GameSounds::Install();
     // Looked up at each call: the listener outlives this world.
     engine::Window::onFocusChanged.push_back([](bool focused) {
@@ -147,6 +157,16 @@ int Game::Run() {
     world.LoadScene(FirstScene(options));
 
     FrameLoop loop(world, options);
+    if (options.showcase) {
+        // The director sees each frame's input after the interface, as a bot does.
+        auto& showcase = world.AddSystem<Showcase>(botInput, render, options.showcaseShots);
+        loop.EndWhen([&showcase] { return showcase.Done(); });
+        if (window && !window->offscreen())
+            loop.Windowed(*window);
+        else
+            loop.Headless();
+        return showcase.Done() && !showcase.Missed().empty() ? 1 : 0;
+    }
     if (!options.screenshot.empty()) return loop.Screenshot(render);
     if (window) return loop.Windowed(*window);
     if (bot) return bot->RunHeadless(world);
