@@ -5,10 +5,12 @@
 #include <string>
 
 #include "content/models/Loot.h"
+#include "content/textures/ButtonIcons.h"
 #include "content/ui/Celebration.h"
-#include "content/ui/ChangeBump.h"
 #include "content/ui/Diamond.h"
+#include "content/ui/Icon.h"
 #include "content/ui/Label.h"
+#include "content/ui/MoneyLabel.h"
 #include "content/ui/Layout.h"
 #include "content/ui/OverlayCanvas.h"
 #include "content/ui/Palette.h"
@@ -25,7 +27,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/hunt/TreasureBox.h"
-#include "game/screens/CurrentMoney.h"
 #include "game/screens/TreasureItem.h"
 #include "game/screens/TreasureScreen.h"
 #include "game/screens/UIManager.h"
@@ -149,15 +150,16 @@ void BuildChests(game::TreasureScreen& screen, Transform* grid, Transform* canva
 }
 
 void BuildKeys(game::TreasureScreen& screen, Transform* canvas) {
-    engine::Image* panel = Panel("PanelKey", canvas, {0.2f, 0.1f}, {0.8f, 0.17f}, Palette::SHADE);
+    engine::Image* panel = ui::Card("PanelKey", canvas, {0.2f, 0.1f}, {0.8f, 0.17f}, Palette::SHADE);
     screen.panelKey = panel->gameObject();
     ui::CentreWidth(panel->rectTransform(), 760.0f);
     Label("Caption", panel->transform(), "TAP A CHEST", 44, {0.02f, 0.0f}, {0.56f, 1.0f});
     for (int i = 0; i < 3; ++i) {
         const float x = 0.58f + 0.135f * static_cast<float>(i);
         Panel("KeySlot" + std::to_string(i), panel->transform(), {x, 0.15f}, {x + 0.11f, 0.85f}, Palette::SHADE);
-        engine::Image* key = Panel("Key" + std::to_string(i), panel->transform(), {x + 0.01f, 0.22f},
-                                   {x + 0.1f, 0.78f}, Palette::KEY_GOLD);
+        engine::Image* key = ui::Icon("Key" + std::to_string(i), panel->transform(), {x + 0.01f, 0.2f},
+                                      {x + 0.1f, 0.8f}, ButtonIcons::Get(ButtonIcon::Key), Palette::KEY_GOLD);
+        key->preserveAspect = true;
         screen.keysActive.push_back(key->gameObject());
         // The slot of a key just spent.
         engine::Image* spent = Panel("Spent" + std::to_string(i), panel->transform(), {x + 0.03f, 0.45f},
@@ -189,16 +191,14 @@ void BuildButtons(game::TreasureScreen& screen, Transform* canvas) {
 
 void BuildHeader(game::TreasureScreen& screen, Transform* canvas) {
     Label("Title", canvas, "KEY CHESTS", 96, {0.05f, 0.85f}, {0.95f, 0.93f}, Palette::KEY_GOLD);
-    Transform* bar = Panel("Header", canvas, {0.04f, 0.77f}, {0.96f, 0.84f}, Palette::SHADE)->transform();
-    ui::CentreWidth(bar->gameObject()->GetComponent<engine::RectTransform>(), 1000.0f);
-    Label("TopPrize", bar, "TOP PRIZE", 44, {0.02f, 0.0f}, {0.36f, 1.0f}, Palette::DIM_TEXT);
-    engine::Image* prize = Panel("TopPrizeImage", bar, {0.43f, 0.5f}, {0.43f, 0.5f}, glm::vec4(1.0f));
+    // The prize on a card of its own and the player's money apart, top right
+    // as on every screen, so the number is never read as the prize's.
+    Transform* bar = ui::Card("Header", canvas, {0.2f, 0.77f}, {0.8f, 0.84f}, Palette::SHADE)->transform();
+    Label("TopPrize", bar, "TOP PRIZE", 44, {0.04f, 0.0f}, {0.64f, 1.0f}, Palette::DIM_TEXT);
+    engine::Image* prize = Panel("TopPrizeImage", bar, {0.8f, 0.5f}, {0.8f, 0.5f}, glm::vec4(1.0f));
     prize->rectTransform()->sizeDelta = vec2(110.0f);
     screen.topPrizeImage = prize;
-    ui::Diamond("Gem", bar, {0.6f, 0.5f}, 64.0f);
-    engine::Text* money = Label("CurrentMoney", bar, "0", 60, {0.66f, 0.0f}, {0.98f, 1.0f});
-    money->gameObject()->AddComponent<game::CurrentMoney>()->txtCurrentMoney = money;
-    money->gameObject()->AddComponent<content::ui::ChangeBump>();
+    ui::MoneyLabel(canvas, {0.7f, 0.945f}, {0.97f, 0.985f});
 }
 
 void BuildGacha(game::TreasureScreen& screen, Transform* canvas) {
