@@ -184,6 +184,9 @@ void UiSystem::HandlePointer() {
         pressOnUi = false;
         return;
     }
+    // A drag that pressed no button (the stick's) needs nothing from under the
+    // pointer; OverUi looks when asked.
+    if (!engine::Input::GetMouseButtonDown() && !engine::Input::GetMouseButtonUp() && !pressed.Get()) return;
     Graphic* top = Raycast(engine::Input::MousePosition());
     Selectable* under = HandlerOf(top);
     overUi = top != nullptr || IsModalOpen();
