@@ -120,8 +120,8 @@ float CrewForecast::FirstWithin(const glm::vec3& point, float radius, float from
     for (size_t i = first; i < samples.size(); ++i) {
         const float t = start + STEP * static_cast<float>(i);
         if (t > to) return NEVER;
-        if (i % CHUNK == 0 && Beyond(chunks[i / CHUNK], point, radius)) {
-            i += CHUNK - 1;
+        if ((i == first || i % CHUNK == 0) && Beyond(chunks[i / CHUNK], point, radius)) {
+            i += CHUNK - 1 - i % CHUNK;
             continue;
         }
         if (Flat(samples[i], point) <= radius) return std::max(t, from);

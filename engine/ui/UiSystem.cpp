@@ -163,7 +163,7 @@ void UiSystem::CancelPress() {
 void UiSystem::Input() {
     Gui::Clear();
     HandlePointer();
-    focus.Update(TopModal(), DrawOrder());
+    focus.Update(TopModal(), [this]() -> const std::vector<Canvas*>& { return DrawOrder(); });
     // A copy: tracking may enable or disable joysticks.
     joysticks.assign(ComponentRegistry<Joystick>::All().begin(), ComponentRegistry<Joystick>::All().end());
     // A popup opening under a held stick takes it from the finger.
