@@ -46,8 +46,8 @@ std::shared_ptr<engine::Texture> WheelTexture::Build(int size, std::span<const g
                 // Clockwise from the top; row 0 is the bottom row.
                 float clockwise = glm::half_pi<float>() - std::atan2(p.y, p.x);
                 if (clockwise < 0.0f) clockwise += glm::two_pi<float>();
-                const size_t index =
-                    static_cast<size_t>(std::min(static_cast<int>(clockwise / wedge), static_cast<int>(colours.size()) - 1));
+                const int wedges = static_cast<int>(colours.size());
+                const auto index = static_cast<size_t>(std::min(static_cast<int>(clockwise / wedge), wedges - 1));
                 const float fromEdge = std::fmod(clockwise, wedge);
                 const bool spoke = std::min(fromEdge, wedge - fromEdge) * glm::length(p) < SPOKE_PIXELS;
                 const glm::vec4& colour = spoke ? SPOKE : colours[index];

@@ -27,7 +27,8 @@ public:
 // Sample by sample, as the search is meant to answer.
 float Scan(const CrewForecast& f, const glm::vec3& point, float radius, float from, float to) {
     const float last = CrewForecast::STEP * static_cast<float>(CrewForecast::SAMPLES - 1);
-    for (int i = static_cast<int>(std::max(std::floor(from / CrewForecast::STEP), 0.0f)); i < CrewForecast::SAMPLES; ++i) {
+    const int first = static_cast<int>(std::max(std::floor(from / CrewForecast::STEP), 0.0f));
+    for (int i = first; i < CrewForecast::SAMPLES; ++i) {
         const float t = CrewForecast::STEP * static_cast<float>(i);
         if (t > to) return CrewForecast::NEVER;
         if (app::Flat(f.At(t), point) <= radius) return std::max(t, from);
