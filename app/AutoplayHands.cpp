@@ -28,7 +28,7 @@ constexpr float STICK_PIXELS = 100.0f;
 bool AutoplayHands::Idle() const { return input.Idle(); }
 
 bool AutoplayHands::TapButton(const char* objectName) {
-    engine::GameObject* object = engine::GameObject::Find(objectName);
+    engine::GameObject* object = buttons.Find(objectName);
     if (!object) return false;
     auto* rect = object->GetComponent<engine::RectTransform>();
     if (!rect) return false;

@@ -1,6 +1,8 @@
 #pragma once
 #include <glm/glm.hpp>
 
+#include "app/ButtonFinder.h"
+
 namespace engine {
 class ScriptedInput;
 }
@@ -41,6 +43,7 @@ public:
 private:
     engine::ScriptedInput& input;
     float stickRate;
+    ButtonFinder buttons;
     bool holding = false;
     glm::vec2 stickCentre{0.0f};
     glm::vec2 deflection{0.0f};  // where the thumb is, in full deflections

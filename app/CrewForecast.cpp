@@ -54,12 +54,29 @@ float CrewForecast::Length(const Polyline& line) {
 void CrewForecast::Clear(float now) {
     start = now;
     samples.clear();
+    chunks.clear();
     completions.clear();
 }
 
 void CrewForecast::Stand(const glm::vec3& where, float until) {
     while (samples.size() < SAMPLES && start + STEP * static_cast<float>(samples.size()) <= until)
-        samples.push_back(where);
+        Add(where);
+}
+
+void CrewForecast::Add(const glm::vec3& where) {
+    const glm::vec2 floor(where.x, where.z);
+    if (samples.size() % CHUNK == 0)
+        chunks.push_back({floor, floor});
+    else
+        chunks.back() = {glm::min(chunks.back().lo, floor), glm::max(chunks.back().hi, floor)};
+    samples.push_back(where);
+}
+
+// Measured as Flat measures, so no sample of the run can come out nearer.
+bool CrewForecast::Beyond(const Bounds& bounds, const glm::vec3& point, float radius) {
+    const glm::vec3 nearest(std::clamp(point.x, bounds.lo.x, bounds.hi.x), point.y,
+                            std::clamp(point.z, bounds.lo.y, bounds.hi.y));
+    return Flat(nearest, point) > radius;
 }
 
 float CrewForecast::Walk(const Polyline& line, float speed, float shortBy, float from) {
@@ -79,7 +96,7 @@ float CrewForecast::Walk(const Polyline& line, float speed, float shortBy, float
             d -= piece;
             p = line[i];
         }
-        samples.push_back(p);
+        Add(p);
     }
     return arrival;
 }
@@ -103,6 +120,10 @@ float CrewForecast::FirstWithin(const glm::vec3& point, float radius, float from
     for (size_t i = first; i < samples.size(); ++i) {
         const float t = start + STEP * static_cast<float>(i);
         if (t > to) return NEVER;
+        if ((i == first || i % CHUNK == 0) && Beyond(chunks[i / CHUNK], point, radius)) {
+            i += CHUNK - 1 - i % CHUNK;
+            continue;
+        }
         if (Flat(samples[i], point) <= radius) return std::max(t, from);
     }
     // Past the horizon it stands where the forecast ends.

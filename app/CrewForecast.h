@@ -69,9 +69,19 @@ protected:
     std::vector<Completion> completions;
 
 private:
+    // The floor's bounds of each run of CHUNK samples, so a search skips the
+    // runs that stay far from its point.
+    static constexpr size_t CHUNK = 16;
+    struct Bounds {
+        glm::vec2 lo, hi;
+    };
+    void Add(const glm::vec3& where);
+    static bool Beyond(const Bounds& bounds, const glm::vec3& point, float radius);
+
     std::map<std::pair<const game::TaskObject*, const game::TaskObject*>, Polyline> legs;
     float start = 0.0f;
     std::vector<glm::vec3> samples;
+    std::vector<Bounds> chunks;
 };
 
 }  // namespace app

@@ -28,7 +28,8 @@ void PressBounce::OnEnable() {
 void PressBounce::Update() {
     const float t = std::clamp((engine::Time::unscaledTime - shownAt) / POP_SECONDS, 0.0f, 1.0f);
     const float pop = 0.6f + 0.4f * BackOut(t);
-    auto* selectable = gameObject()->GetComponent<engine::Selectable>();
+    // Kept: a component added later joins the end, so the first stays first.
+    if (!selectable || selectable->IsDestroyed()) selectable = gameObject()->GetComponent<engine::Selectable>();
     const float target = selectable && selectable->isPressed() ? PRESSED_SCALE : 1.0f;
     // Eases toward the pressed or released size in about a twentieth of a second.
     scale += (target - scale) * (1.0f - std::exp(-engine::Time::unscaledDeltaTime * 40.0f));

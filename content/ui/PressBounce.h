@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class Selectable;
@@ -20,6 +21,7 @@ public:
 private:
     float shownAt = 0.0f;
     float scale = 1.0f;
+    engine::Ref<engine::Selectable> selectable;
 };
 
 }  // namespace content::ui

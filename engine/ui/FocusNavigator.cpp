@@ -92,7 +92,7 @@ glm::vec2 FocusNavigator::Pushed() {
     return fresh ? lean : glm::vec2(0.0f);
 }
 
-void FocusNavigator::Update(Modal* top, const std::vector<Canvas*>& drawOrder) {
+void FocusNavigator::Update(Modal* top, const DrawOrder& drawOrder) {
     if (Input::GetMouseButtonDown() || Input::MouseScrollDelta() != 0.0f) visible = false;
 
     // A popup opened or closed: the focus starts over in what is on top now.
@@ -119,17 +119,17 @@ void FocusNavigator::Update(Modal* top, const std::vector<Canvas*>& drawOrder) {
         }
     if (direction == glm::vec2(0.0f) && !submit) {
         // Keys in use: the popup that just opened shows where they start.
-        if (visible && lost) FocusOn(Default(top, Candidates(top, drawOrder)));
+        if (visible && lost) FocusOn(Default(top, Candidates(top, drawOrder())));
         return;
     }
     if (!visible || !current) {
         // The first key shows the focus, in view; only the next one acts.
         visible = true;
-        FocusOn(current ? current.Get() : Default(top, Candidates(top, drawOrder)));
+        FocusOn(current ? current.Get() : Default(top, Candidates(top, drawOrder())));
         return;
     }
     if (direction != glm::vec2(0.0f)) {
-        Move(direction, Candidates(top, drawOrder));
+        Move(direction, Candidates(top, drawOrder()));
         return;
     }
     UseAll({Key::Enter, Key::Space, Key::GamepadA});

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -36,7 +37,9 @@ public:
     // The frame is up round the focused widget.
     bool shown() const;
 
-    void Update(Modal* top, const std::vector<Canvas*>& drawOrder);
+    // The canvases in drawing order, asked for only when keys need them.
+    using DrawOrder = std::function<const std::vector<Canvas*>&()>;
+    void Update(Modal* top, const DrawOrder& drawOrder);
     // The pointer clicked a widget: the focus goes there, for the next key.
     void Clicked(Selectable& widget);
     // The frame, when it shows round a widget that `canvas` draws.

@@ -163,7 +163,7 @@ void UiSystem::CancelPress() {
 void UiSystem::Input() {
     Gui::Clear();
     HandlePointer();
-    focus.Update(TopModal(), DrawOrder());
+    focus.Update(TopModal(), [this]() -> const std::vector<Canvas*>& { return DrawOrder(); });
     // A copy: tracking may enable or disable joysticks.
     joysticks.assign(ComponentRegistry<Joystick>::All().begin(), ComponentRegistry<Joystick>::All().end());
     // A popup opening under a held stick takes it from the finger.
@@ -184,6 +184,9 @@ void UiSystem::HandlePointer() {
         pressOnUi = false;
         return;
     }
+    // A drag that pressed no button (the stick's) needs nothing from under the
+    // pointer; OverUi looks when asked.
+    if (!engine::Input::GetMouseButtonDown() && !engine::Input::GetMouseButtonUp() && !pressed.Get()) return;
     Graphic* top = Raycast(engine::Input::MousePosition());
     Selectable* under = HandlerOf(top);
     overUi = top != nullptr || IsModalOpen();

@@ -78,13 +78,13 @@ glm::vec4 LevelManager::GetRandomColor() {
 
 void LevelManager::AddProcessTask(float _percent) {
     currentPercentTask += _percent;
-    if (auto* hud = FindInstance<ILevelHud>()) hud->UpdateUIInGame(currentPercentTask, numCrewmate);
+    if (ILevelHud* shown = hud.Get()) shown->UpdateUIInGame(currentPercentTask, numCrewmate);
     if (currentPercentTask >= TASKS_DONE) EndLevel(false);
 }
 
 void LevelManager::CrewmateDie() {
     numCrewmate -= 1;
-    if (auto* hud = FindInstance<ILevelHud>()) hud->UpdateUIInGame(currentPercentTask, numCrewmate);
+    if (ILevelHud* shown = hud.Get()) shown->UpdateUIInGame(currentPercentTask, numCrewmate);
     if (numCrewmate <= 0) EndLevel(true);
 }
 

@@ -5,10 +5,13 @@
 #include <glm/glm.hpp>
 
 #include "game/core/ILevel.h"
+#include "game/core/KeptInstance.h"
 #include "game/core/Singleton.h"
 #include "game/hunt/RoomInfo.h"
 
 namespace game {
+
+class ILevelHud;
 
 // The one controller of a hunt level: places the ship's rooms the level
 // uses, hands out crewmate colours, counts the crew still alive and the
@@ -42,6 +45,8 @@ public:
 
 private:
     bool lostByTasks = false;
+    // Told of every finished station and every death.
+    KeptInstance<ILevelHud> hud;
 };
 
 }  // namespace game
