@@ -4,9 +4,12 @@
 
 #include "content/icons/IconStudio.h"
 #include "content/models/Equipment.h"
+#include "content/models/ModelKit.h"
 #include "engine/core/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/services/Json.h"
 #include "engine/services/PrefStore.h"
@@ -121,6 +124,22 @@ TEST_F(IconPixels, AreTheModelOnATransparentGround) {
         // Framed to its box: even a thin gun covers a fair share of the square.
         EXPECT_GT(covered, n * n / 25);
     }
+}
+
+// Icons cost the launch nothing: each is painted only when first asked for.
+TEST_F(IconPixels, AreEachPaintedWhenFirstAskedFor) {
+    auto* studio = engine::GameObject::Create("IconStudio")->AddComponent<content::IconStudio>();
+    const auto cube = [](engine::Transform* at) -> engine::GameObject* {
+        return content::ModelKit::Part("Cube", at, engine::MeshBuilder::Box(), content::ModelKit::Lit())->gameObject();
+    };
+    const auto first = studio->Add("First", cube), second = studio->Add("Second", cube);
+    world->Step(1.0f / 60.0f);
+    EXPECT_TRUE(Blank(*first));
+    studio->Paint(*first);
+    EXPECT_FALSE(Blank(*first));
+    EXPECT_TRUE(Blank(*second));
+    studio->PaintAll();
+    EXPECT_FALSE(Blank(*second));
 }
 
 }  // namespace
