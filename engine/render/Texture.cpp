@@ -8,10 +8,21 @@ namespace engine {
 Texture::Texture(int width, int height, std::string textureName)
     : name(std::move(textureName)),
       w(std::max(width, 1)),
-      h(std::max(height, 1)),
-      pixels(static_cast<size_t>(w) * h * 4, 0) {}
+      h(std::max(height, 1)) {}
+
+const std::vector<uint8_t>& Texture::Pixels() const {
+    if (pixels.empty()) pixels.assign(static_cast<size_t>(w) * h * 4, 0);
+    return pixels;
+}
+
+std::vector<uint8_t>& Texture::EditPixels() {
+    Pixels();
+    Touch();
+    return pixels;
+}
 
 glm::u8vec4 Texture::GetPixel(int x, int y) const {
+    if (pixels.empty()) return {0, 0, 0, 0};
     x = std::clamp(x, 0, w - 1);
     y = std::clamp(y, 0, h - 1);
     const uint8_t* p = &pixels[(static_cast<size_t>(y) * w + x) * 4];
@@ -20,6 +31,7 @@ glm::u8vec4 Texture::GetPixel(int x, int y) const {
 
 void Texture::SetPixel(int x, int y, glm::u8vec4 colour) {
     if (x < 0 || y < 0 || x >= w || y >= h) return;
+    Pixels();
     uint8_t* p = &pixels[(static_cast<size_t>(y) * w + x) * 4];
     p[0] = colour.r;
     p[1] = colour.g;
@@ -29,6 +41,7 @@ void Texture::SetPixel(int x, int y, glm::u8vec4 colour) {
 }
 
 void Texture::Fill(glm::u8vec4 colour) {
+    Pixels();
     for (size_t i = 0; i < pixels.size(); i += 4) {
         pixels[i] = colour.r;
         pixels[i + 1] = colour.g;
@@ -41,11 +54,12 @@ void Texture::Fill(glm::u8vec4 colour) {
 void Texture::Resize(int width, int height) {
     w = std::max(width, 1);
     h = std::max(height, 1);
-    pixels.assign(static_cast<size_t>(w) * h * 4, 0);
+    pixels.clear();
     Touch();
 }
 
 void Texture::FlipVertically() {
+    Pixels();
     const size_t row = static_cast<size_t>(w) * 4;
     for (int y = 0; y < h / 2; ++y)
         std::swap_ranges(pixels.begin() + y * row, pixels.begin() + (y + 1) * row,

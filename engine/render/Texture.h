@@ -15,7 +15,9 @@ enum class WrapMode { Clamp, Repeat };
 // An RGBA8 image kept on the CPU; works without a GPU. Row 0 is the bottom
 // row, so pixel (0, 0) is at UV (0, 0) and images read back from the screen
 // need no flipping (an image decoded top row first wants FlipVertically).
-// The renderer uploads it again whenever its version moves on.
+// The renderer uploads it again whenever its version moves on. The bytes
+// are only made when first read or written: a placeholder nobody paints or
+// draws (most item icons in a level) costs no memory.
 class Texture : public Resource {
 public:
     Texture(int width, int height, std::string name = {});
@@ -26,12 +28,9 @@ public:
 
     int width() const { return w; }
     int height() const { return h; }
-    const std::vector<uint8_t>& Pixels() const { return pixels; }
+    const std::vector<uint8_t>& Pixels() const;
     // Write access to the raw bytes; counts as a change.
-    std::vector<uint8_t>& EditPixels() {
-        Touch();
-        return pixels;
-    }
+    std::vector<uint8_t>& EditPixels();
 
     glm::u8vec4 GetPixel(int x, int y) const;
     void SetPixel(int x, int y, glm::u8vec4 colour);
@@ -43,7 +42,8 @@ public:
 private:
     int w;
     int h;
-    std::vector<uint8_t> pixels;
+    // Empty until first wanted: then w * h transparent black pixels.
+    mutable std::vector<uint8_t> pixels;
 };
 
 }  // namespace engine
