@@ -97,7 +97,10 @@ void BuildShell(const ShipData& ship, const RoomData& room, engine::Transform* r
             const glm::vec3 at((i - (TILES - 1) * 0.5f) * tile, -0.015f, (j - (TILES - 1) * 0.5f) * tile);
             floor.push_back({tileMesh, MeshBuilder::Pose(at), (i + j) % 2 ? room.floorColor : Shade(room.floorColor, 1.06f)});
         }
-    ModelKit::Part("Floor", root, MeshBuilder::Merge(floor), ModelKit::Lit());
+    // Only drawn once built: the GPU keeps the one copy.
+    const auto floorMesh = MeshBuilder::Merge(floor);
+    floorMesh->keepOnCpu = false;
+    ModelKit::Part("Floor", root, floorMesh, ModelKit::Lit());
     SolidBox("FloorBody", root, {0, -FLOOR_THICKNESS * 0.5f, 0}, {ship.roomSize, FLOOR_THICKNESS, ship.roomSize},
              engine::NavMeshSource::Kind::Walkable);
 
@@ -114,7 +117,9 @@ void BuildShell(const ShipData& ship, const RoomData& room, engine::Transform* r
                      engine::NavMeshSource::Kind::Obstacle);
         }
     }
-    ModelKit::Part("Walls", root, MeshBuilder::Merge(walls), ModelKit::Lit());
+    const auto wallMesh = MeshBuilder::Merge(walls);
+    wallMesh->keepOnCpu = false;
+    ModelKit::Part("Walls", root, wallMesh, ModelKit::Lit());
 }
 
 RoomParts::Vent BuildVent(const VentData& data, int index, engine::Transform* parent) {

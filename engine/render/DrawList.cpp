@@ -55,14 +55,14 @@ void DrawList::Build(uint32_t cullingMask, const glm::mat4& view, const glm::mat
     transparent.clear();
     blobs.clear();
     const auto planes = FrustumPlanes(viewProjection);
-    std::vector<const Light*> points;
+    points.clear();
     for (const Light* l : Light::Enabled())
         if (l->type == LightType::Point && l->intensity > 0.0f && l->range > 0.0f) points.push_back(l);
 
     for (const MeshRenderer* r : MeshRenderer::Enabled()) {
         const int layer = r->gameObject()->layer;
         if (layer < 0 || layer > 31 || !((cullingMask >> layer) & 1u)) continue;
-        if (!r->mesh || r->mesh->indices.empty()) continue;
+        if (!r->mesh || r->mesh->IndexCount() == 0) continue;
         const glm::mat4 model = r->transform()->LocalToWorldMatrix();
         const Bounds bounds = r->mesh->bounds().Transformed(model);
         if (Outside(planes, bounds)) continue;
@@ -83,12 +83,16 @@ void DrawList::Build(uint32_t cullingMask, const glm::mat4& view, const glm::mat
             item.material = m;
             item.subMesh = r->mesh->GetSubMesh(s);
             if (item.subMesh.indexCount == 0) continue;
-            (m->IsTransparent() ? transparent : opaque).push_back(item);
+            std::vector<Item>& pass = m->IsTransparent() ? transparent : opaque;
+            item.order = static_cast<uint32_t>(pass.size());
+            pass.push_back(item);
         }
     }
-    std::stable_sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) { return a.depth < b.depth; });
-    std::stable_sort(transparent.begin(), transparent.end(),
-                     [](const Item& a, const Item& b) { return a.depth > b.depth; });
+    // Not stable_sort: its scratch buffer would be a heap allocation a frame.
+    std::sort(opaque.begin(), opaque.end(),
+              [](const Item& a, const Item& b) { return a.depth != b.depth ? a.depth < b.depth : a.order < b.order; });
+    std::sort(transparent.begin(), transparent.end(),
+              [](const Item& a, const Item& b) { return a.depth != b.depth ? a.depth > b.depth : a.order < b.order; });
 }
 
 }  // namespace engine

@@ -22,11 +22,12 @@ public:
     static constexpr int MAX_POINT_LIGHTS = 8;
 
     struct Item {
-        const Mesh* mesh = nullptr;
+        Mesh* mesh = nullptr;
         const Material* material = nullptr;
         SubMesh subMesh;
         glm::mat4 model{1.0f};
         float depth = 0.0f;  // along the camera's forward
+        uint32_t order = 0;  // as found: equal depths keep it
         int lightCount = 0;
         std::array<const Light*, MAX_POINT_LIGHTS> lights{};
     };
@@ -41,6 +42,9 @@ public:
     std::vector<Item> opaque;
     std::vector<Item> transparent;
     std::vector<Blob> blobs;
+
+private:
+    std::vector<const Light*> points;  // kept, so a frame allocates nothing
 };
 
 }  // namespace engine

@@ -54,7 +54,7 @@ GpuCache::~GpuCache() {
     Resource::TrackReleases(false);
 }
 
-const GpuCache::GpuMesh& GpuCache::Get(const Mesh& mesh) {
+const GpuCache::GpuMesh& GpuCache::Get(Mesh& mesh) {
     auto [it, added] = meshes.try_emplace(mesh.Id());
     GpuMesh& gpu = it->second;
     if (added) {
@@ -62,7 +62,10 @@ const GpuCache::GpuMesh& GpuCache::Get(const Mesh& mesh) {
         glGenBuffers(1, &gpu.vbo);
         glGenBuffers(1, &gpu.ibo);
     }
-    if (gpu.version != mesh.Version()) Upload(mesh, gpu);
+    if (gpu.version != mesh.Version()) {
+        Upload(mesh, gpu);
+        if (!mesh.keepOnCpu) mesh.FreeArrays();
+    }
     return gpu;
 }
 

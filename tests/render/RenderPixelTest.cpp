@@ -73,6 +73,21 @@ TEST_F(RenderPixelTest, LitRedBoxIsRedInTheMiddleWithSkyInTheCorner) {
     EXPECT_GT(Luminance(corner), 150.0f);
 }
 
+// A mesh kept only on the GPU is still drawn frame after frame, and still culled by its bounds.
+TEST_F(RenderPixelTest, MeshFreedAfterUploadKeepsBeingDrawn) {
+    MakeCamera({0, 0, -4});
+    AddSun();
+    const auto box = MeshBuilder::Box();
+    box->keepOnCpu = false;
+    const size_t indices = box->indices.size();
+    AddShape(box, Make(MaterialKind::Opaque, RED), {0, 0, 0});
+    EXPECT_GT(Centre(*Frame()).r, 180);
+    EXPECT_TRUE(box->positions.empty());
+    EXPECT_EQ(box->IndexCount(), indices);
+    EXPECT_GT(box->bounds().extents.x, 0.0f);
+    EXPECT_GT(Centre(*Frame()).r, 180);
+}
+
 TEST_F(RenderPixelTest, SkyLooksDifferBetweenLightsOnAndOff) {
     MakeCamera({0, 0, 0});
     engine::RenderSettings::skybox = engine::Sky::LightsOn();
