@@ -22,9 +22,11 @@ RenderSystem::~RenderSystem() = default;
 void RenderSystem::Render() {
     if (gl && drawFrames) {
         gl->BeginFrame(Screen::width(), Screen::height());
-        std::vector<Camera*> cameras = Camera::allCameras();
-        std::stable_sort(cameras.begin(), cameras.end(),
-                         [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+        cameras.assign(Camera::allCameras().begin(), Camera::allCameras().end());
+        // By insertion, which keeps equal depths in order without stable_sort's scratch buffer.
+        for (size_t i = 1; i < cameras.size(); ++i)
+            for (size_t j = i; j > 0 && cameras[j]->depth < cameras[j - 1]->depth; --j)
+                std::swap(cameras[j], cameras[j - 1]);
         for (const Camera* c : cameras) gl->DrawCamera(*c, c->pixelRect(), c->aspect());
         gl->DrawOverlay(Screen::width(), Screen::height());
         drawCalls = gl->DrawCalls();

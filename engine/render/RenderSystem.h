@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/System.h"
 #include "engine/render/Texture.h"
@@ -37,6 +38,7 @@ public:
 
 private:
     std::unique_ptr<GlRenderer> gl;
+    std::vector<Camera*> cameras;  // kept, so a frame allocates nothing
     int drawCalls = 0;
 };
 
