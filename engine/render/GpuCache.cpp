@@ -75,9 +75,13 @@ unsigned GpuCache::Get(const Texture& texture) {
     if (added) glGenTextures(1, &gpu.name);
     glBindTexture(GL_TEXTURE_2D, gpu.name);
     if (gpu.version != texture.Version()) {
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     texture.Pixels().data());
+        const bool coverage = texture.format() == TextureFormat::Coverage;
+        glPixelStorei(GL_UNPACK_ALIGNMENT, coverage ? 1 : 4);
+        glTexImage2D(GL_TEXTURE_2D, 0, coverage ? GL_R8 : GL_RGBA8, texture.width(), texture.height(), 0,
+                     coverage ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, texture.Pixels().data());
+        // Coverage samples as white with that alpha, so every shader reads it as RGBA.
+        static constexpr GLint WHITE_WITH_ALPHA[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+        if (coverage) glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, WHITE_WITH_ALPHA);
         gpu.version = texture.Version();
     }
     const int filter = texture.filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR;

@@ -271,6 +271,20 @@ TEST_F(RenderPixelTest, ChangedTexturePixelsReachTheScreen) {
     EXPECT_GT(after.g, 240);
 }
 
+TEST_F(RenderPixelTest, CoverageTextureDrawsAsWhiteWithItsAlpha) {
+    MakeCamera({0, 0, -2});
+    auto texture = std::make_shared<Texture>(2, 1, "Coverage", engine::TextureFormat::Coverage);
+    texture->Fill({0, 0, 0, 255});
+    texture->filterMode = engine::FilterMode::Point;
+    auto material = Make(MaterialKind::Unlit, {0.2f, 0.6f, 1.0f, 1.0f});
+    material->SetMainTexture(texture);
+    AddShape(MeshBuilder::Quad(3, 3), material, {0, 0, 0});
+    const glm::u8vec4 middle = Centre(*Frame());
+    EXPECT_NEAR(middle.r, 51, 3);
+    EXPECT_NEAR(middle.g, 153, 3);
+    EXPECT_GT(middle.b, 250);
+}
+
 TEST_F(RenderPixelTest, OverlayDrawsInOrderWithinClipsAfterTheCameras) {
     Camera* camera = MakeCamera({0, 0, -4});
     camera->clearFlags = CameraClearFlags::SolidColor;

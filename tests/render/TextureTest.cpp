@@ -19,4 +19,15 @@ TEST(TextureTest, UnwrittenImageReadsAsTransparentBlackOfItsSize) {
     EXPECT_EQ(t.GetPixel(0, 0), glm::u8vec4(0));
 }
 
+TEST(TextureTest, CoverageKeepsOnlyAlphaAndReadsAsWhite) {
+    Texture t(2, 2, "Glyphs", engine::TextureFormat::Coverage);
+    EXPECT_EQ(t.GetPixel(0, 0), glm::u8vec4(255, 255, 255, 0));
+    t.SetPixel(1, 0, {10, 20, 30, 200});
+    t.FlipVertically();
+    EXPECT_EQ(t.Pixels().size(), 4u);
+    EXPECT_EQ(t.GetPixel(1, 1), glm::u8vec4(255, 255, 255, 200));
+    t.Fill({0, 0, 0, 7});
+    EXPECT_EQ(t.GetPixel(0, 1).a, 7);
+}
+
 }  // namespace
