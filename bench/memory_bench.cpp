@@ -110,14 +110,21 @@ void BM_DrawnLevelMemory(benchmark::State& state) {
     }
     engine::World world;
     AddSystems(world);
+    // Built and run undrawn first: what the game holds before the driver
+    // draws any of it.
+    auto& render = *world.GetSystem<engine::RenderSystem>();
+    render.drawFrames = false;
     world.LoadScene("Splash");
     Frames(world, *window, 1);
-       game::GameManager::Instance->SetEnabled(false);
+    game::GameManager::Instance->SetEnabled(false);
     world.LoadScene("Level_" + std::to_string(state.range(0)));
     Frames(world, *window, 2);
-       game::GameManager::Instance->StartGame();
-    Frames(world, *window, 120);
-       const uint64_t before = bench::AllocationCount();
+    game::GameManager::Instance->StartGame();
+    Frames(world, *window, 60);
+    const double undrawnRss = StatusBytes("VmRSS");
+    render.drawFrames = true;
+    Frames(world, *window, 60);
+    const uint64_t before = bench::AllocationCount();
     for (auto _ : state) Frames(world, *window, 1);
     const double frames = static_cast<double>(state.iterations());
     const double rss = StatusBytes("VmRSS");
@@ -128,6 +135,10 @@ void BM_DrawnLevelMemory(benchmark::State& state) {
     state.counters["own_MB"] = (rss - emptyRss) / MB;
     state.counters["own_peak_MB"] = (peak - emptyPeak) / MB;
     state.counters["own_goal_MB"] = 20.0;
+    // The split: the game's own data, and what drawing it adds (GPU copies,
+    // the driver's compiled shaders and frame data).
+    state.counters["own_undrawn_MB"] = (undrawnRss - emptyRss) / MB;
+    state.counters["drawing_MB"] = (rss - undrawnRss) / MB;
 }
 BENCHMARK(BM_DrawnLevelMemory)->Arg(90)->Iterations(120)->Unit(benchmark::kMillisecond);
 
