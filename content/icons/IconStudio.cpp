@@ -47,18 +47,23 @@ std::shared_ptr<engine::Texture> IconStudio::Add(std::string name, Builder build
     return icon;
 }
 
-void IconStudio::Paint(const engine::Texture& icon) {
+void IconStudio::Request(const engine::Texture& icon) {
     const auto job = std::find_if(waiting.begin(), waiting.end(), [&](const Job& j) { return j.icon.get() == &icon; });
     if (job == waiting.end()) return;
-    const std::vector<Job> one{std::move(*job)};
+    requested.push_back(std::move(*job));
     waiting.erase(job);
-    PaintJobs(one);
 }
 
-void IconStudio::PaintAll() {
-    const std::vector<Job> all = std::move(waiting);
+void IconStudio::RequestAll() {
+    for (Job& job : waiting) requested.push_back(std::move(job));
     waiting.clear();
-    PaintJobs(all);
+}
+
+void IconStudio::Update() {
+    if (requested.empty()) return;
+    const std::vector<Job> jobs = std::move(requested);
+    requested.clear();
+    PaintJobs(jobs);
 }
 
 void IconStudio::PaintJobs(const std::vector<Job>& jobs) {

@@ -38,11 +38,11 @@ engine::GameObject* Pooled(engine::GameObject* model) {
 }
 
 // Each icon is a whole texture, looked up by its texture's name and painted
-// at its first look-up. The studio lives under the manager's root, as long
+// after its first look-up. The studio lives under the manager's root, as long
 // as the atlases.
 void Fill(engine::SpriteAtlas& atlas, const std::vector<std::shared_ptr<engine::Texture>>& icons, IconStudio& studio) {
     for (const auto& icon : icons) atlas.Add(std::make_shared<engine::Sprite>(icon->name, icon));
-    atlas.onLookup = [&studio](const engine::Sprite& sprite) { studio.Paint(*sprite.texture); };
+    atlas.onLookup = [&studio](const engine::Sprite& sprite) { studio.Request(*sprite.texture); };
 }
 
 // Weapon icons show the weapon from its side, pointing up and right.

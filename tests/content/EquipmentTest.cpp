@@ -109,9 +109,11 @@ TEST_F(IconPixels, AreTheModelOnATransparentGround) {
     engine::ScopedPlayerPrefs prefs{engine::PrefStore::Open("")};
     Stocked s;
     world->Step(1.0f / 60.0f);
-    for (const auto& sprite : {s.manager->GetSprite(s.hats.data.front()->name, TypeItem::Hat),
-                             s.manager->GetSprite(s.skins.data.front()->name, TypeItem::Skin),
-                             s.manager->GetSpriteWeapon(TypeWeapon::Gun, 10)}) {
+    const auto sprites = {s.manager->GetSprite(s.hats.data.front()->name, TypeItem::Hat),
+                          s.manager->GetSprite(s.skins.data.front()->name, TypeItem::Skin),
+                          s.manager->GetSpriteWeapon(TypeWeapon::Gun, 10)};
+    world->Step(1.0f / 60.0f);  // painted on the frame after their look-up
+    for (const auto& sprite : sprites) {
         ASSERT_TRUE(sprite && sprite->texture);
         SCOPED_TRACE(sprite->name);
         const auto& icon = sprite->texture;
@@ -126,7 +128,8 @@ TEST_F(IconPixels, AreTheModelOnATransparentGround) {
     }
 }
 
-// Icons cost the launch nothing: each is painted only when first asked for.
+// Icons cost the launch nothing: each is painted only when first asked for,
+// on the next frame, also when asked for while a scene is being built.
 TEST_F(IconPixels, AreEachPaintedWhenFirstAskedFor) {
     auto* studio = engine::GameObject::Create("IconStudio")->AddComponent<content::IconStudio>();
     const auto cube = [](engine::Transform* at) -> engine::GameObject* {
@@ -135,10 +138,16 @@ TEST_F(IconPixels, AreEachPaintedWhenFirstAskedFor) {
     const auto first = studio->Add("First", cube), second = studio->Add("Second", cube);
     world->Step(1.0f / 60.0f);
     EXPECT_TRUE(Blank(*first));
-    studio->Paint(*first);
+    // Asked for while a scene is built, as a screen's builder asks.
+    world->Instantiate([&] {
+        studio->Request(*first);
+        return engine::GameObject::Create("Screen");
+    });
+    world->Step(1.0f / 60.0f);
     EXPECT_FALSE(Blank(*first));
     EXPECT_TRUE(Blank(*second));
-    studio->PaintAll();
+    studio->RequestAll();
+    world->Step(1.0f / 60.0f);
     EXPECT_FALSE(Blank(*second));
 }
 
