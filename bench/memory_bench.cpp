@@ -3,7 +3,9 @@
 // (measured first, before anything else grows the heap), the heap
 // allocations of its steady drawn frames, and the first launch on a machine
 // with no shader cache, from an empty world to the first drawn frame of
-// level 1 with the start routine's own waits taken off.
+// level 1 with the start routine's own waits taken off (a launch in a
+// fresh process alone with --benchmark_filter=FirstLaunch; after the memory
+// run the driver's libraries are already paged in).
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
