@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
 
@@ -40,20 +41,43 @@ bool Bounds(engine::GameObject* model, glm::vec3& low, glm::vec3& high) {
 
 }  // namespace
 
-std::shared_ptr<engine::Texture> IconStudio::Add(std::string name,
-                                                 std::function<engine::GameObject*(engine::Transform*)> build) {
+std::shared_ptr<engine::Texture> IconStudio::Add(std::string name, Builder build) {
     auto icon = std::make_shared<engine::Texture>(SIZE, SIZE, std::move(name));
-    jobs.push_back({icon, std::move(build)});
+    waiting.push_back({icon, std::move(build)});
     return icon;
 }
 
-void IconStudio::Start() {
+void IconStudio::Request(const engine::Texture& icon) {
+    const auto job = std::find_if(waiting.begin(), waiting.end(), [&](const Job& j) { return j.icon.get() == &icon; });
+    if (job == waiting.end()) return;
+    requested.push_back(std::move(*job));
+    waiting.erase(job);
+}
+
+void IconStudio::RequestAll() {
+    for (Job& job : waiting) requested.push_back(std::move(job));
+    waiting.clear();
+}
+
+void IconStudio::Update() {
+    if (requested.empty()) return;
+    const std::vector<Job> jobs = std::move(requested);
+    requested.clear();
+    PaintJobs(jobs);
+}
+
+void IconStudio::PaintJobs(const std::vector<Job>& jobs) {
     engine::World* world = engine::World::Current();
     engine::RenderSystem* render = world ? world->GetSystem<engine::RenderSystem>() : nullptr;
-    if (!render || !render->HasGpu()) {
-        jobs.clear();
-        return;
-    }
+    if (!render || !render->HasGpu()) return;
+    // Lit alike whichever scene asks: by the studio's own light and the
+    // default ambient, not by the scene's.
+    std::vector<engine::Light*> sceneSuns;
+    for (engine::Light* l : engine::Light::Enabled())
+        if (l->type == engine::LightType::Directional) sceneSuns.push_back(l);
+    for (engine::Light* l : sceneSuns) l->SetEnabled(false);
+    const glm::vec4 sceneAmbient = engine::RenderSettings::ambientLight;
+    engine::RenderSettings::ambientLight = engine::RenderSettings::DEFAULT_AMBIENT;
     engine::GameObject* stage = ModelKit::Empty("IconStage", transform(), STAGE);
     engine::GameObject* eye = ModelKit::Empty("IconCamera", stage->transform());
     auto* camera = eye->AddComponent<engine::Camera>();
@@ -98,7 +122,8 @@ void IconStudio::Start() {
     }
     sun->SetActive(false);
     engine::Destroy(stage);
-    jobs.clear();
+    for (engine::Light* l : sceneSuns) l->SetEnabled(true);
+    engine::RenderSettings::ambientLight = sceneAmbient;
 }
 
 }  // namespace content

@@ -37,9 +37,12 @@ engine::GameObject* Pooled(engine::GameObject* model) {
     return model;
 }
 
-// Each icon is a whole texture, looked up by its texture's name.
-void Fill(engine::SpriteAtlas& atlas, const std::vector<std::shared_ptr<engine::Texture>>& icons) {
+// Each icon is a whole texture, looked up by its texture's name and painted
+// after its first look-up. The studio lives under the manager's root, as long
+// as the atlases.
+void Fill(engine::SpriteAtlas& atlas, const std::vector<std::shared_ptr<engine::Texture>>& icons, IconStudio& studio) {
     for (const auto& icon : icons) atlas.Add(std::make_shared<engine::Sprite>(icon->name, icon));
+    atlas.onLookup = [&studio](const engine::Sprite& sprite) { studio.Request(*sprite.texture); };
 }
 
 // Weapon icons show the weapon from its side, pointing up and right.
@@ -113,11 +116,11 @@ void Equipment::Stock(game::GameManager& manager, engine::Transform* root, const
 
     auto* studio = ModelKit::Empty("IconStudio", root)->AddComponent<IconStudio>();
     Icons icons = QueueIcons(*studio, hats, skins, manager.listTextureSkin, pets);
-    Fill(manager.hatsSpriteAtlas, icons.hats);
-    Fill(manager.SkinsSpriteAtlas, icons.skins);
-    Fill(manager.petsSpriteAtlas, icons.pets);
-    Fill(manager.knifeSpriteAtlas, icons.knives);
-    Fill(manager.gunSpriteAtlas, icons.guns);
+    Fill(manager.hatsSpriteAtlas, icons.hats, *studio);
+    Fill(manager.SkinsSpriteAtlas, icons.skins, *studio);
+    Fill(manager.petsSpriteAtlas, icons.pets, *studio);
+    Fill(manager.knifeSpriteAtlas, icons.knives, *studio);
+    Fill(manager.gunSpriteAtlas, icons.guns, *studio);
 }
 
 }  // namespace content

@@ -17,7 +17,7 @@ namespace content {
 // per weapon level (each gun with its Gun and muzzle flash), a hat per hat
 // id and a pet per pet id, all inactive under their pool roots (made under
 // `root` when unset); a suit texture per skin id; and the five icon atlases,
-// which an IconStudio under `root` paints on the first frame.
+// whose icons an IconStudio under `root` paints once they are first looked up.
 class IconStudio;
 
 class Equipment {

@@ -135,6 +135,7 @@ void Gallery::BuildIcons() {
     std::vector<std::shared_ptr<engine::Texture>> suits;
     for (const auto& skin : skins.data) suits.push_back(SkinTextures::Build(skin->id, skin->name));
     const Equipment::Icons sets = Equipment::QueueIcons(*studio, hats, skins, suits, pets);
+    studio->RequestAll();
     std::vector<std::shared_ptr<engine::Texture>> icons;
     for (const auto* set : {&sets.hats, &sets.pets, &sets.skins, &sets.knives, &sets.guns})
         icons.insert(icons.end(), set->begin(), set->end());

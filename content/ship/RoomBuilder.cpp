@@ -85,7 +85,10 @@ std::vector<std::pair<glm::vec3, glm::vec3>> WallSegments(const ShipData& ship, 
 }
 
 void BuildShell(const ShipData& ship, const RoomData& room, engine::Transform* root) {
-    ModelKit::Part("Floor", root, RoomLook::Floor(ship, room), ModelKit::Lit());
+    // Only drawn once built: the GPU keeps the one copy.
+    const auto floorMesh = RoomLook::Floor(ship, room);
+    floorMesh->keepOnCpu = false;
+    ModelKit::Part("Floor", root, floorMesh, ModelKit::Lit());
     const float slab = RoomLook::FLOOR_THICKNESS;
     SolidBox("FloorBody", root, {0, -slab * 0.5f, 0}, {ship.roomSize, slab, ship.roomSize},
              engine::NavMeshSource::Kind::Walkable);
@@ -105,6 +108,7 @@ void BuildShell(const ShipData& ship, const RoomData& room, engine::Transform* r
     }
     auto look = MeshBuilder::Merge(walls);
     RoomLook::ShadeWalls(*look, ship);
+    look->keepOnCpu = false;
     ModelKit::Part("Walls", root, look, ModelKit::Lit());
 }
 

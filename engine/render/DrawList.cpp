@@ -63,7 +63,7 @@ void DrawList::Build(uint32_t cullingMask, const glm::mat4& view, const glm::mat
     for (const MeshRenderer* r : MeshRenderer::Enabled()) {
         const int layer = r->gameObject()->layer;
         if (layer < 0 || layer > 31 || !((cullingMask >> layer) & 1u)) continue;
-        if (!r->mesh || r->mesh->indices.empty()) continue;
+        if (!r->mesh || r->mesh->IndexCount() == 0) continue;
         const glm::mat4 model = r->transform()->LocalToWorldMatrix();
         const Bounds bounds = r->mesh->bounds().Transformed(model);
         if (Outside(planes, bounds)) continue;

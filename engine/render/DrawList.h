@@ -22,7 +22,7 @@ public:
     static constexpr int MAX_POINT_LIGHTS = 8;
 
     struct Item {
-        const Mesh* mesh = nullptr;
+        Mesh* mesh = nullptr;
         const Material* material = nullptr;
         SubMesh subMesh;
         glm::mat4 model{1.0f};

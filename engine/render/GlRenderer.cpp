@@ -134,8 +134,9 @@ void GlRenderer::DrawCamera(const Camera& camera, const Rect& viewport, float as
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     SetBlending(false);
-    for (auto& row : surfaces)
-        for (ShaderProgram& program : row) SetFrameUniforms(program, camera, viewProjection);
+    passCamera = &camera;
+    passViewProjection = viewProjection;
+    ++pass;
     current = nullptr;
     for (const DrawList::Item& item : list.opaque) DrawItem(item);
     // Shading only the pixels nothing opaque covered.
@@ -218,6 +219,12 @@ void GlRenderer::DrawItem(const DrawList::Item& item) {
     const Material& m = *item.material;
     ShaderProgram& surface = Surface(m);
     if (current != &surface) {
+        const size_t variant = static_cast<size_t>(&surface - &surfaces[0][0]);
+        uint32_t& framed = framedPass[variant / 2][variant % 2];
+        if (framed != pass) {
+            SetFrameUniforms(surface, *passCamera, passViewProjection);
+            framed = pass;
+        }
         surface.Use();
         current = &surface;
     }

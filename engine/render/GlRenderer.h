@@ -57,6 +57,12 @@ private:
     // Lit or not, textured or not; [lit][textured].
     ShaderProgram surfaces[2][2];
     ShaderProgram* current = nullptr;  // the variant in use
+    // A variant gets the camera's uniforms when the camera's pass first uses
+    // it, so variants nothing draws with are never compiled.
+    const Camera* passCamera = nullptr;
+    glm::mat4 passViewProjection{1.0f};
+    uint32_t pass = 0;
+    uint32_t framedPass[2][2] = {};
     ShaderProgram sky;
     ShaderProgram overlay;
     Texture white;

@@ -58,7 +58,7 @@ GpuCache::~GpuCache() {
     Resource::TrackReleases(false);
 }
 
-const GpuCache::GpuMesh& GpuCache::Get(const Mesh& mesh) {
+const GpuCache::GpuMesh& GpuCache::Get(Mesh& mesh) {
     auto [it, added] = meshes.try_emplace(mesh.Id());
     GpuMesh& gpu = it->second;
     if (added) {
@@ -66,7 +66,10 @@ const GpuCache::GpuMesh& GpuCache::Get(const Mesh& mesh) {
         glGenBuffers(1, &gpu.vbo);
         glGenBuffers(1, &gpu.ibo);
     }
-    if (gpu.version != mesh.Version()) Upload(mesh, gpu);
+    if (gpu.version != mesh.Version()) {
+        Upload(mesh, gpu);
+        if (!mesh.keepOnCpu) mesh.FreeArrays();
+    }
     return gpu;
 }
 
@@ -76,10 +79,15 @@ unsigned GpuCache::Get(const Texture& texture) {
     if (added) glGenTextures(1, &gpu.name);
     glBindTexture(GL_TEXTURE_2D, gpu.name);
     if (gpu.version != texture.Version()) {
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        const bool coverage = texture.format() == TextureFormat::Coverage;
+        glPixelStorei(GL_UNPACK_ALIGNMENT, coverage ? 1 : 4);
         // An image of the GPU's own gets storage only; a camera fills it.
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+        glTexImage2D(GL_TEXTURE_2D, 0, coverage ? GL_R8 : GL_RGBA8, texture.width(), texture.height(), 0,
+                     coverage ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
                      texture.HasPixels() ? texture.Pixels().data() : nullptr);
+        // Coverage samples as white with that alpha, so every shader reads it as RGBA.
+        static constexpr GLint WHITE_WITH_ALPHA[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+        if (coverage) glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, WHITE_WITH_ALPHA);
         gpu.version = texture.Version();
     }
     const int filter = texture.filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR;

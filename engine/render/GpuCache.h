@@ -22,7 +22,8 @@ public:
     GpuCache(const GpuCache&) = delete;
     GpuCache& operator=(const GpuCache&) = delete;
 
-    const GpuMesh& Get(const Mesh& mesh);
+    // A mesh that need not stay on the CPU loses its arrays once uploaded.
+    const GpuMesh& Get(Mesh& mesh);
     // A bound-ready texture name, with the texture's filter and wrap applied.
     unsigned Get(const Texture& texture);
     // A framebuffer that draws into `texture` (with a depth buffer of its

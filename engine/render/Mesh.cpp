@@ -21,8 +21,17 @@ void Mesh::Changed() {
 }
 
 SubMesh Mesh::GetSubMesh(size_t index) const {
-    if (subMeshes.empty()) return {0, static_cast<uint32_t>(indices.size())};
+    if (subMeshes.empty()) return {0, static_cast<uint32_t>(IndexCount())};
     return subMeshes.at(index);
+}
+
+void Mesh::FreeArrays() {
+    freedIndexCount = indices.size();
+    positions = {};
+    normals = {};
+    uvs = {};
+    colors = {};
+    indices = {};
 }
 
 }  // namespace engine

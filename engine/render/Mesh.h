@@ -29,15 +29,25 @@ public:
     std::vector<uint32_t> indices;
     // Empty means one sub-mesh over all indices.
     std::vector<SubMesh> subMeshes;
+    // Off for a mesh nothing reads, edits or merges once built (a room's
+    // walls): the renderer frees the arrays after uploading them, so the
+    // mesh is not kept twice; its bounds and sub-meshes stay. Without a GPU
+    // the arrays stay.
+    bool keepOnCpu = true;
 
     void Changed();
     const Bounds& bounds() const { return box; }
     size_t VertexCount() const { return positions.size(); }
     size_t SubMeshCount() const { return subMeshes.empty() ? 1 : subMeshes.size(); }
     SubMesh GetSubMesh(size_t index) const;
+    // Still known once the arrays are freed.
+    size_t IndexCount() const { return indices.empty() ? freedIndexCount : indices.size(); }
+    // The renderer's, once the GPU has the arrays.
+    void FreeArrays();
 
 private:
     Bounds box;
+    size_t freedIndexCount = 0;
 };
 
 }  // namespace engine

@@ -31,10 +31,15 @@ GLuint Compile(const char* name, GLenum stage, const char* source, const char* d
 
 }  // namespace
 
-ShaderProgram::ShaderProgram(const char* name, const char* vertexSource, const char* fragmentSource,
-                             const char* defines) {
-    const GLuint vs = Compile(name, GL_VERTEX_SHADER, vertexSource, defines);
-    const GLuint fs = Compile(name, GL_FRAGMENT_SHADER, fragmentSource, defines);
+ShaderProgram::ShaderProgram(const char* programName, const char* vertexSource, const char* fragmentSource,
+                             const char* defines)
+    : name(programName), sources{vertexSource, fragmentSource, defines} {}
+
+unsigned ShaderProgram::Built() const {
+    if (built) return program;
+    built = true;
+    const GLuint vs = Compile(name, GL_VERTEX_SHADER, sources[0], sources[2]);
+    const GLuint fs = Compile(name, GL_FRAGMENT_SHADER, sources[1], sources[2]);
     if (vs && fs) {
         program = glCreateProgram();
         glAttachShader(program, vs);
@@ -52,18 +57,19 @@ ShaderProgram::ShaderProgram(const char* name, const char* vertexSource, const c
     }
     if (vs) glDeleteShader(vs);
     if (fs) glDeleteShader(fs);
+    return program;
 }
 
 ShaderProgram::~ShaderProgram() {
     if (program) glDeleteProgram(program);
 }
 
-void ShaderProgram::Use() const { glUseProgram(program); }
+void ShaderProgram::Use() const { glUseProgram(Built()); }
 
 int ShaderProgram::Uniform(const char* uniformName) {
     const auto it = locations.find(uniformName);
     if (it != locations.end()) return it->second;
-    const int location = program ? glGetUniformLocation(program, uniformName) : -1;
+    const int location = Built() ? glGetUniformLocation(program, uniformName) : -1;
     locations.emplace(uniformName, location);
     return location;
 }

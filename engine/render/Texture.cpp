@@ -5,34 +5,57 @@
 
 namespace engine {
 
-Texture::Texture(int width, int height, std::string textureName) : Texture(width, height, std::move(textureName), true) {}
+Texture::Texture(int width, int height, std::string textureName, TextureFormat format)
+    : name(std::move(textureName)), w(std::max(width, 1)), h(std::max(height, 1)), pixelFormat(format) {}
 
 Texture::Texture(int width, int height, std::string textureName, bool cpu)
-    : name(std::move(textureName)),
-      w(std::max(width, 1)),
-      h(std::max(height, 1)),
-      onCpu(cpu),
-      pixels(cpu ? static_cast<size_t>(w) * h * 4 : 0, 0) {}
+    : name(std::move(textureName)), w(std::max(width, 1)), h(std::max(height, 1)), pixelFormat(TextureFormat::Rgba),
+      onCpu(cpu) {}
+
+const std::vector<uint8_t>& Texture::Pixels() const {
+    if (onCpu && pixels.empty()) pixels.assign(static_cast<size_t>(w) * h * BytesPerPixel(), 0);
+    return pixels;
+}
+
+std::vector<uint8_t>& Texture::EditPixels() {
+    Pixels();
+    Touch();
+    return pixels;
+}
 
 glm::u8vec4 Texture::GetPixel(int x, int y) const {
-    if (!onCpu) return {0, 0, 0, 0};
+    const bool coverage = pixelFormat == TextureFormat::Coverage;
+    if (!onCpu) return glm::u8vec4(0);
+    if (pixels.empty()) return coverage ? glm::u8vec4(255, 255, 255, 0) : glm::u8vec4(0);
     x = std::clamp(x, 0, w - 1);
     y = std::clamp(y, 0, h - 1);
-    const uint8_t* p = &pixels[(static_cast<size_t>(y) * w + x) * 4];
-    return {p[0], p[1], p[2], p[3]};
+    const uint8_t* p = &pixels[(static_cast<size_t>(y) * w + x) * BytesPerPixel()];
+    return coverage ? glm::u8vec4(255, 255, 255, p[0]) : glm::u8vec4(p[0], p[1], p[2], p[3]);
 }
 
 void Texture::SetPixel(int x, int y, glm::u8vec4 colour) {
     if (!onCpu || x < 0 || y < 0 || x >= w || y >= h) return;
-    uint8_t* p = &pixels[(static_cast<size_t>(y) * w + x) * 4];
+    Pixels();
+    uint8_t* p = &pixels[(static_cast<size_t>(y) * w + x) * BytesPerPixel()];
+    Touch();
+    if (pixelFormat == TextureFormat::Coverage) {
+        p[0] = colour.a;
+        return;
+    }
     p[0] = colour.r;
     p[1] = colour.g;
     p[2] = colour.b;
     p[3] = colour.a;
-    Touch();
 }
 
 void Texture::Fill(glm::u8vec4 colour) {
+    if (!onCpu) return;
+    Pixels();
+    if (pixelFormat == TextureFormat::Coverage) {
+        std::fill(pixels.begin(), pixels.end(), colour.a);
+        Touch();
+        return;
+    }
     for (size_t i = 0; i < pixels.size(); i += 4) {
         pixels[i] = colour.r;
         pixels[i + 1] = colour.g;
@@ -45,13 +68,14 @@ void Texture::Fill(glm::u8vec4 colour) {
 void Texture::Resize(int width, int height) {
     w = std::max(width, 1);
     h = std::max(height, 1);
-    if (onCpu) pixels.assign(static_cast<size_t>(w) * h * 4, 0);
+    pixels.clear();
     Touch();
 }
 
 void Texture::FlipVertically() {
     if (!onCpu) return;
-    const size_t row = static_cast<size_t>(w) * 4;
+    Pixels();
+    const size_t row = static_cast<size_t>(w) * BytesPerPixel();
     for (int y = 0; y < h / 2; ++y)
         std::swap_ranges(pixels.begin() + y * row, pixels.begin() + (y + 1) * row,
                          pixels.begin() + (h - 1 - y) * row);

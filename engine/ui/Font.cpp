@@ -38,7 +38,7 @@ Font& Font::Default() {
 }
 
 Font::Font(std::string fontPath)
-    : path(std::move(fontPath)), atlasTexture(std::make_shared<Texture>(ATLAS_START, ATLAS_START, "FontAtlas")) {}
+    : path(std::move(fontPath)), atlasTexture(std::make_shared<Texture>(ATLAS_START, ATLAS_START, "FontAtlas", TextureFormat::Coverage)) {}
 
 Font::~Font() {
     for (auto& [size, font] : sizes) TTF_CloseFont(font);
@@ -131,9 +131,7 @@ void Font::Draw(Glyph& g, char32_t c, int pixelSize) {
         for (int y = y0; y <= y1; ++y)
             for (int x = x0; x <= x1; ++x) {
                 // Atlas rows go bottom-up, the surface's top-down.
-                uint8_t* p = &px[(static_cast<size_t>(at.y + (y1 - y)) * aw + (at.x + x - x0)) * 4];
-                p[0] = p[1] = p[2] = 255;
-                p[3] = alpha(x, y);
+                px[static_cast<size_t>(at.y + (y1 - y)) * aw + (at.x + x - x0)] = alpha(x, y);
             }
         int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
         TTF_GlyphMetrics32(font, c, &minx, &maxx, &miny, &maxy, &advance);

@@ -14,7 +14,7 @@ namespace engine {
 class Texture;
 
 // A TrueType font through SDL2_ttf, opened per pixel size, with the glyphs
-// drawn so far packed into one atlas texture (white, coverage in alpha).
+// drawn so far packed into one coverage atlas texture.
 // Measuring needs no atlas, so headless runs lay text out without drawing.
 class Font {
 public:

@@ -14,7 +14,9 @@ std::shared_ptr<Sprite> SpriteAtlas::Add(std::string spriteName, std::shared_ptr
 
 std::shared_ptr<Sprite> SpriteAtlas::GetSprite(std::string_view spriteName) const {
     auto it = sprites.find(spriteName);
-    return it == sprites.end() ? nullptr : it->second;
+    if (it == sprites.end()) return nullptr;
+    if (onLookup) onLookup(*it->second);
+    return it->second;
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,6 +18,8 @@ public:
     explicit SpriteAtlas(std::string name = {}) : name(std::move(name)) {}
 
     std::string name;
+    // Told of every sprite looked up, so its image can be made when first wanted.
+    std::function<void(const Sprite&)> onLookup;
 
     // Replaces a sprite of the same name.
     std::shared_ptr<Sprite> Add(std::shared_ptr<Sprite> sprite);

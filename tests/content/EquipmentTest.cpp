@@ -4,9 +4,12 @@
 
 #include "content/icons/IconStudio.h"
 #include "content/models/Equipment.h"
+#include "content/models/ModelKit.h"
 #include "engine/core/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/services/Json.h"
 #include "engine/services/PrefStore.h"
@@ -106,9 +109,11 @@ TEST_F(IconPixels, AreTheModelOnATransparentGround) {
     engine::ScopedPlayerPrefs prefs{engine::PrefStore::Open("")};
     Stocked s;
     world->Step(1.0f / 60.0f);
-    for (const auto& sprite : {s.manager->GetSprite(s.hats.data.front()->name, TypeItem::Hat),
-                             s.manager->GetSprite(s.skins.data.front()->name, TypeItem::Skin),
-                             s.manager->GetSpriteWeapon(TypeWeapon::Gun, 10)}) {
+    const auto sprites = {s.manager->GetSprite(s.hats.data.front()->name, TypeItem::Hat),
+                          s.manager->GetSprite(s.skins.data.front()->name, TypeItem::Skin),
+                          s.manager->GetSpriteWeapon(TypeWeapon::Gun, 10)};
+    world->Step(1.0f / 60.0f);  // painted on the frame after their look-up
+    for (const auto& sprite : sprites) {
         ASSERT_TRUE(sprite && sprite->texture);
         SCOPED_TRACE(sprite->name);
         const auto& icon = sprite->texture;
@@ -121,6 +126,29 @@ TEST_F(IconPixels, AreTheModelOnATransparentGround) {
         // Framed to its box: even a thin gun covers a fair share of the square.
         EXPECT_GT(covered, n * n / 25);
     }
+}
+
+// Icons cost the launch nothing: each is painted only when first asked for,
+// on the next frame, also when asked for while a scene is being built.
+TEST_F(IconPixels, AreEachPaintedWhenFirstAskedFor) {
+    auto* studio = engine::GameObject::Create("IconStudio")->AddComponent<content::IconStudio>();
+    const auto cube = [](engine::Transform* at) -> engine::GameObject* {
+        return content::ModelKit::Part("Cube", at, engine::MeshBuilder::Box(), content::ModelKit::Lit())->gameObject();
+    };
+    const auto first = studio->Add("First", cube), second = studio->Add("Second", cube);
+    world->Step(1.0f / 60.0f);
+    EXPECT_TRUE(Blank(*first));
+    // Asked for while a scene is built, as a screen's builder asks.
+    world->Instantiate([&] {
+        studio->Request(*first);
+        return engine::GameObject::Create("Screen");
+    });
+    world->Step(1.0f / 60.0f);
+    EXPECT_FALSE(Blank(*first));
+    EXPECT_TRUE(Blank(*second));
+    studio->RequestAll();
+    world->Step(1.0f / 60.0f);
+    EXPECT_FALSE(Blank(*second));
 }
 
 }  // namespace

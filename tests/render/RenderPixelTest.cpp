@@ -73,6 +73,21 @@ TEST_F(RenderPixelTest, LitRedBoxIsRedInTheMiddleWithSkyInTheCorner) {
     EXPECT_GT(Luminance(corner), 150.0f);
 }
 
+// A mesh kept only on the GPU is still drawn frame after frame, and still culled by its bounds.
+TEST_F(RenderPixelTest, MeshFreedAfterUploadKeepsBeingDrawn) {
+    MakeCamera({0, 0, -4});
+    AddSun();
+    const auto box = MeshBuilder::Box();
+    box->keepOnCpu = false;
+    const size_t indices = box->indices.size();
+    AddShape(box, Make(MaterialKind::Opaque, RED), {0, 0, 0});
+    EXPECT_GT(Centre(*Frame()).r, 180);
+    EXPECT_TRUE(box->positions.empty());
+    EXPECT_EQ(box->IndexCount(), indices);
+    EXPECT_GT(box->bounds().extents.x, 0.0f);
+    EXPECT_GT(Centre(*Frame()).r, 180);
+}
+
 TEST_F(RenderPixelTest, SkyLooksDifferBetweenLightsOnAndOff) {
     MakeCamera({0, 0, 0});
     engine::RenderSettings::skybox = engine::Sky::LightsOn();
@@ -274,6 +289,20 @@ TEST_F(RenderPixelTest, ChangedTexturePixelsReachTheScreen) {
     const glm::u8vec4 after = Centre(*Frame());
     EXPECT_LT(after.r, 10);
     EXPECT_GT(after.g, 240);
+}
+
+TEST_F(RenderPixelTest, CoverageTextureDrawsAsWhiteWithItsAlpha) {
+    MakeCamera({0, 0, -2});
+    auto texture = std::make_shared<Texture>(2, 1, "Coverage", engine::TextureFormat::Coverage);
+    texture->Fill({0, 0, 0, 255});
+    texture->filterMode = engine::FilterMode::Point;
+    auto material = Make(MaterialKind::Unlit, {0.2f, 0.6f, 1.0f, 1.0f});
+    material->SetMainTexture(texture);
+    AddShape(MeshBuilder::Quad(3, 3), material, {0, 0, 0});
+    const glm::u8vec4 middle = Centre(*Frame());
+    EXPECT_NEAR(middle.r, 51, 3);
+    EXPECT_NEAR(middle.g, 153, 3);
+    EXPECT_GT(middle.b, 250);
 }
 
 TEST_F(RenderPixelTest, OverlayDrawsInOrderWithinClipsAfterTheCameras) {

@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/Texture.h"
+
+namespace {
+
+using engine::Texture;
+
+// Bytes are made only when wanted; every reader still sees a whole image.
+TEST(TextureTest, UnwrittenImageReadsAsTransparentBlackOfItsSize) {
+    Texture t(4, 2);
+    EXPECT_EQ(t.GetPixel(3, 1), glm::u8vec4(0));
+    EXPECT_EQ(t.Pixels().size(), 4u * 2u * 4u);
+    t.Resize(3, 3);
+    t.FlipVertically();
+    t.SetPixel(2, 0, {1, 2, 3, 4});
+    EXPECT_EQ(t.Pixels().size(), 3u * 3u * 4u);
+    EXPECT_EQ(t.GetPixel(2, 0), glm::u8vec4(1, 2, 3, 4));
+    EXPECT_EQ(t.GetPixel(0, 0), glm::u8vec4(0));
+}
+
+TEST(TextureTest, CoverageKeepsOnlyAlphaAndReadsAsWhite) {
+    Texture t(2, 2, "Glyphs", engine::TextureFormat::Coverage);
+    EXPECT_EQ(t.GetPixel(0, 0), glm::u8vec4(255, 255, 255, 0));
+    t.SetPixel(1, 0, {10, 20, 30, 200});
+    t.FlipVertically();
+    EXPECT_EQ(t.Pixels().size(), 4u);
+    EXPECT_EQ(t.GetPixel(1, 1), glm::u8vec4(255, 255, 255, 200));
+    t.Fill({0, 0, 0, 7});
+    EXPECT_EQ(t.GetPixel(0, 1).a, 7);
+}
+
+}  // namespace
