@@ -106,8 +106,9 @@ void Tappable(GameObject* button, std::string_view tag, vec2 size) {
 GameObject* Notice(const std::string& name, Transform* root, const std::string& text, float bottom = 0.4f) {
     GameObject* notice = Group(name, root, false);
     auto* modal = notice->AddComponent<engine::Modal>();
-    Transform* box =
-        ui::Card("Box", notice->transform(), {0.1f, bottom}, {0.9f, bottom + 0.2f}, Palette::PANEL)->transform();
+    engine::Image* card = ui::Card("Box", notice->transform(), {0.1f, bottom}, {0.9f, bottom + 0.2f}, Palette::PANEL);
+    ui::CentreWidth(card->rectTransform(), ui::LAYOUT_WIDTH * 0.8f);
+    Transform* box = card->transform();
     Label("Text", box, text, 44, {0.05f, 0.45f}, {0.95f, 0.9f});
     engine::Button* ok = TextButton("ButtonOk", box, "OK", {0.35f, 0.1f}, {0.65f, 0.38f}, Palette::BROOM_BLUE);
     ok->onClick.AddListener([notice] { notice->SetActive(false); });
@@ -139,6 +140,9 @@ game::UIManager* HuntHud::BuildScreen(int level) {
     ui->txtLevel->gameObject()->AddComponent<content::ui::SlideIn>()->delay = engine::SceneFade::SECONDS;
 
     GameObject* inGame = Group("InGameUI", root, false);
+    // A wide window keeps the layout's portrait column in its middle, so bars
+    // and buttons keep their shape instead of stretching across it.
+    ui::CentreWidth(RectTransform::Of(inGame), ui::LAYOUT_WIDTH);
     ui->inGameUI = inGame;
     Panel("CrewBack", inGame->transform(), {0.03f, 0.89f}, {0.25f, 0.935f}, Palette::SHADE);
     Label("CrewCaption", inGame->transform(), "CREW", 34, {0.03f, 0.89f}, {0.15f, 0.935f});
@@ -170,6 +174,7 @@ game::UIManager* HuntHud::BuildScreen(int level) {
     }
 
     GameObject* start = Group("StartScreen", root, true);
+    ui::CentreWidth(RectTransform::Of(start), ui::LAYOUT_WIDTH);
     engine::Button* play = TextButton("ButtonStart", start->transform(), "TAP TO PLAY", {0.2f, 0.1f},
                                       {0.8f, 0.16f}, Palette::GO_GREEN, ButtonIcon::Next);
     auto* starter = play->gameObject()->AddComponent<game::StartGameButton>();
