@@ -203,6 +203,7 @@ float LevelChecker::EarliestFairSighting(float walk) {
 std::vector<std::string> LevelChecker::CheckWalks(const LevelData& level) const {
     lastTimeToFull.reset();
     lastBodies.clear();
+    lastCareless.reset();
     std::vector<std::string> issues;
     engine::World world;
     world.AddSystem<engine::AnimationSystem>();
@@ -272,6 +273,18 @@ std::vector<std::string> LevelChecker::CheckWalks(const LevelData& level) const 
                                  b, seer, *timing.seen, timing.fair));
         lastBodies.push_back(timing);
     }
+
+    std::vector<glm::vec3> bodies;
+    for (const BodyInfo& body : level.bodies) bodies.push_back(body.pos);
+    lastCareless = CarelessRun::Play(routes, start.position, bodies, BODY_SIGHT, lastTimeToFull.value_or(MAX_FULL_TIME),
+                                     [&nav](const glm::vec3& from, const glm::vec3& to) {
+                                         CrewRoute::Polyline corners;
+                                         nav.CalculatePath(from, to, corners);
+                                         return corners;
+                                     });
+    if (level.level >= CARELESS_LOSES_FROM && lastCareless->won)
+        issues.push_back(Say("a careless player wins: the whole crew is dead after %.1f s and no body was seen",
+                             lastCareless->time));
     return issues;
 }
 

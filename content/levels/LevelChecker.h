@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/levels/CarelessRun.h"
 #include "content/levels/LevelData.h"
 #include "content/models/Bodies.h"
 #include "content/ship/ShipData.h"
@@ -20,7 +21,8 @@ namespace content {
 // the crew must reach is reachable from the player's spawn, the untouched
 // crew reaches 100 % in a plausible time along its real paths, and a person
 // can walk to every body lying from the start and sweep it before any
-// crewmate's sight reaches it.
+// crewmate's sight reaches it. Past the teaching levels, a careless
+// player (CarelessRun) must not win on the crew's forecast.
 class LevelChecker {
 public:
     static constexpr float MIN_FULL_TIME = 40.0f;   // seconds: faster leaves no room to play
@@ -37,6 +39,9 @@ public:
     // its sight, the body's own trigger and the stray.
     static constexpr float BODY_SIGHT =
         game::Constant::RADIUS_RADAR_LIGHT_ON + Bodies::BODY_TRIGGER_RADIUS + CROWD_STRAY;
+
+    // Levels before this may fall to a careless player: they teach the kill.
+    static constexpr int CARELESS_LOSES_FROM = 31;
 
     // The earliest the forecast may show the crew first seeing a body that
     // lies `walk` units along the mesh from the player's spawn.
@@ -61,11 +66,14 @@ public:
     std::optional<float> LastTimeToFull() const { return lastTimeToFull; }
     // Each body's times, by the last CheckWalks that got as far as the crew's paths.
     const std::vector<BodyTiming>& LastBodies() const { return lastBodies; }
+    // How a careless player fared in the last CheckWalks that got as far as the crew's paths.
+    const std::optional<CarelessRun::Outcome>& LastCareless() const { return lastCareless; }
 
 private:
     const ShipData& ship;
     mutable std::optional<float> lastTimeToFull;
     mutable std::vector<BodyTiming> lastBodies;
+    mutable std::optional<CarelessRun::Outcome> lastCareless;
 };
 
 }  // namespace content

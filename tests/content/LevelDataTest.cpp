@@ -56,8 +56,13 @@ class ShippedLevel : public ::testing::TestWithParam<int> {};
 TEST_P(ShippedLevel, PassesEveryCheck) {
     const LevelData level = Level(GetParam());
     ASSERT_EQ(level.level, GetParam());
-    const auto issues = LevelChecker(Ship()).Check(level);
+    const LevelChecker checker(Ship());
+    const auto issues = checker.Check(level);
     EXPECT_TRUE(issues.empty()) << Joined(issues);
+    if (GetParam() >= LevelChecker::CARELESS_LOSES_FROM) {
+        ASSERT_TRUE(checker.LastCareless());
+        EXPECT_FALSE(checker.LastCareless()->won) << "after " << checker.LastCareless()->time << " s";
+    }
     // A level meant to start with a body has one, placed fairly.
     EXPECT_EQ(level.bodies.size(), LevelCurve::For(GetParam()).body ? 1u : 0u);
 }
@@ -232,6 +237,63 @@ INSTANTIATE_TEST_SUITE_P(
                                  glm::vec3(1.5f, -0.6f, 1.0f);
               },
               "within the player's reach at the start"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Level 12's three rooms in a row with a crew of our own: crewmate c stands
+// at station c, working it for a long while, so the crew keeps its places.
+LevelData StandingCrew(int number, const std::vector<StationInfo>& posts) {
+    LevelData level = Level(12);
+    level.level = number;
+    level.stations = posts;
+    level.crewmates.clear();
+    for (size_t c = 0; c < posts.size(); ++c) {
+        level.stations[c].timeToDone = 90.0f;
+        level.stations[c].percent = 0.5f;
+        const glm::vec3 post = StationAt(level, int(c));
+        const glm::vec3 roomCentre = level.listRoom[size_t(posts[c].room)].pos;
+        CrewmateInfo crew;
+        crew.pos = post + glm::normalize(roomCentre - post) * 0.6f;
+        crew.listTask = {int32_t(c)};
+        level.crewmates.push_back(crew);
+    }
+    level.numCrewmate = int32_t(posts.size());
+    return level;
+}
+
+struct CarelessCase {
+    const char* name;
+    int level;
+    std::vector<StationInfo> posts;  // room and station of each crewmate
+    bool refused;
+};
+
+void PrintTo(const CarelessCase& c, std::ostream* out) { *out << c.name; }
+
+class CarelessCheck : public ::testing::TestWithParam<CarelessCase> {};
+
+TEST_P(CarelessCheck, RefusesALateLevelACarelessPlayerWins) {
+    const LevelData level = StandingCrew(GetParam().level, GetParam().posts);
+    const LevelChecker checker(Ship());
+    const auto issues = checker.Check(level);
+    EXPECT_EQ(Mentions(issues, "a careless player wins"), GetParam().refused) << Joined(issues);
+    ASSERT_TRUE(checker.LastCareless());
+    // Apart, the three die one by one unseen; together, the first body is in
+    // the others' sight at once.
+    const bool apart = ClosestStationsOfTwo(level) > LevelChecker::BODY_SIGHT;
+    EXPECT_EQ(checker.LastCareless()->won, apart);
+    EXPECT_EQ(checker.LastCareless()->kills, apart ? 3 : 1);
+}
+
+// Comms (room 0) has three stations in a row along one wall, 3 apart; its
+// far corner, the laundry's and the observatory's stations lie rooms apart.
+const std::vector<StationInfo> ONE_PER_ROOM{{0, 4}, {1, 2}, {2, 0}};
+const std::vector<StationInfo> SIDE_BY_SIDE{{0, 0}, {0, 1}, {0, 2}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Crews, CarelessCheck,
+    ::testing::Values(CarelessCase{"SpreadOnePerRoom", 40, ONE_PER_ROOM, true},
+                      CarelessCase{"InSightOfEachOther", 40, SIDE_BY_SIDE, false},
+                      CarelessCase{"SpreadOnATeachingLevel", LevelChecker::CARELESS_LOSES_FROM - 1, ONE_PER_ROOM, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LevelChecker, ARoomWithItsDoorwayBlockedIsUnreachable) {

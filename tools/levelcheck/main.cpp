@@ -35,6 +35,9 @@ int main(int argc, char** argv) {
             std::printf("level %2d: ok, 100%% after %.1f s", n, checker.LastTimeToFull().value_or(-1.0f));
             for (const auto& body : checker.LastBodies())
                 std::printf(", a body seen after %.1f s (fair from %.1f s)", body.seen.value_or(-1.0f), body.fair);
+            if (const auto& careless = checker.LastCareless())
+                std::printf(", a careless player %s after %.1f s (%d killed)", careless->won ? "wins" : "loses",
+                            careless->time, careless->kills);
             std::printf("\n");
             continue;
         }
