@@ -95,6 +95,9 @@ void Autoplay::GoToTarget() {
 void Autoplay::InLevel(game::LevelManager& level) {
     game::GameManager* gm = game::GameManager::Instance;
     const float now = engine::Time::time;
+    // Taps keep the wall clock's pace: a popup that holds the game's time
+    // still must not hold the thumb that closes it.
+    const float clock = engine::Time::unscaledTime;
     if (attempt.level != &level) {
         if (target == 0) target = level.level;
         if (level.level != target) {
@@ -109,23 +112,23 @@ void Autoplay::InLevel(game::LevelManager& level) {
         engine::Debug::Log("autoplay: level %d attempt %d", level.level, attempt.number);
         hands.Forget();
         bot->Begin(attempt.number);
-        nextTapAt = now + REACTION;
+        nextTapAt = clock + REACTION;
     }
     switch (gm->gameState) {
         case game::GameState::Start:
         case game::GameState::Pause:
             attempt.begun = true;
             // A popup over the start screen is read and closed first.
-            if (now >= nextTapAt && hands.Idle() && (hands.TapButton("ButtonOk") || hands.TapButton("ButtonStart")))
-                nextTapAt = now + REACTION;
+            if (clock >= nextTapAt && hands.Idle() && (hands.TapButton("ButtonOk") || hands.TapButton("ButtonStart")))
+                nextTapAt = clock + REACTION;
             return;
         case game::GameState::Running:
             if (attempt.startedAt < 0.0f) attempt.startedAt = now;
             // A person reads a popup and closes it (a vent's treasure holds
             // time until it is), and goes on from a pause.
-            if (hands.Idle() && now >= nextTapAt &&
+            if (hands.Idle() && clock >= nextTapAt &&
                 (hands.TapButton("ButtonOk") || hands.TapButton("ButtonResume") || hands.TapButton("ButtonNoThank"))) {
-                nextTapAt = now + REACTION;
+                nextTapAt = clock + REACTION;
                 return;
             }
             if (now - attempt.startedAt > LONGEST_ATTEMPT) {
@@ -149,7 +152,7 @@ void Autoplay::InLevel(game::LevelManager& level) {
         attempt.endedAt = now;
         attempt.kills = attempt.crewAtStart - level.numCrewmate;
         attempt.win = gm->currentLevel != attempt.levelAtStart;
-        nextTapAt = now + REACTION;
+        nextTapAt = clock + REACTION;
         engine::Debug::Log("autoplay: level %d over at t=%.1f, %s, %d kills", level.level, static_cast<double>(now),
                            attempt.win ? "won" : "lost", attempt.kills);
         for (const game::Crewmate* c : engine::World::Current()->FindObjectsOfType<game::Crewmate>())
@@ -160,7 +163,7 @@ void Autoplay::InLevel(game::LevelManager& level) {
             }
     }
     // A full set of keys opens the chests before the win popup.
-    if (attempt.win && PlayChests(hands, now, nextTapAt)) return;
+    if (attempt.win && PlayChests(hands, clock, nextTapAt)) return;
     // The win popup opens a second later, with the level's money paid; the
     // bonus item's offer may stand in its place.
     const game::UIManager* hud = game::UIManager::Instance;
@@ -168,7 +171,7 @@ void Autoplay::InLevel(game::LevelManager& level) {
     if (!attempt.win || !hud || !(shown(hud->winPopup) || shown(hud->gachaPanel))) return;
     if (!attempt.reported) {
         Report("win");
-        nextTapAt = now + REACTION;
+        nextTapAt = clock + REACTION;
         if (options.levelsTo > 0 && target >= options.levelsTo) {
             done = true;
             return;
@@ -178,22 +181,22 @@ void Autoplay::InLevel(game::LevelManager& level) {
     }
     // Like a person, it says no to the rating request and to the bonus item's
     // video before it claims its money.
-    if (now >= nextTapAt && hands.Idle() &&
+    if (clock >= nextTapAt && hands.Idle() &&
         (hands.TapButton("ButtonLater") || hands.TapButton("ButtonNoThanks") || hands.TapButton("ButtonRewardClaim")))
-        nextTapAt = now + REACTION;
+        nextTapAt = clock + REACTION;
 }
 
 void Autoplay::InLoseScene(bool byTasks) {
-    const float now = engine::Time::time;
+    const float clock = engine::Time::unscaledTime;
     if (!attempt.reported) {
         Report(byTasks ? "lose_tasks" : "lose_report");
-        nextTapAt = now + REACTION;
+        nextTapAt = clock + REACTION;
         if (options.levelsTo > 0 && attempt.number >= options.attempts) {
             NextLevel();
             if (done) return;
         }
     }
-    if (now >= nextTapAt && hands.Idle() && hands.TapButton("ButtonRetry")) nextTapAt = now + 3.0f;
+    if (clock >= nextTapAt && hands.Idle() && hands.TapButton("ButtonRetry")) nextTapAt = clock + 3.0f;
 }
 
 // Out of attempts: the bot still leaves by RETRY, as a person leaves a lose

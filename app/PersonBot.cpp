@@ -48,9 +48,12 @@ constexpr Caution CAUTIONS[] = {{0.5f, 1.0f, 0.25f},
 constexpr float NOW_MARGIN = 0.3f;
 // An attempt lost this soon after a kill lost to that body; once bodies
 // were found so this many times near one spot, no kill is made this near it.
+// With the broom, once: such a body was found within its sweep, so the
+// spot is busy, not unlucky.
 constexpr float FOUND_SOON = 6.0f;
 constexpr float FOUND_NEAR = 4.0f;
 constexpr long FOUND_TIMES = 2;
+constexpr long FOUND_TIMES_SWEEPING = 1;
 // A crewmate in view is taken to walk on as it does for this long.
 constexpr float WALK_LOOK = 2.0f;
 // A plan may stop short where the bodies it leaves are swept, or stay out
@@ -83,6 +86,9 @@ constexpr float STAND_FOR_BUTTON = 1.0f;
 constexpr float STILL = 0.3f;
 // A station lies the way a marker points within this angle's cosine.
 constexpr float MARKED_WAY = 0.7f;
+// The dark's small ring, and the tap on the light switch's button.
+constexpr float DARK_RING = game::Constant::RADIUS_RADAR_LIGHT_OFF;
+constexpr float SWITCH_TAP = 0.2f;
 
 glm::vec3 Lead(const glm::vec3& at, const glm::vec3& velocity, float ahead) { return at + velocity * ahead; }
 
@@ -126,6 +132,10 @@ bool PersonBot::Notice(float now) {
                                         [&](const glm::vec3& p) { return Flat(p, b.at) < 0.5f; }))
                 levelBodies.push_back(b.at);
     }
+    if (!view->dark)
+        darkFrom = -1.0f;
+    else if (darkFrom < 0.0f)
+        darkFrom = view->time;
     // The screen is late, but the thumb knows what it did since.
     const glm::vec2 thumb = hands.Thumb();
     const float push = std::min(glm::length(thumb), 1.0f);
@@ -153,7 +163,7 @@ void PersonBot::Play(game::LevelManager& level, float now, float playing) {
         return;
     }
     const bool desperate = Desperate(playing);
-    const bool broom = BroomUnlocked(level);
+    broom = BroomUnlocked(level);
     if (now >= nextPlanAt || memory.Alive().size() != crewPlanned || memory.Bodies().size() != bodiesPlanned)
         Replan(level, now);
     if (SweepInReach()) return;
@@ -163,6 +173,7 @@ void PersonBot::Play(game::LevelManager& level, float now, float playing) {
     if (broom && !lying)
         for (const PersonEyes::Marker& m : view->markers)
             if (!m.who && Toward(m.toward)) return;
+    if (toSwitch && PutOutLights(now)) return;
     if (!plan.steps.empty() && sure) {
         Follow(plan.steps.front(), now, playing);
         return;
@@ -223,9 +234,29 @@ void PersonBot::Replan(const game::LevelManager& level, float now) {
     s.quiet = view->progress < LATE_PROGRESS ? QUIET : QUIET_LATE;
     for (const PersonMemory::Crewmate* c : planCrew)
         // It does not count on the ghosts' work: it cannot know their stations.
-        s.crew.push_back({&c->forecast, SightOf(c->ring, caution.sight), 0.0f});
+        s.crew.push_back({&c->forecast, SightOf(c->ring, caution.sight), 0.0f, SightOf(DARK_RING, caution.sight)});
+    if (darkFrom >= 0.0f) {
+        // The rings stay small until the lights come back.
+        s.darkFrom = darkFrom;
+        s.darkUntil = darkFrom + game::Constant::TIME_OFF_ELECTRIC;
+    }
     plan = planner.Make(s);
     sure = (plan.complete || plan.settled) && memory.Unseen() == 0;
+    toSwitch = false;
+    if (const std::optional<glm::vec3> at = eyes.Switch(); at && darkFrom < 0.0f && !plan.complete && memory.Unseen() == 0) {
+        // A way through in the dark, the lights put out at the switch first,
+        // beats none in the light.
+        s.setOff = Flat(here, *at) / AutoplayPlanner::WALK_SPEED + SWITCH_TAP;
+        s.player = *at;
+        s.darkFrom = now + s.setOff;
+        s.darkUntil = s.darkFrom + game::Constant::TIME_OFF_ELECTRIC;
+        AutoplayPlanner::Plan dark = planner.Make(s);
+        if (dark.complete || (dark.settled && !plan.settled)) {
+            plan = std::move(dark);
+            sure = true;
+            toSwitch = true;
+        }
+    }
     nextPlanAt = now + REPLAN_EVERY;
     if (now >= nextLogAt) {
         engine::Debug::Log("autoplay: t=%.1f progress=%.2f known=%zu unseen=%d bodies=%zu plan=%zu%s%s",
@@ -262,17 +293,25 @@ bool PersonBot::KillToSweep(float now) {
 }
 
 bool PersonBot::Darken(float now) {
-    if (view->dark) {
-        if (darkFrom < 0.0f) darkFrom = view->time;
-        return KillToSweep(now);
-    }
-    darkFrom = -1.0f;
+    if (view->dark) return KillToSweep(now);
     // At the switch, with one at hand that a ring keeps alive.
     if (!view->switchButton || memory.Unseen() > 0 || KillToSweep(now)) return false;
     const bool atHand = std::any_of(view->crew.begin(), view->crew.end(),
                                     [](const PersonEyes::Crewmate& c) { return c.killButton.has_value(); });
     const std::optional<glm::vec3> at = eyes.Switch();
     return atHand && at && TapLed(*view->switchButton, *at, &*at, now);
+}
+
+bool PersonBot::PutOutLights(float now) {
+    const std::optional<glm::vec3> at = eyes.Switch();
+    if (!at) return false;
+    if (view->switchButton && TapLed(*view->switchButton, *at, &*at, now)) {
+        toSwitch = false;
+        nextPlanAt = 0.0f;
+    } else {
+        hands.SteerTo(*at, here);
+    }
+    return true;
 }
 
 void PersonBot::Follow(const Step& step, float now, float playing) {
@@ -319,10 +358,11 @@ bool PersonBot::KillIfSafe(const PersonMemory::Crewmate& victim, const PersonEye
     if (!last && memory.Unseen() > 0 && (hurry == Hurry::None || hurry == Hurry::Sweep)) return false;
     // Where bodies were found soon after on earlier attempts, someone comes
     // by that the guesses miss: not again, unless out of time. Once may be bad
-    // luck.
+    // luck, unless the broom was at hand.
     if (!last && hurry != Hurry::OutOfTime &&
         std::count_if(foundKills.begin(), foundKills.end(),
-                      [&](const glm::vec3& p) { return Flat(p, lies) < FOUND_NEAR; }) >= FOUND_TIMES)
+                      [&](const glm::vec3& p) { return Flat(p, lies) < FOUND_NEAR; }) >=
+            (broom ? FOUND_TIMES_SWEEPING : FOUND_TIMES))
         return false;
     // A body to be swept must stay out of every ring, the ones in view
     // included, until the broom is done. In the dark every ring is as small

@@ -48,6 +48,8 @@ private:
     // lights go out; in the dark, one whose body is swept before anyone's
     // small ring (or the lit ring, once they are back) comes by dies.
     bool Darken(float now);
+    // Walks to the light switch and taps its button; false when there is none.
+    bool PutOutLights(float now);
     // No plan, and no time to wait for one.
     void Rush(float now, Hurry hurry);
     // Walks to the part of the level looked at longest ago.
@@ -97,6 +99,8 @@ private:
     AutoplayPlanner planner;
     AutoplayPlanner::Plan plan;
     bool sure = false;  // the plan accounts for every crewmate
+    bool toSwitch = false;  // the plan starts with the lights going out
+    bool broom = false;  // the level hands the player the broom
     std::vector<PersonMemory::Crewmate*> planCrew;
     std::vector<glm::vec3> planBodies;
 };

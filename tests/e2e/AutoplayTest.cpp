@@ -191,6 +191,20 @@ INSTANTIATE_TEST_SUITE_P(Windows, PersonBotTest,
                              return "Seed" + std::to_string(info.param.seed) + "Size" + info.param.size;
                          });
 
+class PersonBodyLevelTest : public ::testing::TestWithParam<int> {};
+
+// A level that starts with a body lying is won with attempts to spare of
+// the five it is given: the body swept first, the lights put to use from
+// level 50 on.
+TEST_P(PersonBodyLevelTest, IsWonWithinThreeAttempts) {
+    const int level = GetParam();
+    const std::string range = std::to_string(level) + "-" + std::to_string(level);
+    ExpectWonWithin(Play("--bot person --levels " + range + " --attempts 3 --seed 1"), level, level, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, PersonBodyLevelTest, ::testing::Values(50, 74),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+
 // --bot picks who plays under --autoplay, and only there.
 TEST(AutoplayBotOption, WithoutAutoplayOrWithAnUnknownBotIsAUsageError) {
     for (const char* arguments : {"--bot person", "--bot expert", "--autoplay --bot robot",
