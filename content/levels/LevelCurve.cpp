@@ -13,6 +13,9 @@ namespace {
 constexpr int LAST_LEVEL_OF_ROOMS[] = {2, 10, 22, 37};
 constexpr int MAX_CREWMATES = 9;
 constexpr int MAX_CREWMATES_WITH_BODY = 5;
+// By then the crew walks so fast that five leave a person no lone one after the sweep.
+constexpr int FIRST_FAST_BODY_LEVEL = 80;
+constexpr int MAX_CREWMATES_WITH_FAST_BODY = 4;
 
 // Levels 1 to 5 teach one idea each, on top of the ones before:
 //   1  one crewmate in one room: walk up to it and tap the knife;
@@ -54,7 +57,9 @@ LevelCurve LevelCurve::For(int level) {
     // the first seconds, and a crowd would leave a person no lone crewmate
     // after: such a level keeps its crew small.
     curve.body = level >= game::Constant::LEVEL_UNLOCK_BROOM && level % 6 == 2;
-    if (curve.body) curve.crewmates = std::min(curve.crewmates, MAX_CREWMATES_WITH_BODY);
+    if (curve.body)
+        curve.crewmates =
+            std::min(curve.crewmates, level >= FIRST_FAST_BODY_LEVEL ? MAX_CREWMATES_WITH_FAST_BODY : MAX_CREWMATES_WITH_BODY);
     return curve;
 }
 
