@@ -13,9 +13,10 @@ namespace {
 constexpr int LAST_LEVEL_OF_ROOMS[] = {2, 10, 22, 37};
 constexpr int MAX_CREWMATES = 9;
 constexpr int MAX_CREWMATES_WITH_BODY = 5;
-// By then the crew walks so fast that five leave a person no lone one after the sweep.
+// By then the crew walks so fast that more than three leave a person no lone
+// crewmate after the sweep (four still lost level 86 on every seed).
 constexpr int FIRST_FAST_BODY_LEVEL = 80;
-constexpr int MAX_CREWMATES_WITH_FAST_BODY = 4;
+constexpr int MAX_CREWMATES_WITH_FAST_BODY = 3;
 
 // Levels 1 to 5 teach one idea each, on top of the ones before:
 //   1  one crewmate in one room: walk up to it and tap the knife;
