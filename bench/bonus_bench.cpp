@@ -9,21 +9,13 @@
 #include <LinearMath/btAlignedAllocator.h>
 
 #include "AllocationCounter.h"
+#include "GameSystems.h"
 #include "content/scenes/BonusScene.h"
-#include "content/scenes/Scenes.h"
-#include "engine/core/AnimationSystem.h"
-#include "engine/core/Time.h"
-#include "engine/core/TweenManager.h"
 #include "engine/core/World.h"
-#include "engine/input/InputSystem.h"
-#include "engine/nav/NavMesh.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
 #include "engine/services/PrefStore.h"
 #include "engine/services/ScopedPlayerPrefs.h"
-#include "engine/ui/UiSystem.h"
 #include "game/bonus/LevelBonus.h"
 #include "game/bonus/PoolFruit.h"
 #include "game/core/Constant.h"
@@ -48,15 +40,7 @@ struct BonusWorld {
         // Every fruit taken from the pool or put back switches its volume
         // on or off in the physics world: Bullet's allocations count too.
         btAlignedAllocSetCustom(bench::CountedAlloc, bench::CountedFree);
-        engine::Time::Reset();
-        world.AddSystem<engine::InputSystem>();
-        world.AddSystem<engine::UiSystem>().draw = draw;
-        world.AddSystem<engine::PhysicsWorld>();
-        world.AddSystem<engine::NavMesh>();
-        world.AddSystem<engine::TweenManager>();
-        world.AddSystem<engine::AnimationSystem>();
-        world.AddSystem<engine::RenderSystem>(draw);
-        content::RegisterScenes(world);
+        bench::AddGameSystems(world, draw);
         world.LoadScene("Splash");
         world.Step(FRAME);
         game::GameManager* gm = game::GameManager::Instance;

@@ -13,23 +13,16 @@
 #include <string>
 
 #include "AllocationCounter.h"
-#include "content/scenes/Scenes.h"
-#include "engine/core/AnimationSystem.h"
+#include "GameSystems.h"
 #include "engine/core/Time.h"
-#include "engine/core/TweenManager.h"
 #include "engine/core/World.h"
-#include "engine/input/InputSystem.h"
-#include "engine/nav/NavMesh.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
 #include "engine/services/PrefStore.h"
 #include "engine/services/ScopedPlayerPrefs.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/UiSystem.h"
 #include "game/core/GameManager.h"
 #include "game/hunt/LevelManager.h"
+#include "tests/OneTimeNotes.h"
 
 namespace {
 
@@ -48,16 +41,6 @@ void CountLibraryAllocations() {
     rcAllocSetCustom(RecastAlloc, bench::CountedFree);
 }
 
-// A level's one-time notes hold time still until their OK is tapped.
-void DismissNotes() {
-    while (engine::UiSystem::IsModalOpen()) {
-        engine::GameObject* ok = engine::GameObject::Find("ButtonOk");
-        auto* button = ok ? ok->GetComponent<engine::Button>() : nullptr;
-        if (!button) return;
-        button->onClick.Invoke();
-    }
-}
-
 // The game's world up to the running level: the persistent root from the
 // splash scene (its start routine held back), then the level, started.
 struct HuntWorld {
@@ -66,15 +49,7 @@ struct HuntWorld {
 
     HuntWorld(int level, bool draw) {
         CountLibraryAllocations();
-        engine::Time::Reset();
-        world.AddSystem<engine::InputSystem>();
-        world.AddSystem<engine::UiSystem>().draw = draw;
-        world.AddSystem<engine::PhysicsWorld>();
-        world.AddSystem<engine::NavMesh>();
-        world.AddSystem<engine::TweenManager>();
-        world.AddSystem<engine::AnimationSystem>();
-        world.AddSystem<engine::RenderSystem>(draw);
-        content::RegisterScenes(world);
+        bench::AddGameSystems(world, draw);
         world.LoadScene("Splash");
         world.Step(FRAME);
         game::GameManager::Instance->SetEnabled(false);
@@ -82,7 +57,7 @@ struct HuntWorld {
         world.RunFrames(2, FRAME);
         game::GameManager::Instance->StartGame();
         for (int i = 0; i < 120; ++i) {  // paths planned, the crew under way
-            DismissNotes();
+            CloseOneTimeNotes(world);  // they hold the level still
             world.Step(FRAME);
         }
     }

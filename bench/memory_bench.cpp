@@ -17,20 +17,13 @@
 #include <string>
 
 #include "AllocationCounter.h"
-#include "content/scenes/Scenes.h"
-#include "engine/core/AnimationSystem.h"
-#include "engine/core/Time.h"
-#include "engine/core/TweenManager.h"
+#include "GameSystems.h"
 #include "engine/core/World.h"
-#include "engine/input/InputSystem.h"
-#include "engine/nav/NavMesh.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
 #include "engine/services/PrefStore.h"
 #include "engine/services/ScopedPlayerPrefs.h"
-#include "engine/ui/UiSystem.h"
 #include "game/core/GameManager.h"
 
 namespace {
@@ -69,19 +62,6 @@ std::unique_ptr<engine::Window> OpenWindow(benchmark::State& state, int width, i
     return window;
 }
 
-// The game's systems, drawn, in the order the game adds them.
-void AddSystems(engine::World& world) {
-    engine::Time::Reset();
-    world.AddSystem<engine::InputSystem>();
-    world.AddSystem<engine::UiSystem>().draw = true;
-    world.AddSystem<engine::PhysicsWorld>();
-    world.AddSystem<engine::NavMesh>();
-    world.AddSystem<engine::TweenManager>();
-    world.AddSystem<engine::AnimationSystem>();
-    world.AddSystem<engine::RenderSystem>(true);
-    content::RegisterScenes(world);
-}
-
 // Frames as the windowed loop runs them: stepped, then shown.
 void Frames(engine::World& world, engine::Window& window, int count, float dt = FRAME) {
     for (int i = 0; i < count; ++i) {
@@ -111,7 +91,7 @@ void BM_DrawnLevelMemory(benchmark::State& state) {
         emptyPeak = StatusBytes("VmHWM");
     }
     engine::World world;
-    AddSystems(world);
+    bench::AddGameSystems(world, true);
     // Built and run undrawn first: what the game holds before the driver
     // draws any of it.
     auto& render = *world.GetSystem<engine::RenderSystem>();
@@ -154,7 +134,7 @@ void BM_FirstLaunch(benchmark::State& state) {
         if (!window) return;
         engine::ScopedPlayerPrefs prefs{engine::PrefStore::Open("")};
         engine::World world;
-        AddSystems(world);
+        bench::AddGameSystems(world, true);
         world.LoadScene("Boot");
         auto last = Clock::now();
         float dt = FRAME;
