@@ -1,28 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <string>
-#include <sys/wait.h>
+
+#include "e2e/GameRun.h"
 
 namespace {
 
-struct Outcome {
-    int exitCode = -1;
-    std::string output;
-};
+using e2e::Outcome;
 
-Outcome Launch(const std::string& arguments, const char* keep = "2>/dev/null") {
-    const std::string command = std::string(STOWAWAY_EXECUTABLE) + " " + arguments + " " + keep;
-    Outcome run;
-    if (FILE* out = popen(command.c_str(), "r")) {
-        std::array<char, 4096> buffer{};
-        while (std::fgets(buffer.data(), buffer.size(), out)) run.output += buffer.data();
-        const int status = pclose(out);
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    return run;
-}
+Outcome Launch(const std::string& arguments, const char* keep = "2>/dev/null") { return e2e::RunGame(arguments, keep); }
 
 // The first levels teach: the bot wins every seed at once, the crew left
 // alone takes its time, and even a careless player wins them.

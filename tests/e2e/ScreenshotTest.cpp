@@ -1,32 +1,25 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include <png.h>
 
+#include "e2e/GameRun.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Folder {
-    Folder() {
-        char name[] = "/tmp/stowaway-shot-XXXXXX";
-        path = mkdtemp(name) ? name : "";
-    }
-    ~Folder() { fs::remove_all(path); }
-    std::string path;
-};
+using Folder = e2e::TempFolder;
 
 int Shoot(const Folder& profile, const std::string& size, const std::string& file,
           const std::string& scene = " --scene AppIcon") {
-    const std::string command = std::string(STOWAWAY_EXECUTABLE) + scene + " --mute --frames 2 --size " + size +
-                                " --profile " + profile.path + " --screenshot '" + file + "' >/dev/null 2>&1";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return e2e::RunGame(scene + " --mute --frames 2 --size " + size + " --profile " + profile.path + " --screenshot '" +
+                            file + "'",
+                        ">/dev/null 2>&1")
+        .exitCode;
 }
 
 struct Image {

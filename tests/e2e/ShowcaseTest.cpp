@@ -1,42 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
 
 #include <png.h>
+
+#include "e2e/GameRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int exitCode = -1;
-    std::string output;  // standard output, then standard error
-};
+using e2e::Outcome;
+using Folder = e2e::TempFolder;
 
-Outcome Launch(const std::string& arguments) {
-    const std::string command = std::string(STOWAWAY_EXECUTABLE) + " " + arguments + " 2>&1";
-    Outcome run;
-    if (FILE* out = popen(command.c_str(), "r")) {
-        std::array<char, 4096> buffer{};
-        while (std::fgets(buffer.data(), buffer.size(), out)) run.output += buffer.data();
-        const int status = pclose(out);
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    return run;
-}
-
-struct Folder {
-    Folder() {
-        char name[] = "/tmp/stowaway-showcase-XXXXXX";
-        path = mkdtemp(name) ? name : "";
-    }
-    ~Folder() { fs::remove_all(path); }
-    std::string path;
-};
+// Standard output, then standard error.
+Outcome Launch(const std::string& arguments) { return e2e::RunGame(arguments, "2>&1"); }
 
 // Every moment comes, the last one (the wheel at rest) included; a moment
 // that never comes would be named on standard error and fail the run.
