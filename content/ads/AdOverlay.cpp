@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Modal.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
@@ -62,6 +63,8 @@ GameObject* BuildVideo(Transform* parent, AdOverlay& overlay, game::LocalAdServi
     engine::Canvas* canvas = ui::OverlayCanvas("AdVideo", AdOverlay::SORTING_ORDER);
     canvas->transform()->SetParent(parent, false);
     Transform* root = canvas->transform();
+    // Escape is the overlay's own (Update), so the popup names no cancel.
+    root->gameObject()->AddComponent<engine::Modal>();
     // Opaque and catching the pointer: nothing of the game is seen or touched under the video.
     ui::Panel("Backdrop", root, vec2(0.0f), vec2(1.0f), ui::Palette::AD_NIGHT)->raycastTarget = true;
     ui::Label("Sponsored", root, "SPONSORED VIDEO", 40, {0.04f, 0.9f}, {0.5f, 0.96f}, ui::Palette::DIM_TEXT)->alignment =

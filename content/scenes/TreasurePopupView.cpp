@@ -7,12 +7,12 @@
 #include "content/ui/OverlayCanvas.h"
 #include "content/ui/Palette.h"
 #include "content/ui/Panel.h"
-#include "content/ui/PopupEntrance.h"
 #include "content/ui/TextButton.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Modal.h"
 #include "engine/ui/Text.h"
 #include "game/hunt/BonusTreasure.h"
 
@@ -44,10 +44,11 @@ game::BonusTreasure* TreasurePopupView::Build() {
 
     engine::GameObject* root = ui::Group("Root", canvas->transform(), false);
     popup->root = root;
+    // Game time stands still under it: the keys and the pointer stay on it.
+    auto* modal = root->AddComponent<engine::Modal>();
     // The shade catches every press: nothing behind the popup is tapped through it.
     ui::Panel("Shade", root->transform(), vec2(0.0f), vec2(1.0f), Palette::SHADE)->raycastTarget = true;
     engine::Transform* box = ui::Card("Box", root->transform(), {0.1f, 0.3f}, {0.9f, 0.7f}, Palette::PANEL)->transform();
-    box->gameObject()->AddComponent<ui::PopupEntrance>();  // no Modal to give it one
     ui::Label("Title", box, "VENT TREASURE!", 84, {0.0f, 0.82f}, {1.0f, 0.96f}, Palette::KEY_GOLD);
 
     popup->iconMoney = Badge("IconMoney", box, Palette::KEY_GOLD, "$");
@@ -63,6 +64,8 @@ game::BonusTreasure* TreasurePopupView::Build() {
     engine::Button* decline =
         ui::TextButton("ButtonNoThank", box, "NO, THANKS", {0.12f, 0.04f}, {0.88f, 0.17f}, Palette::DARK_GREY);
     decline->onClick.AddListener([popup] { popup->OnNoThank(); });
+    modal->firstSelected = claim;
+    modal->cancel = decline;
     return popup;
 }
 

@@ -47,7 +47,7 @@ void PauseScreen::Hold(bool hold) {
     if (hold) {
         heldTimeScale = engine::Time::timeScale;
         engine::Time::timeScale = 0.0f;
-    } else {
+    } else if (engine::Time::timeScale == 0.0f) {
         engine::Time::timeScale = heldTimeScale;
     }
 }

@@ -15,7 +15,8 @@ namespace game {
 // While the level runs under any popup, this one or another, game time
 // stands still: the time scale is held at 0 and given back as it was, so
 // tweens, delayed calls, routines, animators, agents and physics steps all
-// go on exactly where they stopped.
+// go on exactly where they stopped. A popup that stops and restarts time
+// itself (the vent treasure) keeps the scale it set on closing.
 class PauseScreen : public engine::Component {
 public:
     engine::Ref<engine::GameObject> root;         // the pause screen

@@ -70,10 +70,12 @@ TEST_F(AdOverlayTest, TheVideoCoversTheScreenWhilePlayingAndCountsDown) {
     RunSeconds(2.0f);
     EXPECT_EQ(overlay->countdown->text, "3");
     EXPECT_NE(overlay->card->LocalPosition(), cardAt);  // the card moves
-    // Nothing of the game under it takes the pointer.
+    // Nothing of the game under it takes the pointer or the keys.
     EXPECT_NE(engine::UiSystem::Current()->Raycast({20.0f, 480.0f}), nullptr);
+    EXPECT_TRUE(engine::UiSystem::IsModalOpen());
     RunSeconds(3.1f);
     EXPECT_FALSE(overlay->video->activeSelf());
+    EXPECT_FALSE(engine::UiSystem::IsModalOpen());
     EXPECT_EQ(events, (std::vector<std::string>{"earned", "closed"}));
 }
 

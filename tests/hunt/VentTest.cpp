@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/IAdService.h"
 #include "game/crew/Crewmate.h"
+#include "engine/ui/Selectable.h"
 #include "game/hunt/BonusTreasure.h"
 #include "game/hunt/ButtonKill.h"
 #include "game/hunt/ButtonVent.h"
@@ -508,6 +509,37 @@ TEST_F(TreasureTest, DecliningRestoresTimeAndLeavesTheGlow) {
     EXPECT_TRUE(treasure->hasTreasure);
     EXPECT_TRUE(treasure->effectHasBonus->activeSelf());
 }
+
+// The keys stay on the popup while time stands still: Enter takes its main
+// button, Escape its way out.
+class TreasureKeysTest : public TreasureTest, public ::testing::WithParamInterface<engine::Key> {};
+
+TEST_P(TreasureKeysTest, AnswerThePopupAndNothingBehindIt) {
+    const bool claims = GetParam() == engine::Key::Enter;
+    PlayWithTreasure(900);
+    FakeAds* ads = Ads();
+    DropInto(treasure);
+    ASSERT_TRUE(Open());
+    // Escape acts at once; Enter's first press shows the focus, on the main button.
+    for (int press = 0; press < (claims ? 2 : 1); ++press) {
+        input.SetKey(GetParam(), true);
+        Step();
+        input.SetKey(GetParam(), false);
+        Step();
+        if (press == 0 && claims) {
+            EXPECT_EQ(engine::UiSystem::Current()->focus.focused()->gameObject()->name, "ButtonClaim");
+        }
+    }
+    EXPECT_EQ(ads->requests, claims ? 1 : 0);
+    EXPECT_FALSE(Open());
+    EXPECT_EQ(treasure->hasTreasure, !claims);
+    EXPECT_EQ(player()->inVent, !claims);  // paid, the killer climbs out
+    Seconds(0.5f);
+    EXPECT_EQ(engine::Time::timeScale, 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, TreasureKeysTest, ::testing::Values(engine::Key::Enter, engine::Key::Escape),
+                         [](const auto& info) { return std::string(info.param == engine::Key::Enter ? "Enter" : "Escape"); });
 
 TEST_F(TreasureTest, ATapOnTheVentButtonBehindThePopupDoesNotReachIt) {
     PlayWithTreasure(200);
