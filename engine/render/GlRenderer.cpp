@@ -63,6 +63,10 @@ GlRenderer::GlRenderer()
       sky("sky", shaders::SKY_VERTEX, shaders::SKY_FRAGMENT),
       overlay("overlay", shaders::OVERLAY_VERTEX, shaders::OVERLAY_FRAGMENT),
       white(1, 1, "White"),
+      warmImages{{1, 1, "Warm"},
+                 {3, 3, "Warm"},
+                 {1, 1, "WarmCoverage", TextureFormat::Coverage},
+                 {3, 3, "WarmCoverage", TextureFormat::Coverage}},
       blobMesh(MeshBuilder::Plane(1.0f, 1.0f)),
       blobMaterial(MaterialKind::UnlitTransparent, "ShadowBlob") {
     white.Fill({255, 255, 255, 255});
@@ -253,6 +257,35 @@ void GlRenderer::DrawItem(const DrawList::Item& item) {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.subMesh.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(static_cast<uintptr_t>(item.subMesh.indexStart) * sizeof(uint32_t)));
     ++drawCalls;
+}
+
+bool GlRenderer::WarmUp(int step) {
+    // A variant is made per program and per state, the target's format
+    // included, when a draw first needs it: collapsed to one point, these
+    // draws reach no pixel but need the same code as the passes' own.
+    constexpr int SURFACE_STEPS = 8;
+    if (step >= SURFACE_STEPS) {
+        if (step >= SURFACE_STEPS + static_cast<int>(std::size(warmImages))) return false;
+        const glm::vec2 point[4] = {};
+        Overlay2D::Quad(point, point, glm::vec4(0.0f), &warmImages[step - SURFACE_STEPS]);
+        return true;
+    }
+    const bool blended = step >= SURFACE_STEPS / 2;
+    ShaderProgram& surface = surfaces[(step / 2) % 2][step % 2];
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    SetBlending(blended);
+    glDepthMask(blended ? GL_FALSE : GL_TRUE);
+    surface.Use();
+    current = nullptr;
+    Uniform(surface, "uModel", glm::mat4(0.0f));
+    BindTexture(&warmImages[0]);
+    glBindVertexArray(cache.Get(*blobMesh).vao);
+    glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
+    SetBlending(false);
+    glDepthMask(GL_TRUE);
+    return true;
 }
 
 void GlRenderer::DrawBlobs(const std::vector<DrawList::Blob>& blobs) {

@@ -35,6 +35,13 @@ public:
     void DrawCameraToTarget(const Camera& camera, const Texture& target);
     // The overlay's quads, over everything, on a target of this size.
     void DrawOverlay(int width, int height);
+    // Step `step` (from 0) of having the driver build, on the window's
+    // framebuffer, the code of every surface shader in the opaque and the
+    // blended pass and of the overlay for each kind of image, so that a
+    // later first frame does not wait for it; draws nothing visible. One
+    // step a frame keeps each frame short. False once there are no more.
+    // Call after BeginFrame, before DrawOverlay.
+    bool WarmUp(int step);
     // One camera into an offscreen image of this size, read back to the CPU.
     std::shared_ptr<Texture> RenderToTexture(const Camera& camera, int width, int height);
     // What the current framebuffer holds, alpha made opaque.
@@ -66,6 +73,9 @@ private:
     ShaderProgram sky;
     ShaderProgram overlay;
     Texture white;
+    // Images of each kind the driver builds code for apart: RGBA or
+    // coverage, sides a power of two or not.
+    Texture warmImages[4];
     std::shared_ptr<Mesh> blobMesh;
     Material blobMaterial;
     DrawList list;
