@@ -62,7 +62,8 @@ GlRenderer::GlRenderer()
                   "#define LIT\n#define TEXTURED\n"}}},
       sky("sky", shaders::SKY_VERTEX, shaders::SKY_FRAGMENT),
       overlay("overlay", shaders::OVERLAY_VERTEX, shaders::OVERLAY_FRAGMENT),
-      white(1, 1, "White"),
+      // A coverage image, as the font's: quads with no image and text share the overlay's code.
+      white(1, 1, "White", TextureFormat::Coverage),
       warmImages{{1, 1, "Warm"},
                  {3, 3, "Warm"},
                  {1, 1, "WarmCoverage", TextureFormat::Coverage},
