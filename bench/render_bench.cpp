@@ -50,7 +50,9 @@ engine::Camera* AddCamera() {
     return camera->AddComponent<engine::Camera>();
 }
 
-// A lit card filling the whole view: every pixel shaded once, nothing else.
+// A lit card filling the whole view: every pixel shaded once, nothing else,
+// with the variant most of a level draws with (the sun's light; no point
+// light reaches it).
 void BuildShadedScreen(float aspect) {
     engine::GameObject* sun = engine::GameObject::Create("Directional Light");
     sun->transform()->SetEulerAngles({55.0f, -35.0f, 0.0f});

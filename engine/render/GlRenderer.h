@@ -56,20 +56,23 @@ private:
     void DrawItem(const DrawList::Item& item);
     void DrawBlobs(const std::vector<DrawList::Blob>& blobs);
     void SetFrameUniforms(ShaderProgram& program, const Camera& camera, const glm::mat4& viewProjection);
-    // The surface variant a material draws with.
-    ShaderProgram& Surface(const Material& material);
+    // The surface variant a material draws with, lit by point lights or not.
+    ShaderProgram& Surface(const Material& material, bool pointLit);
     void BindTexture(const Texture* texture);
 
     GpuCache cache;
-    // Lit or not, textured or not; [lit][textured].
-    ShaderProgram surfaces[2][2];
+    // Unlit, lit, or lit with point lights too; textured or not:
+    // [shading][textured]. The point lights' loop is a dear part of
+    // building a variant, and most frames light nothing with them.
+    enum Shading { UNLIT, LIT, POINT_LIT, SHADINGS };
+    ShaderProgram surfaces[SHADINGS][2];
     ShaderProgram* current = nullptr;  // the variant in use
     // A variant gets the camera's uniforms when the camera's pass first uses
     // it, so variants nothing draws with are never compiled.
     const Camera* passCamera = nullptr;
     glm::mat4 passViewProjection{1.0f};
     uint32_t pass = 0;
-    uint32_t framedPass[2][2] = {};
+    uint32_t framedPass[SHADINGS][2] = {};
     ShaderProgram sky;
     ShaderProgram overlay;
     Texture white;

@@ -367,7 +367,7 @@ TEST_F(RenderPixelTest, WarmingUpTheShadersLeavesEveryFrameAsItWas) {
     };
     const auto plain = frame();
     render->WarmUp();
-    for (int i = 0; i < 16; ++i) {
+    for (int i = 0; i < 24; ++i) {  // past the warm-up's last step
         const auto warming = frame();
         ASSERT_EQ(warming->Pixels(), plain->Pixels()) << "frame " << i;
     }
