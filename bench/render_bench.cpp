@@ -5,6 +5,7 @@
 // that only clears, and one pass over every pixel with the game's lit shader.
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 
 #include <benchmark/benchmark.h>
@@ -49,7 +50,9 @@ engine::Camera* AddCamera() {
     return camera->AddComponent<engine::Camera>();
 }
 
-// A lit card filling the whole view: every pixel shaded once, nothing else.
+// A lit card filling the whole view: every pixel shaded once, nothing else,
+// with the variant most of a level draws with (the sun's light; no point
+// light reaches it).
 void BuildShadedScreen(float aspect) {
     engine::GameObject* sun = engine::GameObject::Create("Directional Light");
     sun->transform()->SetEulerAngles({55.0f, -35.0f, 0.0f});
@@ -67,6 +70,12 @@ void BuildShadedScreen(float aspect) {
 }
 
 enum class Scene { Level, ShadedScreen, Empty };
+
+double ProcessCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 void Frame(benchmark::State& state, Scene scene) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -87,12 +96,16 @@ void Frame(benchmark::State& state, Scene scene) {
         world.Step(1.0f / 60.0f);  // uploads meshes and textures once
         glFinish();
         double drawCalls = 0;
+        const double cpuBefore = ProcessCpuSeconds();
         for (auto _ : state) {
             world.Step(1.0f / 60.0f);
             glFinish();  // count the rasterising, not just the command submission
             drawCalls += render.DrawCalls();
         }
         state.counters["draw_calls"] = benchmark::Counter(drawCalls, benchmark::Counter::kAvgIterations);
+        // All threads, the rasteriser's included: steadier than real time on a loaded machine.
+        state.counters["all_cpu_ms"] =
+            benchmark::Counter((ProcessCpuSeconds() - cpuBefore) * 1000.0, benchmark::Counter::kAvgIterations);
         state.counters["renderers"] = static_cast<double>(engine::MeshRenderer::Enabled().size());
     }
 }

@@ -24,7 +24,8 @@ float RoundedDistance(float x, float y, float radius, float inset) {
 }
 
 std::shared_ptr<engine::Sprite> Make(const char* name, float radius, float inset, float blur) {
-    auto texture = std::make_shared<engine::Texture>(SIZE, SIZE, name);
+    // White with a coverage: drawn by the same overlay code as the text.
+    auto texture = std::make_shared<engine::Texture>(SIZE, SIZE, name, engine::TextureFormat::Coverage);
     for (int y = 0; y < SIZE; ++y)
         for (int x = 0; x < SIZE; ++x) {
             const float d = RoundedDistance(x + 0.5f, y + 0.5f, radius, inset);

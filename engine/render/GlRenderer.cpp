@@ -59,10 +59,19 @@ GlRenderer::GlRenderer()
                  {"surface textured", shaders::SURFACE_VERTEX, shaders::SURFACE_FRAGMENT, "#define TEXTURED\n"}},
                 {{"surface lit", shaders::SURFACE_VERTEX, shaders::SURFACE_FRAGMENT, "#define LIT\n"},
                  {"surface lit textured", shaders::SURFACE_VERTEX, shaders::SURFACE_FRAGMENT,
-                  "#define LIT\n#define TEXTURED\n"}}},
+                  "#define LIT\n#define TEXTURED\n"}},
+                {{"surface point lit", shaders::SURFACE_VERTEX, shaders::SURFACE_FRAGMENT,
+                  "#define LIT\n#define POINT_LIGHTS\n"},
+                 {"surface point lit textured", shaders::SURFACE_VERTEX, shaders::SURFACE_FRAGMENT,
+                  "#define LIT\n#define POINT_LIGHTS\n#define TEXTURED\n"}}},
       sky("sky", shaders::SKY_VERTEX, shaders::SKY_FRAGMENT),
       overlay("overlay", shaders::OVERLAY_VERTEX, shaders::OVERLAY_FRAGMENT),
-      white(1, 1, "White"),
+      // A coverage image, as the font's: quads with no image and text share the overlay's code.
+      white(1, 1, "White", TextureFormat::Coverage),
+      warmImages{{1, 1, "Warm"},
+                 {3, 3, "Warm"},
+                 {1, 1, "WarmCoverage", TextureFormat::Coverage},
+                 {3, 3, "WarmCoverage", TextureFormat::Coverage}},
       blobMesh(MeshBuilder::Plane(1.0f, 1.0f)),
       blobMaterial(MaterialKind::UnlitTransparent, "ShadowBlob") {
     white.Fill({255, 255, 255, 255});
@@ -209,15 +218,15 @@ void GlRenderer::BindTexture(const Texture* texture) {
     cache.Get(texture ? *texture : white);
 }
 
-ShaderProgram& GlRenderer::Surface(const Material& m) {
+ShaderProgram& GlRenderer::Surface(const Material& m, bool pointLit) {
     const bool lit = m.kind == MaterialKind::Opaque || m.kind == MaterialKind::Transparent;
-    return surfaces[lit ? 1 : 0][m.mainTexture() ? 1 : 0];
+    return surfaces[!lit ? UNLIT : pointLit ? POINT_LIT : LIT][m.mainTexture() ? 1 : 0];
 }
 
 void GlRenderer::DrawItem(const DrawList::Item& item) {
     const GpuCache::GpuMesh& gpu = cache.Get(*item.mesh);
     const Material& m = *item.material;
-    ShaderProgram& surface = Surface(m);
+    ShaderProgram& surface = Surface(m, item.lightCount > 0);
     if (current != &surface) {
         const size_t variant = static_cast<size_t>(&surface - &surfaces[0][0]);
         uint32_t& framed = framedPass[variant / 2][variant % 2];
@@ -243,8 +252,8 @@ void GlRenderer::DrawItem(const DrawList::Item& item) {
         positions[i] = glm::vec4(l.transform()->Position(), l.range);
         colours[i] = glm::vec3(l.color) * l.intensity;
     }
-    glUniform1i(surface.Uniform("uPointCount"), item.lightCount);
     if (item.lightCount > 0) {
+        glUniform1i(surface.Uniform("uPointCount"), item.lightCount);
         glUniform4fv(surface.Uniform("uPointPositionRange"), item.lightCount, glm::value_ptr(positions[0]));
         glUniform3fv(surface.Uniform("uPointColor"), item.lightCount, glm::value_ptr(colours[0]));
     }
@@ -253,6 +262,35 @@ void GlRenderer::DrawItem(const DrawList::Item& item) {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.subMesh.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(static_cast<uintptr_t>(item.subMesh.indexStart) * sizeof(uint32_t)));
     ++drawCalls;
+}
+
+bool GlRenderer::WarmUp(int step) {
+    // A variant is made per program and per state, the target's format
+    // included, when a draw first needs it: collapsed to one point, these
+    // draws reach no pixel but need the same code as the passes' own.
+    constexpr int SURFACE_STEPS = 2 * SHADINGS * 2;  // each variant in the opaque and the blended pass
+    if (step >= SURFACE_STEPS) {
+        if (step >= SURFACE_STEPS + static_cast<int>(std::size(warmImages))) return false;
+        const glm::vec2 point[4] = {};
+        Overlay2D::Quad(point, point, glm::vec4(0.0f), &warmImages[step - SURFACE_STEPS]);
+        return true;
+    }
+    const bool blended = step >= SURFACE_STEPS / 2;
+    ShaderProgram& surface = (&surfaces[0][0])[step % (SURFACE_STEPS / 2)];
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    SetBlending(blended);
+    glDepthMask(blended ? GL_FALSE : GL_TRUE);
+    surface.Use();
+    current = nullptr;
+    Uniform(surface, "uModel", glm::mat4(0.0f));
+    BindTexture(&warmImages[0]);
+    glBindVertexArray(cache.Get(*blobMesh).vao);
+    glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
+    SetBlending(false);
+    glDepthMask(GL_TRUE);
+    return true;
 }
 
 void GlRenderer::DrawBlobs(const std::vector<DrawList::Blob>& blobs) {

@@ -35,6 +35,13 @@ public:
     void DrawCameraToTarget(const Camera& camera, const Texture& target);
     // The overlay's quads, over everything, on a target of this size.
     void DrawOverlay(int width, int height);
+    // Step `step` (from 0) of having the driver build, on the window's
+    // framebuffer, the code of every surface shader in the opaque and the
+    // blended pass and of the overlay for each kind of image, so that a
+    // later first frame does not wait for it; draws nothing visible. One
+    // step a frame keeps each frame short. False once there are no more.
+    // Call after BeginFrame, before DrawOverlay.
+    bool WarmUp(int step);
     // One camera into an offscreen image of this size, read back to the CPU.
     std::shared_ptr<Texture> RenderToTexture(const Camera& camera, int width, int height);
     // What the current framebuffer holds, alpha made opaque.
@@ -49,23 +56,29 @@ private:
     void DrawItem(const DrawList::Item& item);
     void DrawBlobs(const std::vector<DrawList::Blob>& blobs);
     void SetFrameUniforms(ShaderProgram& program, const Camera& camera, const glm::mat4& viewProjection);
-    // The surface variant a material draws with.
-    ShaderProgram& Surface(const Material& material);
+    // The surface variant a material draws with, lit by point lights or not.
+    ShaderProgram& Surface(const Material& material, bool pointLit);
     void BindTexture(const Texture* texture);
 
     GpuCache cache;
-    // Lit or not, textured or not; [lit][textured].
-    ShaderProgram surfaces[2][2];
+    // Unlit, lit, or lit with point lights too; textured or not:
+    // [shading][textured]. The point lights' loop is a dear part of
+    // building a variant, and most frames light nothing with them.
+    enum Shading { UNLIT, LIT, POINT_LIT, SHADINGS };
+    ShaderProgram surfaces[SHADINGS][2];
     ShaderProgram* current = nullptr;  // the variant in use
     // A variant gets the camera's uniforms when the camera's pass first uses
     // it, so variants nothing draws with are never compiled.
     const Camera* passCamera = nullptr;
     glm::mat4 passViewProjection{1.0f};
     uint32_t pass = 0;
-    uint32_t framedPass[2][2] = {};
+    uint32_t framedPass[SHADINGS][2] = {};
     ShaderProgram sky;
     ShaderProgram overlay;
     Texture white;
+    // Images of each kind the driver builds code for apart: RGBA or
+    // coverage, sides a power of two or not.
+    Texture warmImages[4];
     std::shared_ptr<Mesh> blobMesh;
     Material blobMaterial;
     DrawList list;

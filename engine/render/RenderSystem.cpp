@@ -23,6 +23,7 @@ RenderSystem::~RenderSystem() = default;
 void RenderSystem::Render() {
     if (gl && drawFrames) {
         gl->BeginFrame(Screen::width(), Screen::height());
+        if (warmStep >= 0 && !gl->WarmUp(warmStep++)) warmStep = -1;
         // By depth, ties in the order they were enabled: an insertion sort,
         // stable and with no buffer, for a handful of cameras.
         cameras.clear();

@@ -27,6 +27,10 @@ public:
     int DrawCalls() const { return drawCalls; }
     // Off: frames are stepped but not drawn (a screenshot run draws only its last).
     bool drawFrames = true;
+    // The next drawn frames also have the driver build the code of every
+    // shader in every state frames draw with, a little a frame and
+    // invisibly: a loading screen's wait takes that work off a level's first frame.
+    void WarmUp() { warmStep = 0; }
 
     // The camera's view into a new image, for example an item icon; the
     // camera's own viewport rect is ignored.
@@ -40,6 +44,7 @@ private:
     std::unique_ptr<GlRenderer> gl;
     std::vector<Camera*> cameras;  // reused from frame to frame, so steady frames allocate nothing
     int drawCalls = 0;
+    int warmStep = -1;  // the next step of WarmUp, -1 when none is due
 };
 
 }  // namespace engine

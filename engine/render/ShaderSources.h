@@ -28,8 +28,9 @@ void main() {
 // Lambert from one directional light and a few point lights over a
 // hemispheric ambient (the sky's colour on faces turned up, the floor's bounce
 // on faces turned down), plus a soft rim: a bright, toy-like look with depth. Built in variants:
-// LIT (else colour as it stands) and TEXTURED (else no texture fetch at all,
-// the dearest part of a pixel on a software rasteriser).
+// LIT (else colour as it stands), POINT_LIGHTS (with LIT: else the sun and the
+// ambient only) and TEXTURED (else no texture fetch at all, the dearest part
+// of a pixel on a software rasteriser).
 inline constexpr const char* SURFACE_FRAGMENT = R"(#version 330 core
 precision highp float;
 const int MAX_POINT_LIGHTS = 8;
@@ -61,6 +62,7 @@ void main() {
     vec3 n = normalize(vNormal);
     vec3 toEye = normalize(uCameraPosition - vWorldPosition);
     vec3 light = mix(uAmbientGround, uAmbient, 0.5 + 0.5 * n.y) + uLightColor * max(dot(n, -uLightDirection), 0.0);
+#ifdef POINT_LIGHTS
     for (int i = 0; i < uPointCount; ++i) {
         vec3 d = uPointPositionRange[i].xyz - vWorldPosition;
         float distance = length(d);
@@ -69,6 +71,7 @@ void main() {
         float facing = 0.5 + 0.5 * max(dot(n, d / max(distance, 1e-4)), 0.0);
         light += uPointColor[i] * fade * fade * facing;
     }
+#endif
     float edge = 1.0 - clamp(dot(n, toEye), 0.0, 1.0);
     float rim = edge * edge * edge * uRim;  // a cube by hand: pow() is dear on a software rasteriser
     fragColor = vec4(albedo.rgb * light + rim * (uAmbient + uLightColor) * 0.5, albedo.a);

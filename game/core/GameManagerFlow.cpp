@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/services/PrefStore.h"
 #include "game/core/Constant.h"
 #include "game/core/FindInstance.h"
@@ -73,6 +74,8 @@ engine::Routine GameManager::StartRoutine() {
 
     GrowLoadingBar(0.1f);
     if (itemShopManager) itemShopManager->InitItem();
+    // The hold is where the driver's first build of the level's shaders goes.
+    if (auto* render = engine::World::Current()->GetSystem<engine::RenderSystem>()) render->WarmUp();
     co_await engine::WaitForSeconds{3.0f};
 
     GrowLoadingBar(0.2f);

@@ -347,3 +347,28 @@ TEST_F(RenderPixelTest, RenderToTextureKeepsUnclearedBackgroundTransparent) {
 }
 
 }  // namespace
+
+// The warm-up's draws reach no pixel and leave no state behind: each frame
+// it runs in draws just what the same scene draws without it.
+TEST_F(RenderPixelTest, WarmingUpTheShadersLeavesEveryFrameAsItWas) {
+    // Looking down onto the origin, over what the frame's start left: no sky
+    // or clear hides a stray draw.
+    MakeCamera({0, 3, -4}, {35, 0, 0})->clearFlags = CameraClearFlags::Depth;
+    AddSun();
+    AddShape(MeshBuilder::Box(), Make(MaterialKind::Opaque, RED), {-0.6f, 0, 0});
+    AddShape(MeshBuilder::Quad(1, 1), Make(MaterialKind::UnlitTransparent, {1, 1, 1, 0.5f}), {0.6f, 0, -0.5f});
+    MeshRenderer* figure = AddShape(MeshBuilder::Box({0.4f, 1, 0.4f}), Make(MaterialKind::Unlit, WHITE), {0.6f, 0, 0});
+    figure->shadowBlob = true;
+    const glm::vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    const glm::vec2 corners[4] = {{4, 4}, {40, 4}, {40, 20}, {4, 20}};
+    auto frame = [&] {
+        engine::Overlay2D::Quad(corners, uv, {0, 0, 1, 0.5f}, nullptr);
+        return Frame();
+    };
+    const auto plain = frame();
+    render->WarmUp();
+    for (int i = 0; i < 24; ++i) {  // past the warm-up's last step
+        const auto warming = frame();
+        ASSERT_EQ(warming->Pixels(), plain->Pixels()) << "frame " << i;
+    }
+}
