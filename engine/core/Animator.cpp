@@ -235,7 +235,8 @@ void Animator::TakeTransitions(int& budget) {
         ApplyPose();  // the state's last pose, reached inside this frame
         for (const auto& c : t->Conditions()) {
             const auto index = static_cast<size_t>(c.parameter);
-            if (controller->Parameters()[index].type == ParameterType::Trigger) Assign(&values[index], values[index].f, 0);
+            if (controller->Parameters()[index].type == ParameterType::Trigger)
+                Assign(&values[index], values[index].f, 0);
         }
         Enter(t->To(), 0.0f);
     }
@@ -259,8 +260,6 @@ float Animator::TimeToNextExit() const {
 
 void Animator::Evaluate(float deltaTime) {
     if (!controller || state < 0) return;
-    // A handler may swap the controller; this one must live out the call.
-    const std::shared_ptr<const AnimatorController> keep = controller;
     int budget = MAX_TRANSITIONS_PER_FRAME;
     float remaining = std::max(deltaTime * speed, 0.0f);
     for (;;) {
@@ -317,10 +316,14 @@ bool Animator::FireEvents(float upTo) {
 
 bool Animator::Dispatch(std::string_view eventName) {
     const uint32_t serial = playSerial;
+    // A handler may swap the controller: the event's name lives in this one,
+    // which must outlast the handlers.
+    std::shared_ptr<const AnimatorController> keep;
     for (size_t i = 0; i < handlers.size(); ++i) {
         if (handlers[i].name != eventName) continue;
+        if (!keep) keep = controller;
         handlers[i].call();
-        if (playSerial != serial || !isActiveAndEnabled()) return false;
+        if (playSerial != serial || controller != keep || !isActiveAndEnabled()) return false;
     }
     return true;
 }
