@@ -248,7 +248,6 @@ void NavMesh::Halt(NavMeshAgent& a) {
     dtVset(ag->nvel, 0, 0, 0);
     dtVset(ag->dvel, 0, 0, 0);
     ag->desiredSpeed = 0.0f;
-    ag->nneis = 0;
     ag->state = DT_CROWDAGENT_STATE_INVALID;
     a.halted = true;
     a.requestSent = false;
