@@ -42,6 +42,7 @@ void Animator::OnEnable() {
 
 void Animator::Rebind() {
     values.clear();
+    ++valuesSerial;
     state = -1;
     bound = false;  // paths are found at the next evaluation, once the hierarchy is built
     if (!controller) return;
@@ -67,8 +68,16 @@ Animator::Value* Animator::Find(std::string_view name, ParameterType type) {
     return const_cast<Value*>(v);
 }
 
+void Animator::Assign(Value* v, float f, int i) {
+    const bool changed = !(v->f == f && v->i == i);
+    v->f = f;
+    v->i = i;
+    if (changed) ++valuesSerial;
+}
+
 void Animator::SetFloat(std::string_view name, float value) {
-    if (Value* v = Find(name, ParameterType::Float)) v->f = value;
+    Value* v = Find(name, ParameterType::Float);
+    if (v) Assign(v, value, v->i);
 }
 
 float Animator::GetFloat(std::string_view name) const {
@@ -77,7 +86,8 @@ float Animator::GetFloat(std::string_view name) const {
 }
 
 void Animator::SetInteger(std::string_view name, int value) {
-    if (Value* v = Find(name, ParameterType::Int)) v->i = value;
+    Value* v = Find(name, ParameterType::Int);
+    if (v) Assign(v, v->f, value);
 }
 
 int Animator::GetInteger(std::string_view name) const {
@@ -86,7 +96,8 @@ int Animator::GetInteger(std::string_view name) const {
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
-    if (Value* v = Find(name, ParameterType::Bool)) v->i = value ? 1 : 0;
+    Value* v = Find(name, ParameterType::Bool);
+    if (v) Assign(v, v->f, value ? 1 : 0);
 }
 
 bool Animator::GetBool(std::string_view name) const {
@@ -95,11 +106,13 @@ bool Animator::GetBool(std::string_view name) const {
 }
 
 void Animator::SetTrigger(std::string_view name) {
-    if (Value* v = Find(name, ParameterType::Trigger)) v->i = 1;
+    Value* v = Find(name, ParameterType::Trigger);
+    if (v) Assign(v, v->f, 1);
 }
 
 void Animator::ResetTrigger(std::string_view name) {
-    if (Value* v = Find(name, ParameterType::Trigger)) v->i = 0;
+    Value* v = Find(name, ParameterType::Trigger);
+    if (v) Assign(v, v->f, 0);
 }
 
 // ---- states --------------------------------------------------------------
@@ -188,16 +201,29 @@ bool Animator::ExitReached(const AnimatorTransition& t) const {
     return NormalizedTime() + TIME_EPSILON >= t.ExitTime();
 }
 
-const AnimatorTransition* Animator::DueTransition() const {
+// Whether a transition is due changes only with the values, the state and,
+// for one waiting on its exit time, how far the state has played; so once
+// none is, the answer stands until one of those moves on.
+const AnimatorTransition* Animator::DueTransition() {
+    if (quiet.values == valuesSerial && quiet.play == playSerial && NormalizedTime() + TIME_EPSILON < quiet.until)
+        return nullptr;
+    float until = std::numeric_limits<float>::infinity();
+    const auto due = [&](const AnimatorTransition& t) {
+        if (!Holds(t)) return false;
+        if (ExitReached(t)) return true;
+        until = std::min(until, t.ExitTime());
+        return false;
+    };
     for (size_t i : controller->AnyStateTransitions()) {
         const AnimatorTransition& t = controller->Transition(i);
         if (t.To() < 0 || (t.To() == state && !t.CanTransitionToSelf())) continue;
-        if (Holds(t) && ExitReached(t)) return &t;
+        if (due(t)) return &t;
     }
     for (size_t i : Current().transitions) {
         const AnimatorTransition& t = controller->Transition(i);
-        if (t.To() >= 0 && Holds(t) && ExitReached(t)) return &t;
+        if (t.To() >= 0 && due(t)) return &t;
     }
+    quiet = {valuesSerial, playSerial, until};
     return nullptr;
 }
 
@@ -209,7 +235,8 @@ void Animator::TakeTransitions(int& budget) {
         ApplyPose();  // the state's last pose, reached inside this frame
         for (const auto& c : t->Conditions()) {
             const auto index = static_cast<size_t>(c.parameter);
-            if (controller->Parameters()[index].type == ParameterType::Trigger) values[index].i = 0;
+            if (controller->Parameters()[index].type == ParameterType::Trigger)
+                Assign(&values[index], values[index].f, 0);
         }
         Enter(t->To(), 0.0f);
     }
@@ -233,8 +260,6 @@ float Animator::TimeToNextExit() const {
 
 void Animator::Evaluate(float deltaTime) {
     if (!controller || state < 0) return;
-    // A handler may swap the controller; this one must live out the call.
-    const std::shared_ptr<const AnimatorController> keep = controller;
     int budget = MAX_TRANSITIONS_PER_FRAME;
     float remaining = std::max(deltaTime * speed, 0.0f);
     for (;;) {
@@ -291,10 +316,14 @@ bool Animator::FireEvents(float upTo) {
 
 bool Animator::Dispatch(std::string_view eventName) {
     const uint32_t serial = playSerial;
+    // A handler may swap the controller: the event's name lives in this one,
+    // which must outlast the handlers.
+    std::shared_ptr<const AnimatorController> keep;
     for (size_t i = 0; i < handlers.size(); ++i) {
         if (handlers[i].name != eventName) continue;
+        if (!keep) keep = controller;
         handlers[i].call();
-        if (playSerial != serial || !isActiveAndEnabled()) return false;
+        if (playSerial != serial || controller != keep || !isActiveAndEnabled()) return false;
     }
     return true;
 }
@@ -313,7 +342,7 @@ void Animator::Bind() {
         bindingStart.push_back(bindings.size());
         if (!s.clip) continue;
         for (const auto& curve : s.clip->Curves())
-            bindings.emplace_back(curve.path.empty() ? transform() : transform()->Find(curve.path));
+            bindings.push_back({curve.path.empty() ? transform() : transform()->Find(curve.path)});
     }
 }
 
@@ -325,7 +354,8 @@ void Animator::ApplyPose() {
     const size_t start = bindingStart[static_cast<size_t>(state)];
     const auto& curves = clip->Curves();
     for (size_t i = 0; i < curves.size(); ++i) {
-        Transform* target = bindings[start + i].Get();
+        Binding& binding = bindings[start + i];
+        Transform* target = binding.target.Get();
         if (!target) continue;
         const glm::vec3 v = AnimationClip::Sample(curves[i], t);
         // Unchanged values are not written, so the transform's version only
@@ -335,8 +365,14 @@ void Animator::ApplyPose() {
                 if (target->LocalPosition() != v) target->SetLocalPosition(v);
                 break;
             case AnimationClip::Property::LocalEulerAngles: {
-                const glm::quat q = Transform::FromEuler(v);
-                if (target->LocalRotation() != glm::normalize(q)) target->SetLocalRotation(q);
+                // Most angle curves hold still, so the turn is worked out once.
+                if (!binding.turned || binding.angles != v) {
+                    binding.angles = v;
+                    binding.turn = Transform::FromEuler(v);
+                    binding.normalTurn = glm::normalize(binding.turn);
+                    binding.turned = true;
+                }
+                if (target->LocalRotation() != binding.normalTurn) target->SetLocalRotation(binding.turn);
                 break;
             }
             case AnimationClip::Property::LocalScale:

@@ -7,6 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/core/AnimatorController.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -66,15 +69,31 @@ private:
         std::string name;
         std::function<void()> call;
     };
+    struct Binding {
+        Ref<Transform> target;
+        // The last angles sampled for it and their turn, raw and normalised.
+        glm::vec3 angles{0.0f};
+        glm::quat turn{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::quat normalTurn{1.0f, 0.0f, 0.0f, 0.0f};
+        bool turned = false;
+    };
+    // When no transition was due: the values and play then, and the
+    // normalised time at which a waiting exit time comes due.
+    struct Quiet {
+        uint32_t values = 0;
+        uint32_t play = 0;
+        float until = 0.0f;
+    };
 
     Value* Find(std::string_view name, AnimatorController::ParameterType type);
+    void Assign(Value* v, float f, int i);
     const Value* Find(std::string_view name, AnimatorController::ParameterType type) const;
     const AnimatorController::State& Current() const;
     float ClipLength() const;
     void Enter(int state, float normalizedTime);
     bool Holds(const AnimatorTransition& t) const;
     bool ExitReached(const AnimatorTransition& t) const;
-    const AnimatorTransition* DueTransition() const;
+    const AnimatorTransition* DueTransition();
     void TakeTransitions(int& budget);
     float TimeToNextExit() const;
     // Each returns false when an event handler took over (changed the state
@@ -88,7 +107,7 @@ private:
     std::shared_ptr<const AnimatorController> controller;
     std::vector<Value> values;
     std::deque<Handler> handlers;  // in place while a handler adds another
-    std::vector<Ref<Transform>> bindings;
+    std::vector<Binding> bindings;
     std::vector<size_t> bindingStart;  // per state, into bindings
     bool bound = false;
     bool registered = false;
@@ -96,7 +115,9 @@ private:
     int stateLoop = 0;      // looping clips: whole plays so far
     float loopTime = 0.0f;  // seconds into the current play
     size_t nextEvent = 0;
-    uint32_t playSerial = 0;  // moves on whenever a state is entered
+    uint32_t playSerial = 0;    // moves on whenever a state is entered
+    uint32_t valuesSerial = 0;  // moves on whenever a value changes
+    Quiet quiet;
 };
 
 }  // namespace engine

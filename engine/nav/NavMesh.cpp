@@ -45,7 +45,7 @@ float CornerDistance(const dtCrowdAgent& ag) {
     return d;
 }
 
-dtCrowdAgentParams Params(const NavMeshAgent& a, void* user, bool avoid) {
+dtCrowdAgentParams Params(const NavMeshAgent& a, void* user) {
     dtCrowdAgentParams p{};
     p.radius = a.radius;
     p.height = a.height;
@@ -55,8 +55,8 @@ dtCrowdAgentParams Params(const NavMeshAgent& a, void* user, bool avoid) {
     p.pathOptimizationRange = a.radius * 30.0f;
     // No separation steering: two agents crossing in a doorway pushed
     // against each other for good; obstacle avoidance alone lets them pass.
-    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                    (avoid ? DT_CROWD_OBSTACLE_AVOIDANCE : 0);
+    p.updateFlags =
+        DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_OBSTACLE_AVOIDANCE;
     p.obstacleAvoidanceType = 0;
     p.queryFilterType = 0;
     p.userData = user;
@@ -200,7 +200,7 @@ bool NavMesh::Place(NavMeshAgent& a) {
         a.currentVelocity = glm::vec3(0.0f);
         return false;
     }
-    const dtCrowdAgentParams params = Params(a, &a, true);
+    const dtCrowdAgentParams params = Params(a, &a);
     a.crowdIndex = detour->crowd->addAgent(&onMesh.x, &params);
     if (a.crowdIndex < 0) return false;
     a.offMeshReported = false;
@@ -210,7 +210,6 @@ bool NavMesh::Place(NavMeshAgent& a) {
     a.appliedAcceleration = a.acceleration;
     a.appliedRadius = a.radius;
     a.appliedHeight = a.height;
-    a.appliedAvoidance = true;
     t->SetPosition(onMesh);
     a.written = t->Position();
     return true;
@@ -232,13 +231,16 @@ void NavMesh::Request(NavMeshAgent& a) {
         Halt(a);
         return;
     }
+    detour->crowd->getEditableAgent(a.crowdIndex)->state = DT_CROWDAGENT_STATE_WALKING;
     detour->crowd->requestMoveTarget(a.crowdIndex, static_cast<dtPolyRef>(polygon), &goal.x);
     a.requestSent = true;
     a.halted = false;
 }
 
 // Stops dead and holds the spot: the crowd would otherwise let walkers
-// shove a standing agent about.
+// shove a standing agent about. Out of the walking state the crowd leaves
+// it be (no boundary, neighbours, steering or moving) while the walkers
+// still find it in their neighbourhood and keep clear of it.
 void NavMesh::Halt(NavMeshAgent& a) {
     detour->crowd->resetMoveTarget(a.crowdIndex);
     dtCrowdAgent* ag = detour->crowd->getEditableAgent(a.crowdIndex);
@@ -246,8 +248,7 @@ void NavMesh::Halt(NavMeshAgent& a) {
     dtVset(ag->nvel, 0, 0, 0);
     dtVset(ag->dvel, 0, 0, 0);
     ag->desiredSpeed = 0.0f;
-    a.heldPosition = ToGlm(ag->npos);
-    a.heldPolygon = ag->corridor.getFirstPoly();
+    ag->state = DT_CROWDAGENT_STATE_INVALID;
     a.halted = true;
     a.requestSent = false;
     a.currentVelocity = glm::vec3(0.0f);
@@ -261,29 +262,21 @@ void NavMesh::Sync(NavMeshAgent& a) {
         Request(a);
     else if (!walk && !a.halted)
         Halt(a);
-    // A halted agent is held where it stands after each update, so steering
-    // it round the others would be thrown away: it only stands in their way.
-    const bool avoid = !a.halted;
     if (a.speed != a.appliedSpeed || a.acceleration != a.appliedAcceleration || a.radius != a.appliedRadius ||
-        a.height != a.appliedHeight || avoid != a.appliedAvoidance) {
-        const dtCrowdAgentParams params = Params(a, &a, avoid);
+        a.height != a.appliedHeight) {
+        const dtCrowdAgentParams params = Params(a, &a);
         detour->crowd->updateAgentParameters(a.crowdIndex, &params);
         a.appliedSpeed = a.speed;
         a.appliedAcceleration = a.acceleration;
         a.appliedRadius = a.radius;
         a.appliedHeight = a.height;
-        a.appliedAvoidance = avoid;
     }
 }
 
 void NavMesh::Read(NavMeshAgent& a, float dt) {
-    if (a.crowdIndex < 0) return;
+    if (a.crowdIndex < 0 || a.halted) return;  // the crowd leaves a halted agent where it stands
     dtCrowdAgent* ag = detour->crowd->getEditableAgent(a.crowdIndex);
-    if (a.halted) {
-        dtVcopy(ag->npos, &a.heldPosition.x);
-        dtVset(ag->vel, 0, 0, 0);
-        ag->corridor.reset(static_cast<dtPolyRef>(a.heldPolygon), ag->npos);
-    } else if (ag->targetState == DT_CROWDAGENT_TARGET_FAILED) {
+    if (ag->targetState == DT_CROWDAGENT_TARGET_FAILED) {
         a.hasDestination = false;
         Halt(a);
     } else if (ag->targetState == DT_CROWDAGENT_TARGET_VALID && ag->ncorners > 0 &&

@@ -1,6 +1,4 @@
 #pragma once
-#include <cstdint>
-
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
@@ -53,15 +51,12 @@ private:
     float arrivedRemaining = 0.0f;
     glm::vec3 currentVelocity{0.0f};
     glm::vec3 written{0.0f};  // where we last put the transform
-    glm::vec3 heldPosition{0.0f};
-    uint64_t heldPolygon = 0;
     bool offMeshReported = false;
     // Parameters the crowd has.
     float appliedSpeed = 0.0f;
     float appliedAcceleration = 0.0f;
     float appliedRadius = 0.0f;
     float appliedHeight = 0.0f;
-    bool appliedAvoidance = true;
 };
 
 }  // namespace engine

@@ -53,8 +53,9 @@ void EdgeMarker::LateUpdate() {
     marker->SetScreenPosition(centre + toward * reach);
     if (pointer)
         pointer->SetLocalEulerAngles({0.0f, 0.0f, glm::degrees(std::atan2(toward.y, toward.x)) - 90.0f});
-    if (tint && badge && tint->sharedMaterial()) {
-        const glm::vec4 colour = tint->sharedMaterial()->color();
+    if (!tint || !badge) return;
+    if (const auto material = tint->sharedMaterial()) {
+        const glm::vec4 colour = material->color();
         badge->color = {colour.r, colour.g, colour.b, badge->color.a};
     }
 }

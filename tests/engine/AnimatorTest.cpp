@@ -272,6 +272,20 @@ TEST_F(AnimatorTest, AnimatorsSharingAControllerKeepTheirOwnValues) {
     EXPECT_FLOAT_EQ(second->GetFloat("Speed"), -1.0f);
 }
 
+// Swapping the controller takes over like a change of state: the rest of
+// the frame's events and handlers belong to a controller the swap freed.
+TEST_F(AnimatorTest, HandlerThatSwapsTheControllerEndsTheOldClipsEvents) {
+    animator->AddEventHandler("OnAttackHit",
+                              [this] { animator->SetController(std::make_shared<AnimatorController>()); });
+    Record({"OnAttackHit", "TargetDie", "StopAttack"});
+    controller.reset();  // the animator holds the only reference
+    engine::Time::maximumDeltaTime = 5.0f;
+    animator->SetTrigger("Attack");
+    world.Step(0.4f);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(animator->CurrentStateName(), "");
+}
+
 TEST_F(AnimatorTest, HandlerOfADestroyedAnimatorIsNotCalled) {
     int calls = 0;
     animator->AddEventHandler("OnAttackHit", [&] { ++calls; });

@@ -137,6 +137,25 @@ TEST_F(OneRoom, AgentsWalkAroundEachOther) {
     EXPECT_LT(NavScene::FlatDistance(NavScene::Where(b), {-4, 0, 0}), 0.35f);
 }
 
+// A standing agent is an obstacle the walkers keep clear of, never one
+// they push aside.
+TEST_F(OneRoom, WalkersGoRoundAStandingAgentWithoutShovingIt) {
+    NavMeshAgent* standing = s.Agent("Standing", {0, 0, 0});
+    NavMeshAgent* walker = s.Agent("Walker", {-4, 0, 0.05f});
+    s.world.Step(FRAME);
+    const glm::vec3 stood = NavScene::Where(standing);
+    const glm::vec3 station(4, 0, 0);
+    walker->SetDestination(station);
+    float closest = 100.0f;
+    for (float t = 0; t < 6.0f; t += FRAME) {
+        s.world.Step(FRAME);
+        ASSERT_EQ(NavScene::Where(standing), stood);
+        closest = std::min(closest, NavScene::FlatDistance(NavScene::Where(walker), stood));
+    }
+    EXPECT_GT(closest, (walker->radius + standing->radius) * 0.8f);
+    EXPECT_LT(NavScene::FlatDistance(NavScene::Where(walker), station), 0.35f);
+}
+
 TEST_F(OneRoom, AgentFacesTheWayItWalks) {
     NavMeshAgent* a = s.Agent("Crew", {-4, 0, 0});
     a->transform()->SetForward({0, 0, -1});
