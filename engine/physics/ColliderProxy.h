@@ -13,15 +13,18 @@ namespace engine {
 class Collider;
 struct BodyProxy;
 
-// Bullet's side of one registered collider: its own object in the query
-// world (ray casts, trigger overlaps) and, if solid, a static object or a
-// child of its body's compound in the dynamics world.
+// Bullet's side of one collider: its own object in the query world (ray
+// casts, trigger overlaps) and, if solid, a static object or a child of its
+// body's compound in the dynamics world. A collider switched off keeps its
+// proxy, shape and place in the query world's tree, so showing it again
+// allocates nothing; only its destruction lets them go.
 struct ColliderProxy {
     Collider* collider = nullptr;
     uint64_t id = 0;  // the collider's, kept here for the trigger pass
     uint32_t serial = 0;  // tells a re-registered collider from its old self
     BodyProxy* body = nullptr;
-    bool built = false;
+    bool registered = false;  // its collider is enabled and active
+    bool built = false;  // in the worlds as its collider stands; only built proxies pair
 
     std::unique_ptr<btCollisionShape> shape;
     btCollisionObject queryObject;

@@ -53,8 +53,9 @@ struct MaskedRayResult : btCollisionWorld::ClosestRayResultCallback {
         : ClosestRayResultCallback(from, to), layerMask(mask) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        const Collider* c = static_cast<const ColliderProxy*>(object->getUserPointer())->collider;
-        return !c->IsDestroyed() && LayerMask::Contains(layerMask, c->gameObject()->layer);
+        const ColliderProxy* p = static_cast<const ColliderProxy*>(object->getUserPointer());
+        const Collider* c = p->collider;
+        return p->built && !c->IsDestroyed() && LayerMask::Contains(layerMask, c->gameObject()->layer);
     }
     uint32_t layerMask;
 };
@@ -77,6 +78,10 @@ int LayerOf(const btBroadphaseProxy* proxy) {
         return static_cast<const BodyProxy*>(body->getUserPointer())->rigidbody->gameObject()->layer;
     return static_cast<const ColliderProxy*>(object->getUserPointer())->collider->gameObject()->layer;
 }
+
+// Whether the part is in its body's Bullet shape or inertia, so that adding,
+// changing or removing it builds the body again.
+bool ShapesBody(const ColliderProxy& p) { return !p.isTrigger || p.body->triggersOnly; }
 
 // Bullet's own group test, then the layers told to ignore each other.
 struct LayerFilter : btOverlapFilterCallback {
@@ -129,26 +134,46 @@ PhysicsWorld::PhysicsWorld()
 
 PhysicsWorld::~PhysicsWorld() {
     for (auto& b : bodies) TearDownBody(*b);
-    for (auto& c : colliders) TearDownCollider(*c);
+    for (auto& c : colliders) {
+        TearDownCollider(*c);
+        if (c->queryObject.getBroadphaseHandle()) bullet->query.removeCollisionObject(&c->queryObject);
+    }
 }
 
 // ---- registration ------------------------------------------------------------
 
 void PhysicsWorld::Register(Collider* collider) {
-    auto p = std::make_unique<ColliderProxy>();
-    p->collider = collider;
-    p->id = collider->Id();
+    ColliderProxy* p = collider->proxy;  // kept from when it was last switched off
+    if (!p) {
+        auto made = std::make_unique<ColliderProxy>();
+        p = made.get();
+        p->collider = collider;
+        p->id = collider->Id();
+        collider->proxy = p;
+        colliders.push_back(std::move(made));
+    } else {
+        // Back at the end, where registering it anew would put it.
+        const auto at = std::find_if(colliders.begin(), colliders.end(), [p](const auto& c) { return c.get() == p; });
+        std::rotate(at, at + 1, colliders.end());
+    }
+    p->registered = true;
     p->serial = nextSerial++;
-    collider->proxy = p.get();
     collider->world = this;
-    colliders.push_back(std::move(p));
 }
 
 void PhysicsWorld::Unregister(Collider* collider) {
     ColliderProxy* p = collider->proxy;
-    if (!p) return;
+    if (!p || !p->registered) return;
     triggers->Forget(*collider);
     TearDownCollider(*p);
+    p->registered = false;
+}
+
+void PhysicsWorld::Remove(Collider* collider) {
+    ColliderProxy* p = collider->proxy;
+    if (!p) return;
+    Unregister(collider);
+    if (p->queryObject.getBroadphaseHandle()) bullet->query.removeCollisionObject(&p->queryObject);
     collider->proxy = nullptr;
     std::erase_if(colliders, [p](const auto& c) { return c.get() == p; });
 }
@@ -161,7 +186,7 @@ void PhysicsWorld::Register(Rigidbody* body) {
     bodies.push_back(std::move(b));
     // Colliders below it now belong to it.
     for (auto& c : colliders)
-        if (c->collider->transform()->IsChildOf(body->transform())) TearDownCollider(*c);
+        if (c->registered && c->collider->transform()->IsChildOf(body->transform())) TearDownCollider(*c);
 }
 
 void PhysicsWorld::Unregister(Rigidbody* body) {
@@ -187,21 +212,26 @@ void PhysicsWorld::BuildCollider(ColliderProxy& p) {
     Rigidbody* rb = FindBody(c);
     p.body = rb ? rb->proxy : nullptr;
     p.isTrigger = c.isTrigger;
-    p.shapeDesc = c.Shape();
+    const ColliderShape shapeDesc = c.Shape();
+    const glm::vec3 scale = c.transform()->LossyScale();
+    // No body refers to the old shape: tearing the collider down tore down
+    // every body it shaped.
+    if (!p.shape || !(shapeDesc == p.shapeDesc) || scale != p.scale) p.shape = CreateBulletShape(shapeDesc, scale);
+    p.shapeDesc = shapeDesc;
     p.center = c.center;
-    p.scale = c.transform()->LossyScale();
-    p.shape = CreateBulletShape(p.shapeDesc, p.scale);
+    p.scale = scale;
     const btTransform pose = ColliderPose(c);
 
     p.queryObject.setCollisionShape(p.shape.get());
     p.queryObject.setWorldTransform(pose);
     p.queryObject.setUserPointer(&p);
-    bullet->query.addCollisionObject(&p.queryObject);
+    p.built = true;  // before it pairs
+    PlaceInQuery(p);
 
     if (p.body) {
         p.localPose = BodyPose(*rb).inverse() * pose;
         p.localSignature = PoseSignature(c.transform(), rb->transform());
-        TearDownBody(*p.body);  // its compound or inertia changes
+        if (ShapesBody(p)) TearDownBody(*p.body);  // its compound or inertia changes
     } else if (!p.isTrigger) {
         p.staticObject = std::make_unique<btCollisionObject>();
         p.staticObject->setCollisionShape(p.shape.get());
@@ -214,18 +244,31 @@ void PhysicsWorld::BuildCollider(ColliderProxy& p) {
     p.worldSignature = PoseSignature(c.transform());
     p.moved = true;
     p.placed = Place(p.queryObject);
-    p.built = true;
+}
+
+// The first build adds the query object; a later one moves it in place, which
+// finds its pairs again as adding it would.
+void PhysicsWorld::PlaceInQuery(ColliderProxy& p) {
+    btBroadphaseProxy* handle = p.queryObject.getBroadphaseHandle();
+    if (!handle) {
+        bullet->query.addCollisionObject(&p.queryObject);
+        return;
+    }
+    btVector3 lo, hi;
+    p.shape->getAabb(p.queryObject.getWorldTransform(), lo, hi);
+    bullet->queryBroadphase.setAabbForceUpdate(handle, lo, hi, &bullet->queryDispatcher);
 }
 
 void PhysicsWorld::TearDownCollider(ColliderProxy& p) {
     if (!p.built) return;
-    if (p.body) TearDownBody(*p.body);  // its Bullet body refers to our shape
-    bullet->query.removeCollisionObject(&p.queryObject);
+    if (p.body && ShapesBody(p)) TearDownBody(*p.body);  // its Bullet body refers to our shape
+    // The query object stays in its tree; its pairs go, as on removal.
+    bullet->query.getPairCache()->removeOverlappingPairsContainingProxy(p.queryObject.getBroadphaseHandle(),
+                                                                       &bullet->queryDispatcher);
     if (p.staticObject) {
         bullet->dynamics.removeCollisionObject(p.staticObject.get());
         p.staticObject.reset();
     }
-    p.shape.reset();
     p.body = nullptr;
     p.built = false;
 }
@@ -248,6 +291,7 @@ void PhysicsWorld::BuildBody(BodyProxy& b) {
         if (!c->isTrigger) solids.push_back(c.get());
     }
 
+    b.triggersOnly = solids.empty();
     b.kinematic = rb.isKinematic;
     b.mass = rb.mass;
     const float mass = b.kinematic ? 0.0f : std::max(rb.mass, MIN_MASS);
@@ -343,7 +387,7 @@ void PhysicsWorld::Flush() {
         if (changed) TearDownCollider(*p);
     }
     for (auto& p : colliders)
-        if (!p->built) BuildCollider(*p);
+        if (p->registered && !p->built) BuildCollider(*p);
     for (auto& b : bodies)
         if (!b->built) BuildBody(*b);
 }
@@ -388,6 +432,12 @@ void PhysicsWorld::PullBodies() {
 
 void PhysicsWorld::SyncQueryObjects() {
     for (auto& p : colliders) {
+        if (!p->built) {
+            // Switched off, it stays among the moving proxies as a part does
+            // while it pauses (below): shown again, it is not moved between trees.
+            KeepMoving(bullet->query, p->queryObject);
+            continue;
+        }
         const Collider& c = *p->collider;
         const uint64_t signature = PoseSignature(c.transform());
         if (signature == p->worldSignature) {
@@ -442,6 +492,13 @@ void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
         if (LayerMask::Contains(both, body->rigidbody->gameObject()->layer)) TearDownBody(*body);
     for (auto& p : colliders)
         if (p->staticObject && LayerMask::Contains(both, p->collider->gameObject()->layer)) TearDownCollider(*p);
+}
+
+void PhysicsWorld::Prepare(Collider& collider) {
+    if (collider.proxy) return;
+    Register(&collider);
+    BuildCollider(*collider.proxy);
+    Unregister(&collider);
 }
 
 bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {

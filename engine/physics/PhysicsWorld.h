@@ -38,6 +38,11 @@ public:
     void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
     bool GetIgnoreLayerCollision(int layerA, int layerB) const;
 
+    // Makes the Bullet side of a collider that starts switched off (a button
+    // shown now and then), so switching it on allocates nothing. It still
+    // takes no part until enabled and active.
+    void Prepare(Collider& collider);
+
 private:
     friend class Collider;
     friend class Rigidbody;
@@ -45,6 +50,7 @@ private:
 
     void Register(Collider* collider);
     void Unregister(Collider* collider);
+    void Remove(Collider* collider);
     void Register(Rigidbody* body);
     void Unregister(Rigidbody* body);
     Rigidbody* FindBody(const Collider& collider) const;
@@ -55,6 +61,7 @@ private:
     void SyncQueryObjects();
     void BuildCollider(ColliderProxy& p);
     void TearDownCollider(ColliderProxy& p);
+    void PlaceInQuery(ColliderProxy& p);
     void BuildBody(BodyProxy& b);
     void TearDownBody(BodyProxy& b);
     void ApplySettings(BodyProxy& b);

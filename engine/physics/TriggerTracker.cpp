@@ -75,6 +75,7 @@ void TriggerTracker::Attach(btCollisionWorld& queryWorld) {
 }
 
 bool TriggerTracker::CanTrigger(const ColliderProxy& a, const ColliderProxy& b) {
+    if (!a.built || !b.built) return false;
     if (!a.isTrigger && !b.isTrigger) return false;
     if (!a.body && !b.body) return false;
     return a.body != b.body;
@@ -174,7 +175,7 @@ void TriggerTracker::Forget(const Collider& collider) {
 }
 
 bool TriggerTracker::Alive(const Collider* c, uint32_t serial) {
-    return c->proxy && c->proxy->serial == serial && !c->IsDestroyed();
+    return c->proxy && c->proxy->registered && c->proxy->serial == serial && !c->IsDestroyed();
 }
 
 void TriggerTracker::Dispatch(const Contact& c, bool enter) {
