@@ -18,7 +18,7 @@ public:
     static void Remove(T* component) { std::erase(items, component); }
 
 private:
-    static constexpr size_t CAPACITY = 64;
+    static constexpr size_t CAPACITY = 256;
     static inline std::vector<T*> items;
 };
 
