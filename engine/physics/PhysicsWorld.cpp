@@ -241,7 +241,7 @@ void PhysicsWorld::BuildCollider(ColliderProxy& p) {
         bullet->dynamics.addCollisionObject(p.staticObject.get(), btBroadphaseProxy::StaticFilter,
                                             btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
     }
-    p.worldSignature = PoseSignature(c.transform());
+    p.worldSignature = p.flushSignature = PoseSignature(c.transform());
     p.moved = true;
     p.placed = Place(p.queryObject);
 }
@@ -382,8 +382,8 @@ void PhysicsWorld::Flush() {
         if (!p->built) continue;
         const Collider& c = *p->collider;
         bool changed = c.isTrigger != p->isTrigger || !(c.Shape() == p->shapeDesc) || c.center != p->center;
-        if (!changed && PoseSignature(c.transform()) != p->worldSignature)
-            changed = c.transform()->LossyScale() != p->scale;
+        p->flushSignature = PoseSignature(c.transform());
+        if (!changed && p->flushSignature != p->worldSignature) changed = c.transform()->LossyScale() != p->scale;
         if (changed) TearDownCollider(*p);
     }
     for (auto& p : colliders)
@@ -439,7 +439,8 @@ void PhysicsWorld::SyncQueryObjects() {
             continue;
         }
         const Collider& c = *p->collider;
-        const uint64_t signature = PoseSignature(c.transform());
+        // Stepping moves bodies only: a static collider stands where Flush saw it.
+        const uint64_t signature = p->body ? PoseSignature(c.transform()) : p->flushSignature;
         if (signature == p->worldSignature) {
             // A part of a body moves off again sooner or later: kept among
             // the broadphase's moving proxies while it pauses, it is not

@@ -118,13 +118,13 @@ void TriggerTracker::Step() {
         const bool moved = a.moved || b.moved;
         // Neither moved since the last pass: the answer is the one it gave then.
         if (!moved && !was) continue;
-        const bool live = CanTrigger(a, b) && !a.collider->IsDestroyed() && !b.collider->IsDestroyed();
         // The cache may still hold pairs whose boxes have parted: it prunes lazily.
         const btBroadphaseProxy* p0 = pair.m_pProxy0;
         const btBroadphaseProxy* p1 = pair.m_pProxy1;
-        const bool now = live && (!moved || (TestAabbAgainstAabb2(p0->m_aabbMin, p0->m_aabbMax, p1->m_aabbMin,
-                                                                   p1->m_aabbMax) &&
-                                              Overlap(a, b)));
+        const bool boxes = moved && TestAabbAgainstAabb2(p0->m_aabbMin, p0->m_aabbMax, p1->m_aabbMin, p1->m_aabbMax);
+        if (moved && !boxes && !was) continue;  // apart, as they were
+        const bool live = CanTrigger(a, b) && !a.collider->IsDestroyed() && !b.collider->IsDestroyed();
+        const bool now = live && (!moved || (boxes && Overlap(a, b)));
         if (now == was) continue;
         SetCounted(pair, now);
         const Contact c = ContactOf(a, b);
