@@ -128,17 +128,31 @@ PhysicsWorld::PhysicsWorld()
     bullet->dynamics.setForceUpdateAllAabbs(false);
     triggers->Attach(bullet->query);
     colliders.reserve(512);
+    parked.reserve(512);
     bodies.reserve(128);
     solidParts.reserve(16);
 }
 
 PhysicsWorld::~PhysicsWorld() {
     for (auto& b : bodies) TearDownBody(*b);
-    for (auto& c : colliders) {
-        TearDownCollider(*c);
-        if (c->queryObject.getBroadphaseHandle()) bullet->query.removeCollisionObject(&c->queryObject);
-    }
+    for (auto& c : colliders) TearDownCollider(*c);
+    for (auto* list : {&colliders, &parked})
+        for (auto& c : *list)
+            if (c->queryObject.getBroadphaseHandle()) bullet->query.removeCollisionObject(&c->queryObject);
 }
+
+namespace {
+
+// Moves the proxy from one list to the end of the other; the lists have room
+// reserved, so this allocates nothing.
+void MoveProxy(const ColliderProxy* p, std::vector<std::unique_ptr<ColliderProxy>>& from,
+               std::vector<std::unique_ptr<ColliderProxy>>& to) {
+    const auto at = std::find_if(from.begin(), from.end(), [p](const auto& c) { return c.get() == p; });
+    to.push_back(std::move(*at));
+    from.erase(at);
+}
+
+}  // namespace
 
 // ---- registration ------------------------------------------------------------
 
@@ -152,9 +166,7 @@ void PhysicsWorld::Register(Collider* collider) {
         collider->proxy = p;
         colliders.push_back(std::move(made));
     } else {
-        // Back at the end, where registering it anew would put it.
-        const auto at = std::find_if(colliders.begin(), colliders.end(), [p](const auto& c) { return c.get() == p; });
-        std::rotate(at, at + 1, colliders.end());
+        MoveProxy(p, parked, colliders);  // at the end, where registering it anew would put it
     }
     p->registered = true;
     p->serial = nextSerial++;
@@ -167,6 +179,7 @@ void PhysicsWorld::Unregister(Collider* collider) {
     triggers->Forget(*collider);
     TearDownCollider(*p);
     p->registered = false;
+    MoveProxy(p, colliders, parked);
 }
 
 void PhysicsWorld::Remove(Collider* collider) {
@@ -175,7 +188,7 @@ void PhysicsWorld::Remove(Collider* collider) {
     Unregister(collider);
     if (p->queryObject.getBroadphaseHandle()) bullet->query.removeCollisionObject(&p->queryObject);
     collider->proxy = nullptr;
-    std::erase_if(colliders, [p](const auto& c) { return c.get() == p; });
+    std::erase_if(parked, [p](const auto& c) { return c.get() == p; });
 }
 
 void PhysicsWorld::Register(Rigidbody* body) {
@@ -186,7 +199,7 @@ void PhysicsWorld::Register(Rigidbody* body) {
     bodies.push_back(std::move(b));
     // Colliders below it now belong to it.
     for (auto& c : colliders)
-        if (c->registered && c->collider->transform()->IsChildOf(body->transform())) TearDownCollider(*c);
+        if (c->collider->transform()->IsChildOf(body->transform())) TearDownCollider(*c);
 }
 
 void PhysicsWorld::Unregister(Rigidbody* body) {
@@ -387,7 +400,7 @@ void PhysicsWorld::Flush() {
         if (changed) TearDownCollider(*p);
     }
     for (auto& p : colliders)
-        if (p->registered && !p->built) BuildCollider(*p);
+        if (!p->built) BuildCollider(*p);
     for (auto& b : bodies)
         if (!b->built) BuildBody(*b);
 }
@@ -431,13 +444,10 @@ void PhysicsWorld::PullBodies() {
 }
 
 void PhysicsWorld::SyncQueryObjects() {
+    // Switched off, a collider stays among the moving proxies as a part does
+    // while it pauses (below): shown again, it is not moved between trees.
+    for (auto& p : parked) KeepMoving(bullet->query, p->queryObject);
     for (auto& p : colliders) {
-        if (!p->built) {
-            // Switched off, it stays among the moving proxies as a part does
-            // while it pauses (below): shown again, it is not moved between trees.
-            KeepMoving(bullet->query, p->queryObject);
-            continue;
-        }
         const Collider& c = *p->collider;
         // Stepping moves bodies only: a static collider stands where Flush saw it.
         const uint64_t signature = p->body ? PoseSignature(c.transform()) : p->flushSignature;

@@ -69,7 +69,8 @@ private:
     // The tracker owns the query world's pair cache, so it outlives the worlds.
     std::unique_ptr<TriggerTracker> triggers;
     std::unique_ptr<Worlds> bullet;
-    std::vector<std::unique_ptr<ColliderProxy>> colliders;  // in registration order
+    std::vector<std::unique_ptr<ColliderProxy>> colliders;  // registered, in registration order
+    std::vector<std::unique_ptr<ColliderProxy>> parked;  // switched off, kept for when they come back
     std::vector<std::unique_ptr<BodyProxy>> bodies;
     std::vector<const ColliderProxy*> solidParts;  // BuildBody's, kept so a rebuild allocates nothing of ours
     uint32_t nextSerial = 1;
