@@ -123,7 +123,10 @@ void TriggerTracker::Step() {
         const btBroadphaseProxy* p1 = pair.m_pProxy1;
         const bool boxes = moved && TestAabbAgainstAabb2(p0->m_aabbMin, p0->m_aabbMax, p1->m_aabbMin, p1->m_aabbMax);
         if (moved && !boxes && !was) continue;  // apart, as they were
-        const bool live = CanTrigger(a, b) && !a.collider->IsDestroyed() && !b.collider->IsDestroyed();
+        // The filter let the pair in, and a collider changed in a way that
+        // matters is torn down, taking its pairs with it.
+        assert(CanTrigger(a, b));
+        const bool live = !a.collider->IsDestroyed() && !b.collider->IsDestroyed();
         const bool now = live && (!moved || (boxes && Overlap(a, b)));
         if (now == was) continue;
         SetCounted(pair, now);
