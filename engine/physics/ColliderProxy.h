@@ -25,6 +25,7 @@ struct ColliderProxy {
     BodyProxy* body = nullptr;
     bool registered = false;  // its collider is enabled and active
     bool built = false;  // in the worlds as its collider stands; only built proxies pair
+    bool bodyPart = false;  // moves with a body: kept among the moving proxies while off
 
     std::unique_ptr<btCollisionShape> shape;
     btCollisionObject queryObject;

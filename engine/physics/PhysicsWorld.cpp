@@ -70,6 +70,18 @@ void KeepMoving(btCollisionWorld& world, btCollisionObject& object) {
     world.getBroadphase()->setAabb(proxy, lo, hi, world.getDispatcher());
 }
 
+// Adds to the query world's pair cache every pair a proxy's leaf makes in a
+// tree, as Bullet does for a leaf it has just moved.
+struct PairFinder : btDbvt::ICollide {
+    explicit PairFinder(btOverlappingPairCache& pairs) : pairs(pairs) {}
+    void Process(const btDbvtNode* a, const btDbvtNode* b) override {
+        auto* pa = static_cast<btDbvtProxy*>(a->data);
+        auto* pb = static_cast<btDbvtProxy*>(b->data);
+        if (pa != pb) pairs.addOverlappingPair(pa, pb);
+    }
+    btOverlappingPairCache& pairs;
+};
+
 // The layer a dynamics-world object stands on: its body's object's, or its
 // collider's own for a static solid.
 int LayerOf(const btBroadphaseProxy* proxy) {
@@ -224,6 +236,7 @@ void PhysicsWorld::BuildCollider(ColliderProxy& p) {
     const Collider& c = *p.collider;
     Rigidbody* rb = FindBody(c);
     p.body = rb ? rb->proxy : nullptr;
+    p.bodyPart = p.body != nullptr;
     p.isTrigger = c.isTrigger;
     const ColliderShape shapeDesc = c.Shape();
     const glm::vec3 scale = c.transform()->LossyScale();
@@ -260,7 +273,9 @@ void PhysicsWorld::BuildCollider(ColliderProxy& p) {
 }
 
 // The first build adds the query object; a later one moves it in place, which
-// finds its pairs again as adding it would.
+// finds its pairs again as adding it would. One in the tree of still proxies
+// (a button that does not move, switched off long enough) stays in that tree:
+// moving it to the tree of moving ones would allocate.
 void PhysicsWorld::PlaceInQuery(ColliderProxy& p) {
     btBroadphaseProxy* handle = p.queryObject.getBroadphaseHandle();
     if (!handle) {
@@ -269,7 +284,18 @@ void PhysicsWorld::PlaceInQuery(ColliderProxy& p) {
     }
     btVector3 lo, hi;
     p.shape->getAabb(p.queryObject.getWorldTransform(), lo, hi);
-    bullet->queryBroadphase.setAabbForceUpdate(handle, lo, hi, &bullet->queryDispatcher);
+    btDbvtBroadphase& tree = bullet->queryBroadphase;
+    auto* proxy = static_cast<btDbvtProxy*>(handle);
+    if (proxy->stage != btDbvtBroadphase::STAGECOUNT) {
+        tree.setAabbForceUpdate(handle, lo, hi, &bullet->queryDispatcher);
+        return;
+    }
+    btDbvtVolume volume = btDbvtVolume::FromMM(lo, hi);
+    tree.m_sets[btDbvtBroadphase::FIXED_SET].update(proxy->leaf, volume);
+    proxy->m_aabbMin = lo;
+    proxy->m_aabbMax = hi;
+    PairFinder finder(*bullet->query.getPairCache());
+    for (btDbvt& set : tree.m_sets) set.collideTTpersistentStack(set.m_root, proxy->leaf, finder);
 }
 
 void PhysicsWorld::TearDownCollider(ColliderProxy& p) {
@@ -444,9 +470,10 @@ void PhysicsWorld::PullBodies() {
 }
 
 void PhysicsWorld::SyncQueryObjects() {
-    // Switched off, a collider stays among the moving proxies as a part does
+    // Switched off, a part of a body stays among the moving proxies as it does
     // while it pauses (below): shown again, it is not moved between trees.
-    for (auto& p : parked) KeepMoving(bullet->query, p->queryObject);
+    for (auto& p : parked)
+        if (p->bodyPart) KeepMoving(bullet->query, p->queryObject);
     for (auto& p : colliders) {
         const Collider& c = *p->collider;
         // Stepping moves bodies only: a static collider stands where Flush saw it.
@@ -509,6 +536,8 @@ void PhysicsWorld::Prepare(Collider& collider) {
     if (collider.proxy) return;
     Register(&collider);
     BuildCollider(*collider.proxy);
+    // Its body may not be registered yet; a part of one moves.
+    collider.proxy->bodyPart = collider.GetComponentInParent<Rigidbody>() != nullptr;
     Unregister(&collider);
 }
 

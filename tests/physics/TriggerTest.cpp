@@ -110,6 +110,16 @@ const TriggerCase TRIGGER_CASES[] = {
          s.Run();
      },
      Concat({ENTER, ENTER})},
+    {"StillTriggerSwitchedOnAgainAroundTheMover",
+     [](Scene& s) {
+         s.MoveIn();
+         s.Run();
+         s.zoneBox->SetEnabled(false);
+         s.Run();
+         s.zoneBox->SetEnabled(true);
+         s.Run();
+     },
+     Concat({ENTER, ENTER})},
     {"SwitchedOnInsideAfterMovingWhileOff",
      [](Scene& s) {
          s.mover->SetActive(false);
