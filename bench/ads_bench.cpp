@@ -10,7 +10,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "AllocationCounter.h"
+#include "tests/AllocationCounter.h"
 #include "content/ads/AdServices.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"

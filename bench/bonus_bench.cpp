@@ -8,8 +8,8 @@
 
 #include <LinearMath/btAlignedAllocator.h>
 
-#include "AllocationCounter.h"
-#include "GameSystems.h"
+#include "tests/AllocationCounter.h"
+#include "tests/GameSystems.h"
 #include "content/scenes/BonusScene.h"
 #include "engine/core/World.h"
 #include "engine/render/Screen.h"

@@ -16,7 +16,7 @@
 #include "engine/core/Tween.h"
 #include "engine/core/TweenManager.h"
 #include "engine/core/World.h"
-#include "AllocationCounter.h"
+#include "tests/AllocationCounter.h"
 
 namespace {
 

@@ -3,65 +3,24 @@
 // frame makes and the game time it runs through per second, beside the goal;
 // and the same level drawn offscreen at 540 x 960, every frame swapped and
 // finished, beside an empty frame (clear and swap) of that size.
-#include <DetourAlloc.h>
-#include <LinearMath/btAlignedAllocator.h>
-#include <RecastAlloc.h>
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
 #include <memory>
-#include <string>
 
-#include "AllocationCounter.h"
-#include "GameSystems.h"
+#include "tests/HuntWorld.h"
 #include "engine/core/Time.h"
-#include "engine/core/World.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
-#include "engine/services/PrefStore.h"
-#include "engine/services/ScopedPlayerPrefs.h"
 #include "game/core/GameManager.h"
-#include "game/hunt/LevelManager.h"
-#include "tests/OneTimeNotes.h"
 
 namespace {
 
-constexpr float FRAME = 1.0f / 60.0f;
+using bench::HuntWorld;
+
+constexpr float FRAME = HuntWorld::FRAME;
 constexpr int MEASURED_FRAMES = 1800;  // 30 s of play, before the crew can finish
 constexpr double GOAL_X_REAL_TIME = 1000.0;
-
-void* DetourAlloc(size_t size, dtAllocHint) { return bench::CountedAlloc(size); }
-void* RecastAlloc(size_t size, rcAllocHint) { return bench::CountedAlloc(size); }
-
-// Bullet's and Detour's own allocations count too: a body rebuilt or a path
-// planned mid-level costs the same as one of ours.
-void CountLibraryAllocations() {
-    btAlignedAllocSetCustom(bench::CountedAlloc, bench::CountedFree);
-    dtAllocSetCustom(DetourAlloc, bench::CountedFree);
-    rcAllocSetCustom(RecastAlloc, bench::CountedFree);
-}
-
-// The game's world up to the running level: the persistent root from the
-// splash scene (its start routine held back), then the level, started.
-struct HuntWorld {
-    engine::ScopedPlayerPrefs prefs{engine::PrefStore::Open("")};
-    engine::World world;
-
-    HuntWorld(int level, bool draw) {
-        CountLibraryAllocations();
-        bench::AddGameSystems(world, draw);
-        world.LoadScene("Splash");
-        world.Step(FRAME);
-        game::GameManager::Instance->SetEnabled(false);
-        world.LoadScene("Level_" + std::to_string(level));
-        world.RunFrames(2, FRAME);
-        game::GameManager::Instance->StartGame();
-        for (int i = 0; i < 120; ++i) {  // paths planned, the crew under way
-            CloseOneTimeNotes(world);  // they hold the level still
-            world.Step(FRAME);
-        }
-    }
-};
 
 // The times real time come from the game clock, so a level held still by a
 // popup shows as the stall it is.

@@ -16,8 +16,8 @@
 #include <memory>
 #include <string>
 
-#include "AllocationCounter.h"
-#include "GameSystems.h"
+#include "tests/AllocationCounter.h"
+#include "tests/GameSystems.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"

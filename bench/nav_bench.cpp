@@ -11,7 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include "../tests/nav/NavScene.h"
-#include "AllocationCounter.h"
+#include "tests/AllocationCounter.h"
 #include "engine/core/Time.h"
 
 using namespace engine;

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "AllocationCounter.h"
+#include "tests/AllocationCounter.h"
 #include "content/models/Equipment.h"
 #include "content/scenes/ShopView.h"
 #include "engine/core/GameObject.h"

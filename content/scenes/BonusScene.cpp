@@ -15,6 +15,7 @@
 #include "engine/core/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
@@ -117,6 +118,7 @@ void BuildPool() {
         fruit->delayToDisappear = BonusScene::FRUIT_LIFETIME;
         fruit->textFruiAnim = parts.textAnim;
         parts.root->SetActive(false);
+        engine::Physics::Prepare(*parts.volume);  // taken from the pool mid-level
         pool->listObject.push_back(parts.root);
     }
 }

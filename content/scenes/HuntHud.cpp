@@ -23,6 +23,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -97,6 +98,7 @@ void Tappable(GameObject* button, std::string_view tag, vec2 size) {
     auto* box = button->AddComponent<engine::BoxCollider>();
     box->isTrigger = true;
     box->size = glm::vec3(size, 10.0f);
+    engine::Physics::Prepare(*box);  // most buttons start hidden
 }
 
 // A one-time note of what a level unlocks, hidden until its level shows it;

@@ -31,10 +31,13 @@ uint32_t NextGeneration() {
 
 }  // namespace
 
-TweenManager::TweenManager() {
+// The records are made up front, so a level's busiest moment takes none
+// from the heap; the free list hands out the lowest index first.
+TweenManager::TweenManager() : records(INITIAL_CAPACITY) {
     running.reserve(INITIAL_CAPACITY);
     freeList.reserve(INITIAL_CAPACITY);
     retired.reserve(INITIAL_CAPACITY);
+    for (size_t i = INITIAL_CAPACITY; i > 0; --i) freeList.push_back(static_cast<uint32_t>(i - 1));
 }
 
 TweenManager* TweenManager::Instance() {

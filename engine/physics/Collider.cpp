@@ -21,4 +21,9 @@ void Collider::OnDisable() {
     if (world) world->Unregister(this);
 }
 
+// Not OnDestroy: a prepared collider may go without ever waking.
+Collider::~Collider() {
+    if (world) world->Remove(this);
+}
+
 }  // namespace engine

@@ -18,6 +18,7 @@ struct ColliderProxy;
 class Collider : public Component {
 public:
     Collider();
+    ~Collider() override;
 
     glm::vec3 center{0.0f};
     bool isTrigger = false;

@@ -13,15 +13,19 @@ namespace engine {
 class Collider;
 struct BodyProxy;
 
-// Bullet's side of one registered collider: its own object in the query
-// world (ray casts, trigger overlaps) and, if solid, a static object or a
-// child of its body's compound in the dynamics world.
+// Bullet's side of one collider: its own object in the query world (ray
+// casts, trigger overlaps) and, if solid, a static object or a child of its
+// body's compound in the dynamics world. A collider switched off keeps its
+// proxy, shape and place in the query world's tree, so showing it again
+// allocates nothing; only its destruction lets them go.
 struct ColliderProxy {
     Collider* collider = nullptr;
     uint64_t id = 0;  // the collider's, kept here for the trigger pass
     uint32_t serial = 0;  // tells a re-registered collider from its old self
     BodyProxy* body = nullptr;
-    bool built = false;
+    bool registered = false;  // its collider is enabled and active
+    bool built = false;  // in the worlds as its collider stands; only built proxies pair
+    bool bodyPart = false;  // moves with a body: kept among the moving proxies while off
 
     std::unique_ptr<btCollisionShape> shape;
     btCollisionObject queryObject;
@@ -33,7 +37,8 @@ struct ColliderProxy {
     ColliderShape shapeDesc;
     glm::vec3 center{0.0f};
     glm::vec3 scale{1.0f};
-    uint64_t worldSignature = 0;
+    uint64_t worldSignature = 0;  // as the query object was last placed
+    uint64_t flushSignature = 0;  // as the last look for changes found it
     // Built or moved since the last trigger pass: its overlaps need testing.
     bool moved = true;
     PlacedPrimitive placed;  // the query object's shape where it stands

@@ -23,4 +23,8 @@ void Physics::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     if (PhysicsWorld* physics = Current()) physics->IgnoreLayerCollision(layerA, layerB, ignore);
 }
 
+void Physics::Prepare(Collider& collider) {
+    if (PhysicsWorld* physics = Current()) physics->Prepare(collider);
+}
+
 }  // namespace engine

@@ -53,8 +53,9 @@ struct MaskedRayResult : btCollisionWorld::ClosestRayResultCallback {
         : ClosestRayResultCallback(from, to), layerMask(mask) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        const Collider* c = static_cast<const ColliderProxy*>(object->getUserPointer())->collider;
-        return !c->IsDestroyed() && LayerMask::Contains(layerMask, c->gameObject()->layer);
+        const ColliderProxy* p = static_cast<const ColliderProxy*>(object->getUserPointer());
+        const Collider* c = p->collider;
+        return p->built && !c->IsDestroyed() && LayerMask::Contains(layerMask, c->gameObject()->layer);
     }
     uint32_t layerMask;
 };
@@ -69,6 +70,18 @@ void KeepMoving(btCollisionWorld& world, btCollisionObject& object) {
     world.getBroadphase()->setAabb(proxy, lo, hi, world.getDispatcher());
 }
 
+// Adds to the query world's pair cache every pair a proxy's leaf makes in a
+// tree, as Bullet does for a leaf it has just moved.
+struct PairFinder : btDbvt::ICollide {
+    explicit PairFinder(btOverlappingPairCache& pairs) : pairs(pairs) {}
+    void Process(const btDbvtNode* a, const btDbvtNode* b) override {
+        auto* pa = static_cast<btDbvtProxy*>(a->data);
+        auto* pb = static_cast<btDbvtProxy*>(b->data);
+        if (pa != pb) pairs.addOverlappingPair(pa, pb);
+    }
+    btOverlappingPairCache& pairs;
+};
+
 // The layer a dynamics-world object stands on: its body's object's, or its
 // collider's own for a static solid.
 int LayerOf(const btBroadphaseProxy* proxy) {
@@ -77,6 +90,10 @@ int LayerOf(const btBroadphaseProxy* proxy) {
         return static_cast<const BodyProxy*>(body->getUserPointer())->rigidbody->gameObject()->layer;
     return static_cast<const ColliderProxy*>(object->getUserPointer())->collider->gameObject()->layer;
 }
+
+// Whether the part is in its body's Bullet shape or inertia, so that adding,
+// changing or removing it builds the body again.
+bool ShapesBody(const ColliderProxy& p) { return !p.isTrigger || p.body->triggersOnly; }
 
 // Bullet's own group test, then the layers told to ignore each other.
 struct LayerFilter : btOverlapFilterCallback {
@@ -123,6 +140,7 @@ PhysicsWorld::PhysicsWorld()
     bullet->dynamics.setForceUpdateAllAabbs(false);
     triggers->Attach(bullet->query);
     colliders.reserve(512);
+    parked.reserve(512);
     bodies.reserve(128);
     solidParts.reserve(16);
 }
@@ -130,27 +148,59 @@ PhysicsWorld::PhysicsWorld()
 PhysicsWorld::~PhysicsWorld() {
     for (auto& b : bodies) TearDownBody(*b);
     for (auto& c : colliders) TearDownCollider(*c);
+    for (auto* list : {&colliders, &parked})
+        for (auto& c : *list)
+            if (c->queryObject.getBroadphaseHandle()) bullet->query.removeCollisionObject(&c->queryObject);
 }
+
+namespace {
+
+// Moves the proxy from one list to the end of the other; the lists have room
+// reserved, so this allocates nothing.
+void MoveProxy(const ColliderProxy* p, std::vector<std::unique_ptr<ColliderProxy>>& from,
+               std::vector<std::unique_ptr<ColliderProxy>>& to) {
+    const auto at = std::find_if(from.begin(), from.end(), [p](const auto& c) { return c.get() == p; });
+    to.push_back(std::move(*at));
+    from.erase(at);
+}
+
+}  // namespace
 
 // ---- registration ------------------------------------------------------------
 
 void PhysicsWorld::Register(Collider* collider) {
-    auto p = std::make_unique<ColliderProxy>();
-    p->collider = collider;
-    p->id = collider->Id();
+    ColliderProxy* p = collider->proxy;  // kept from when it was last switched off
+    if (!p) {
+        auto made = std::make_unique<ColliderProxy>();
+        p = made.get();
+        p->collider = collider;
+        p->id = collider->Id();
+        collider->proxy = p;
+        colliders.push_back(std::move(made));
+    } else {
+        MoveProxy(p, parked, colliders);  // at the end, where registering it anew would put it
+    }
+    p->registered = true;
     p->serial = nextSerial++;
-    collider->proxy = p.get();
     collider->world = this;
-    colliders.push_back(std::move(p));
 }
 
 void PhysicsWorld::Unregister(Collider* collider) {
     ColliderProxy* p = collider->proxy;
-    if (!p) return;
+    if (!p || !p->registered) return;
     triggers->Forget(*collider);
     TearDownCollider(*p);
+    p->registered = false;
+    MoveProxy(p, colliders, parked);
+}
+
+void PhysicsWorld::Remove(Collider* collider) {
+    ColliderProxy* p = collider->proxy;
+    if (!p) return;
+    Unregister(collider);
+    if (p->queryObject.getBroadphaseHandle()) bullet->query.removeCollisionObject(&p->queryObject);
     collider->proxy = nullptr;
-    std::erase_if(colliders, [p](const auto& c) { return c.get() == p; });
+    std::erase_if(parked, [p](const auto& c) { return c.get() == p; });
 }
 
 void PhysicsWorld::Register(Rigidbody* body) {
@@ -186,22 +236,28 @@ void PhysicsWorld::BuildCollider(ColliderProxy& p) {
     const Collider& c = *p.collider;
     Rigidbody* rb = FindBody(c);
     p.body = rb ? rb->proxy : nullptr;
+    p.bodyPart = p.body != nullptr;
     p.isTrigger = c.isTrigger;
-    p.shapeDesc = c.Shape();
+    const ColliderShape shapeDesc = c.Shape();
+    const glm::vec3 scale = c.transform()->LossyScale();
+    // No body refers to the old shape: tearing the collider down tore down
+    // every body it shaped.
+    if (!p.shape || !(shapeDesc == p.shapeDesc) || scale != p.scale) p.shape = CreateBulletShape(shapeDesc, scale);
+    p.shapeDesc = shapeDesc;
     p.center = c.center;
-    p.scale = c.transform()->LossyScale();
-    p.shape = CreateBulletShape(p.shapeDesc, p.scale);
+    p.scale = scale;
     const btTransform pose = ColliderPose(c);
 
     p.queryObject.setCollisionShape(p.shape.get());
     p.queryObject.setWorldTransform(pose);
     p.queryObject.setUserPointer(&p);
-    bullet->query.addCollisionObject(&p.queryObject);
+    p.built = true;  // before it pairs
+    PlaceInQuery(p);
 
     if (p.body) {
         p.localPose = BodyPose(*rb).inverse() * pose;
         p.localSignature = PoseSignature(c.transform(), rb->transform());
-        TearDownBody(*p.body);  // its compound or inertia changes
+        if (ShapesBody(p)) TearDownBody(*p.body);  // its compound or inertia changes
     } else if (!p.isTrigger) {
         p.staticObject = std::make_unique<btCollisionObject>();
         p.staticObject->setCollisionShape(p.shape.get());
@@ -211,21 +267,47 @@ void PhysicsWorld::BuildCollider(ColliderProxy& p) {
         bullet->dynamics.addCollisionObject(p.staticObject.get(), btBroadphaseProxy::StaticFilter,
                                             btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
     }
-    p.worldSignature = PoseSignature(c.transform());
+    p.worldSignature = p.flushSignature = PoseSignature(c.transform());
     p.moved = true;
     p.placed = Place(p.queryObject);
-    p.built = true;
+}
+
+// The first build adds the query object; a later one moves it in place, which
+// finds its pairs again as adding it would. One in the tree of still proxies
+// (a button that does not move, switched off long enough) stays in that tree:
+// moving it to the tree of moving ones would allocate.
+void PhysicsWorld::PlaceInQuery(ColliderProxy& p) {
+    btBroadphaseProxy* handle = p.queryObject.getBroadphaseHandle();
+    if (!handle) {
+        bullet->query.addCollisionObject(&p.queryObject);
+        return;
+    }
+    btVector3 lo, hi;
+    p.shape->getAabb(p.queryObject.getWorldTransform(), lo, hi);
+    btDbvtBroadphase& tree = bullet->queryBroadphase;
+    auto* proxy = static_cast<btDbvtProxy*>(handle);
+    if (proxy->stage != btDbvtBroadphase::STAGECOUNT) {
+        tree.setAabbForceUpdate(handle, lo, hi, &bullet->queryDispatcher);
+        return;
+    }
+    btDbvtVolume volume = btDbvtVolume::FromMM(lo, hi);
+    tree.m_sets[btDbvtBroadphase::FIXED_SET].update(proxy->leaf, volume);
+    proxy->m_aabbMin = lo;
+    proxy->m_aabbMax = hi;
+    PairFinder finder(*bullet->query.getPairCache());
+    for (btDbvt& set : tree.m_sets) set.collideTTpersistentStack(set.m_root, proxy->leaf, finder);
 }
 
 void PhysicsWorld::TearDownCollider(ColliderProxy& p) {
     if (!p.built) return;
-    if (p.body) TearDownBody(*p.body);  // its Bullet body refers to our shape
-    bullet->query.removeCollisionObject(&p.queryObject);
+    if (p.body && ShapesBody(p)) TearDownBody(*p.body);  // its Bullet body refers to our shape
+    // The query object stays in its tree; its pairs go, as on removal.
+    bullet->query.getPairCache()->removeOverlappingPairsContainingProxy(p.queryObject.getBroadphaseHandle(),
+                                                                       &bullet->queryDispatcher);
     if (p.staticObject) {
         bullet->dynamics.removeCollisionObject(p.staticObject.get());
         p.staticObject.reset();
     }
-    p.shape.reset();
     p.body = nullptr;
     p.built = false;
 }
@@ -248,6 +330,7 @@ void PhysicsWorld::BuildBody(BodyProxy& b) {
         if (!c->isTrigger) solids.push_back(c.get());
     }
 
+    b.triggersOnly = solids.empty();
     b.kinematic = rb.isKinematic;
     b.mass = rb.mass;
     const float mass = b.kinematic ? 0.0f : std::max(rb.mass, MIN_MASS);
@@ -338,8 +421,8 @@ void PhysicsWorld::Flush() {
         if (!p->built) continue;
         const Collider& c = *p->collider;
         bool changed = c.isTrigger != p->isTrigger || !(c.Shape() == p->shapeDesc) || c.center != p->center;
-        if (!changed && PoseSignature(c.transform()) != p->worldSignature)
-            changed = c.transform()->LossyScale() != p->scale;
+        p->flushSignature = PoseSignature(c.transform());
+        if (!changed && p->flushSignature != p->worldSignature) changed = c.transform()->LossyScale() != p->scale;
         if (changed) TearDownCollider(*p);
     }
     for (auto& p : colliders)
@@ -387,9 +470,14 @@ void PhysicsWorld::PullBodies() {
 }
 
 void PhysicsWorld::SyncQueryObjects() {
+    // Switched off, a part of a body stays among the moving proxies as it does
+    // while it pauses (below): shown again, it is not moved between trees.
+    for (auto& p : parked)
+        if (p->bodyPart) KeepMoving(bullet->query, p->queryObject);
     for (auto& p : colliders) {
         const Collider& c = *p->collider;
-        const uint64_t signature = PoseSignature(c.transform());
+        // Stepping moves bodies only: a static collider stands where Flush saw it.
+        const uint64_t signature = p->body ? PoseSignature(c.transform()) : p->flushSignature;
         if (signature == p->worldSignature) {
             // A part of a body moves off again sooner or later: kept among
             // the broadphase's moving proxies while it pauses, it is not
@@ -442,6 +530,15 @@ void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
         if (LayerMask::Contains(both, body->rigidbody->gameObject()->layer)) TearDownBody(*body);
     for (auto& p : colliders)
         if (p->staticObject && LayerMask::Contains(both, p->collider->gameObject()->layer)) TearDownCollider(*p);
+}
+
+void PhysicsWorld::Prepare(Collider& collider) {
+    if (collider.proxy) return;
+    Register(&collider);
+    BuildCollider(*collider.proxy);
+    // Its body may not be registered yet; a part of one moves.
+    collider.proxy->bodyPart = collider.GetComponentInParent<Rigidbody>() != nullptr;
+    Unregister(&collider);
 }
 
 bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {

@@ -38,6 +38,11 @@ public:
     void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
     bool GetIgnoreLayerCollision(int layerA, int layerB) const;
 
+    // Makes the Bullet side of a collider that starts switched off (a button
+    // shown now and then), so switching it on allocates nothing. It still
+    // takes no part until enabled and active.
+    void Prepare(Collider& collider);
+
 private:
     friend class Collider;
     friend class Rigidbody;
@@ -45,6 +50,7 @@ private:
 
     void Register(Collider* collider);
     void Unregister(Collider* collider);
+    void Remove(Collider* collider);
     void Register(Rigidbody* body);
     void Unregister(Rigidbody* body);
     Rigidbody* FindBody(const Collider& collider) const;
@@ -55,6 +61,7 @@ private:
     void SyncQueryObjects();
     void BuildCollider(ColliderProxy& p);
     void TearDownCollider(ColliderProxy& p);
+    void PlaceInQuery(ColliderProxy& p);
     void BuildBody(BodyProxy& b);
     void TearDownBody(BodyProxy& b);
     void ApplySettings(BodyProxy& b);
@@ -62,7 +69,8 @@ private:
     // The tracker owns the query world's pair cache, so it outlives the worlds.
     std::unique_ptr<TriggerTracker> triggers;
     std::unique_ptr<Worlds> bullet;
-    std::vector<std::unique_ptr<ColliderProxy>> colliders;  // in registration order
+    std::vector<std::unique_ptr<ColliderProxy>> colliders;  // registered, in registration order
+    std::vector<std::unique_ptr<ColliderProxy>> parked;  // switched off, kept for when they come back
     std::vector<std::unique_ptr<BodyProxy>> bodies;
     std::vector<const ColliderProxy*> solidParts;  // BuildBody's, kept so a rebuild allocates nothing of ours
     uint32_t nextSerial = 1;

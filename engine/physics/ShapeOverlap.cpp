@@ -55,9 +55,10 @@ float PointBoxDistance2(const glm::vec3& local, const glm::vec3& half) {
 // Whether the rounded shape reaches the box. The distance from a point on the
 // segment to the box is convex along the segment, so a golden-section search
 // finds its least value; it stops once a point within reach turns up (the
-// best value found never grows), and a segment whose middle is farther from
-// the box than half its length plus the reach (with room for rounding)
-// cannot reach it.
+// best value found never grows), a segment whose middle is within reach (a
+// figure standing in a room's volume) needs no search, and one whose middle
+// is farther from the box than half its length plus the reach (with room for
+// rounding) cannot reach it.
 bool RoundedTouchesBox(const PlacedPrimitive& r, const PlacedPrimitive& box) {
     const float reach2 = r.radius * r.radius;
     const glm::mat3 toLocal = glm::transpose(box.axes);
@@ -67,7 +68,9 @@ bool RoundedTouchesBox(const PlacedPrimitive& r, const PlacedPrimitive& box) {
     const auto at = [&](float t) { return PointBoxDistance2(a + (b - a) * t, box.half); };
     const float halfLength = 0.5f * glm::distance(a, b);
     const float bound = (halfLength + r.radius) * 1.001f + 1e-4f;
-    if (at(0.5f) > bound * bound) return false;
+    const float middle = at(0.5f);
+    if (middle <= reach2) return true;
+    if (middle > bound * bound) return false;
     constexpr float GOLDEN = 0.6180339887f;
     float lo = 0.0f, hi = 1.0f;
     float x1 = hi - GOLDEN * (hi - lo), x2 = lo + GOLDEN * (hi - lo);

@@ -75,6 +75,7 @@ void TriggerTracker::Attach(btCollisionWorld& queryWorld) {
 }
 
 bool TriggerTracker::CanTrigger(const ColliderProxy& a, const ColliderProxy& b) {
+    if (!a.built || !b.built) return false;
     if (!a.isTrigger && !b.isTrigger) return false;
     if (!a.body && !b.body) return false;
     return a.body != b.body;
@@ -117,13 +118,16 @@ void TriggerTracker::Step() {
         const bool moved = a.moved || b.moved;
         // Neither moved since the last pass: the answer is the one it gave then.
         if (!moved && !was) continue;
-        const bool live = CanTrigger(a, b) && !a.collider->IsDestroyed() && !b.collider->IsDestroyed();
         // The cache may still hold pairs whose boxes have parted: it prunes lazily.
         const btBroadphaseProxy* p0 = pair.m_pProxy0;
         const btBroadphaseProxy* p1 = pair.m_pProxy1;
-        const bool now = live && (!moved || (TestAabbAgainstAabb2(p0->m_aabbMin, p0->m_aabbMax, p1->m_aabbMin,
-                                                                   p1->m_aabbMax) &&
-                                              Overlap(a, b)));
+        const bool boxes = moved && TestAabbAgainstAabb2(p0->m_aabbMin, p0->m_aabbMax, p1->m_aabbMin, p1->m_aabbMax);
+        if (moved && !boxes && !was) continue;  // apart, as they were
+        // The filter let the pair in, and a collider changed in a way that
+        // matters is torn down, taking its pairs with it.
+        assert(CanTrigger(a, b));
+        const bool live = !a.collider->IsDestroyed() && !b.collider->IsDestroyed();
+        const bool now = live && (!moved || (boxes && Overlap(a, b)));
         if (now == was) continue;
         SetCounted(pair, now);
         const Contact c = ContactOf(a, b);
@@ -174,7 +178,7 @@ void TriggerTracker::Forget(const Collider& collider) {
 }
 
 bool TriggerTracker::Alive(const Collider* c, uint32_t serial) {
-    return c->proxy && c->proxy->serial == serial && !c->IsDestroyed();
+    return c->proxy && c->proxy->registered && c->proxy->serial == serial && !c->IsDestroyed();
 }
 
 void TriggerTracker::Dispatch(const Contact& c, bool enter) {

@@ -28,8 +28,8 @@ public:
     btOverlappingPairCache* PairCache();
     void Attach(btCollisionWorld& queryWorld);
 
-    // A pair reports when one of them is a trigger and one has a body, and
-    // they are not parts of the same body.
+    // A pair reports when both are built, one of them is a trigger and one
+    // has a body, and they are not parts of the same body.
     static bool CanTrigger(const ColliderProxy& a, const ColliderProxy& b);
 
     void Step();

@@ -38,6 +38,7 @@ void Attach(engine::GameObject* model, engine::Transform* root) {
 }  // namespace
 
 void PlayerBonus::Start() {
+    listTarget.reserve(TARGET_CAPACITY);  // fruit come within reach all level long
     if (!RequiredRefs::Check(*this)) return;
     GameManager* gm = GameManager::Instance;
     if (bodyRender) {

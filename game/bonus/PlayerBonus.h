@@ -33,6 +33,7 @@ public:
     static constexpr float LANE_HALF_WIDTH = 1.5f;
     // Units per second with the keys or a stick pushed all the way.
     static constexpr float KEY_SPEED = 6.0f;
+    static constexpr size_t TARGET_CAPACITY = 32;  // fruit within reach at once, with room to spare
 
     glm::vec4 color{1.0f};
     engine::Ref<engine::MeshRenderer> bodyRender;

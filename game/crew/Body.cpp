@@ -20,17 +20,18 @@ void Body::Update() { FaceMainCamera(canvasHUD.Get()); }
 void Body::ShowButtonBroom(Player* _player) {
     if (!enabled()) return;
     canvasHUD->gameObject()->SetActive(true);
-    engine::Ref<Player> player = _player;
-    engine::Ref<engine::Transform> body = transform();
-    buttonBroom->OnClick = Action([player, body] {
-        if (player && body) player->SetTargetToBroom(body.Get());
+    sweeper = _player;
+    // The button goes with this body, so its handler may hold `this`.
+    buttonBroom->OnClick.Set([this] {
+        if (sweeper) sweeper->SetTargetToBroom(transform());
     });
 }
 
 void Body::HideButtonBroom() {
     if (!enabled()) return;
     canvasHUD->gameObject()->SetActive(false);
-    buttonBroom->OnClick = nullptr;
+    buttonBroom->OnClick.Clear();
+    sweeper = nullptr;
 }
 
 }  // namespace game

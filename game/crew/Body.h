@@ -16,6 +16,7 @@ class Body : public engine::Component, public IBroomTarget, public IRequiredRefs
 public:
     engine::Ref<engine::Transform> canvasHUD;  // holds buttonBroom
     engine::Ref<ButtonBroom> buttonBroom;
+    engine::Ref<Player> sweeper;  // whom the broom button is shown to
 
     void Start() override;
     void Update() override;

@@ -39,6 +39,7 @@ void SetActive(const engine::Ref<engine::Transform>& holder, bool active) {
 }  // namespace
 
 void Crewmate::Start() {
+    rooms.reserve(ROOM_CAPACITY);  // entered and left all level long
     if (!RequiredRefs::Check(*this)) return;
     meshAgent->speed = moveSpeed;
     SetColor();
@@ -147,17 +148,18 @@ void Crewmate::ShowButtonKill(Player* _player) {
     if (!enabled()) return;
     SetActive(canvasHUD, true);
     SetActive(canvasScare, false);
-    engine::Ref<Player> player = _player;
-    engine::Ref<engine::Transform> self = transform();
-    buttonKill->OnClick = Action([player, self] {
-        if (player && self) player->SetTargetToKill(self.Get());
+    killer = _player;
+    // The button goes with this crewmate, so its handler may hold `this`.
+    buttonKill->OnClick.Set([this] {
+        if (killer) killer->SetTargetToKill(transform());
     });
 }
 
 void Crewmate::HideButtonKill() {
     if (!enabled()) return;
     SetActive(canvasHUD, false);
-    buttonKill->OnClick = nullptr;
+    buttonKill->OnClick.Clear();
+    killer = nullptr;
 }
 
 void Crewmate::OnTriggerEnter(engine::Collider* other) {

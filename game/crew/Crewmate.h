@@ -37,6 +37,7 @@ class Crewmate : public engine::Component, public ICrewmate, public IKillTarget,
                  public IRequiredRefs {
 public:
     static constexpr int32_t NUM_HATS = 19;
+    static constexpr size_t ROOM_CAPACITY = 4;  // volumes overlap two at a time
 
     engine::Ref<engine::Animator> mAnim;
     std::vector<engine::Ref<TaskObject>> listTask;
@@ -66,6 +67,7 @@ public:
     // volumes overlap at a doorway. Each counts it.
     std::vector<engine::Ref<Room>> rooms;
     engine::Ref<Ghost> mGhost;  // an inactive child until the crewmate dies
+    engine::Ref<Player> killer;  // whom the kill button is shown to
 
     void Start() override;
     void Update() override;

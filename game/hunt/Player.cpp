@@ -64,6 +64,9 @@ void ResetLocalPose(engine::Transform* t) {
 }  // namespace
 
 void Player::Start() {
+    // Touches come and go all level long; the lists never need to grow in play.
+    crewTouched.reserve(TOUCH_CAPACITY);
+    ventsTouched.reserve(TOUCH_CAPACITY);
     if (!RequiredRefs::Check(*this)) return;
     GameManager::Instance->mPlayer = this;
     // A retried level went dark before the player had joined.

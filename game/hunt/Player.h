@@ -38,6 +38,7 @@ public:
     static constexpr float TURN_BLEND = 0.6f;
     static constexpr float TIME_BROOM = 5.0f;
     static constexpr float BROOM_SINK_SPEED = 0.01f;
+    static constexpr size_t TOUCH_CAPACITY = 16;  // crewmates or vents touched at once, with room to spare
     static constexpr float TIME_STEP_CLIP = 3.0f;
     // World heights inside a vent and on climbing out of one.
     static constexpr float VENT_DEPTH = -0.5f;

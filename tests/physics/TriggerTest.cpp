@@ -9,6 +9,8 @@
 #include "TriggerLog.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -108,6 +110,47 @@ const TriggerCase TRIGGER_CASES[] = {
          s.Run();
      },
      Concat({ENTER, ENTER})},
+    {"StillTriggerSwitchedOnAgainAroundTheMover",
+     [](Scene& s) {
+         s.MoveIn();
+         s.Run();
+         s.zoneBox->SetEnabled(false);
+         s.Run();
+         s.zoneBox->SetEnabled(true);
+         s.Run();
+     },
+     Concat({ENTER, ENTER})},
+    {"SwitchedOnInsideAfterMovingWhileOff",
+     [](Scene& s) {
+         s.mover->SetActive(false);
+         s.Run();
+         s.MoveIn();
+         s.mover->SetActive(true);
+         s.Run();
+     },
+     ENTER},
+    {"SwitchedOnOutsideAfterLeavingWhileOff",
+     [](Scene& s) {
+         s.MoveIn();
+         s.Run();
+         s.mover->SetActive(false);
+         s.Run();
+         s.MoveOut();
+         s.mover->SetActive(true);
+         s.Run(20);
+     },
+     ENTER},
+    {"GrownWhileOffReachesIn",
+     [](Scene& s) {
+         s.mover->transform()->SetPosition({2, 0, 0});
+         s.Run();
+         s.moverSphere->SetEnabled(false);
+         s.Run();
+         s.moverSphere->radius = 2.0f;
+         s.moverSphere->SetEnabled(true);
+         s.Run();
+     },
+     ENTER},
     {"NoEventsWithoutARigidbody",
      [](Scene& s) {
          s.moverBody->SetEnabled(false);
@@ -191,6 +234,32 @@ const RadiusCase RADIUS_CASES[] = {
 
 INSTANTIATE_TEST_SUITE_P(Physics, SphereRadius, testing::ValuesIn(RADIUS_CASES),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A button's tap box is made while its object is still hidden: it takes no
+// part (no events, no ray hits) until shown, then acts as any collider.
+TEST(Triggers, PreparedColliderTakesPartOnlyOnceActive) {
+    Scene s;
+    GameObject* late = GameObject::Create("Late");
+    late->SetActive(false);
+    late->transform()->SetPosition({0, 0, 10});
+    late->AddComponent<Rigidbody>()->isKinematic = true;
+    auto* sphere = late->AddComponent<SphereCollider>();
+    late->AddComponent<TriggerLog>(s.log);
+    Physics::Prepare(*sphere);
+    const Ray down{{0, 5, 10}, {0, -1, 0}};
+    RaycastHit hit;
+    s.Run();
+    EXPECT_FALSE(Physics::Raycast(down, 10.0f, LayerMask::EVERYTHING, hit));
+
+    late->SetActive(true);
+    s.Run();
+    ASSERT_TRUE(Physics::Raycast(down, 10.0f, LayerMask::EVERYTHING, hit));
+    EXPECT_EQ(hit.collider, sphere);
+    EXPECT_TRUE(s.log.empty());
+    late->transform()->SetPosition({0, 0, 0});
+    s.Run();
+    EXPECT_EQ(s.log, (Log{"enter Zone<-Late", "enter Late<-Zone"}));
+}
 
 TEST(Triggers, CompoundBodyReportsEachColliderToTheBodyObject) {
     World world;

@@ -1,4 +1,4 @@
-// Counts heap allocations in a benchmark program: the global operator new is
+// Counts heap allocations in a benchmark or test program: the global operator new is
 // replaced below, and libraries with allocator hooks of their own (Bullet,
 // Recast/Detour) can be routed through CountedAlloc/CountedFree. Include in
 // exactly one file of a program.
