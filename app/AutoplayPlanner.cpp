@@ -139,6 +139,8 @@ bool AutoplayPlanner::Search(const Node& node) {
         const bool last = alive == 1;
         int windows = 0;
         bool inWindow = false;
+        // The crewmate that saw the last moment likely sees the next: asked first.
+        size_t seer = v;
         for (float tk = node.t; tk < std::min(deadline - s->slack, node.t + LOOK_AHEAD) - KILL_DELAY &&
                                 windows < WINDOWS_PER_VICTIM;
              tk += CrewForecast::STEP) {
@@ -151,9 +153,16 @@ bool AutoplayPlanner::Search(const Node& node) {
             }
             const glm::vec3 lies = victim.At(tk + KILL_DELAY);
             bool safe = reachable;
+            const auto sees = [&](size_t c) {
+                return c != v && node.killedAt[c] >= NEVER &&
+                       Seen(c, lies, tk + KILL_DELAY, tk + KILL_DELAY + QUICK_LOOK) < NEVER;
+            };
+            if (safe && !last && sees(seer)) safe = false;
             for (size_t c = 0; safe && !last && c < s->crew.size(); ++c)
-                if (c != v && node.killedAt[c] >= NEVER)
-                    safe = Seen(c, lies, tk + KILL_DELAY, tk + KILL_DELAY + QUICK_LOOK) >= NEVER;
+                if (c != seer && sees(c)) {
+                    safe = false;
+                    seer = c;
+                }
             if (!safe) {
                 inWindow = false;
                 continue;
