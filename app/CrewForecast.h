@@ -71,7 +71,7 @@ protected:
 private:
     // The floor's bounds of each run of CHUNK samples, so a search skips the
     // runs that stay far from its point.
-    static constexpr size_t CHUNK = 16;
+    static constexpr int CHUNK = 16;
     struct Bounds {
         glm::vec2 lo, hi;
     };
