@@ -22,27 +22,31 @@ int Kills(const std::vector<float>& killedAt) {
 }  // namespace
 
 float AutoplayPlanner::TasksDone(const Node& node) const {
-    // Every finished station adds its share unless its crewmate died first.
-    struct Event {
-        float time;
-        float percent;
-    };
-    std::vector<Event> events;
-    for (const auto& done : s->ghostWork) events.push_back({done.time, done.percent});
-    for (size_t c = 0; c < s->crew.size(); ++c) {
-        const float killed = node.killedAt[c];
-        for (const auto& done : s->crew[c].forecast->Completions())
-            if (done.time < killed) events.push_back({done.time, done.percent});
-        if (s->ghosts && killed < NEVER)
-            for (const auto& done : s->crew[c].forecast->GhostAfter(killed, s->crew[c].ghostSpeed))
-                events.push_back({done.time, done.percent});
+    // Every finished station adds its share unless its crewmate died first:
+    // the stations in time order (sorted once a plan), merged with what the
+    // ghosts do.
+    std::vector<Event> ghosts = ghostWork;
+    if (s->ghosts) {
+        for (size_t c = 0; c < s->crew.size(); ++c)
+            if (node.killedAt[c] < NEVER)
+                for (const auto& done : s->crew[c].forecast->GhostAfter(node.killedAt[c], s->crew[c].ghostSpeed))
+                    ghosts.push_back({done.time, done.percent, c});
+        std::sort(ghosts.begin(), ghosts.end(), Sooner);
     }
-    std::sort(events.begin(), events.end(), [](const Event& a, const Event& b) { return a.time < b.time; });
     float progress = s->progress;
-    for (const Event& e : events) {
+    auto g = ghosts.begin();
+    const auto add = [&progress](const Event& e) {
         progress += e.percent;
-        if (progress >= 1.0f - 1e-5f) return e.time;
+        return progress >= 1.0f - 1e-5f;
+    };
+    for (const Event& e : stations) {
+        if (e.time >= node.killedAt[e.crew]) continue;
+        for (; g != ghosts.end() && g->time <= e.time; ++g)
+            if (add(*g)) return g->time;
+        if (add(e)) return e.time;
     }
+    for (; g != ghosts.end(); ++g)
+        if (add(*g)) return g->time;
     return NEVER;
 }
 
@@ -205,6 +209,13 @@ AutoplayPlanner::Plan AutoplayPlanner::Make(const Situation& situation) {
     bestKills = -1;
     settledSteps.clear();
     settledKills = 0;
+    stations.clear();
+    for (size_t c = 0; c < situation.crew.size(); ++c)
+        for (const auto& done : situation.crew[c].forecast->Completions()) stations.push_back({done.time, done.percent, c});
+    std::stable_sort(stations.begin(), stations.end(), Sooner);
+    ghostWork.clear();
+    for (const auto& done : situation.ghostWork) ghostWork.push_back({done.time, done.percent, 0});
+    std::stable_sort(ghostWork.begin(), ghostWork.end(), Sooner);
     Node root{situation.now + situation.setOff, situation.player, std::vector<float>(situation.crew.size(), NEVER), situation.bodies, {}};
     const float deadline = Deadline(root);
     best.complete = Search(root);
