@@ -82,13 +82,16 @@ bool CrewForecast::Beyond(const Bounds& bounds, const glm::vec3& point, float ra
 float CrewForecast::Walk(const Polyline& line, float speed, float shortBy, float from) {
     const float walked = std::max(Length(line) - shortBy, 0.0f);
     const float arrival = from + LEG_OVERHEAD + walked / std::max(speed, 0.1f);
+    // Each piece measured once, not once a sample.
+    pieces.clear();
+    for (size_t i = 1; i < line.size(); ++i) pieces.push_back(glm::distance(line[i - 1], line[i]));
     while (samples.size() < SAMPLES) {
         const float t = start + STEP * static_cast<float>(samples.size());
         if (t > arrival) break;
         float d = std::clamp((t - from - LEG_OVERHEAD * 0.5f) * speed, 0.0f, walked);
         glm::vec3 p = line.front();
         for (size_t i = 1; i < line.size(); ++i) {
-            const float piece = glm::distance(line[i - 1], line[i]);
+            const float piece = pieces[i - 1];
             if (d <= piece) {
                 p = piece > 0.0f ? line[i - 1] + (line[i] - line[i - 1]) * (d / piece) : line[i];
                 break;

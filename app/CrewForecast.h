@@ -82,6 +82,7 @@ private:
     float start = 0.0f;
     std::vector<glm::vec3> samples;
     std::vector<Bounds> chunks;
+    std::vector<float> pieces;  // Walk's scratch: the lengths of the line's pieces
 };
 
 }  // namespace app
