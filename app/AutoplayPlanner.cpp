@@ -113,9 +113,11 @@ bool AutoplayPlanner::Search(const Node& node) {
         return true;
     }
 
+    // A way on from here; its node is made only if the search gets to it.
     struct Option {
         Step step;
-        Node child;
+        glm::vec3 lies{0.0f};     // where a kill's body falls
+        bool sweptAtOnce = false;  // and whether it is swept straight after
     };
     std::vector<Option> options;
 
@@ -124,16 +126,8 @@ bool AutoplayPlanner::Search(const Node& node) {
         const Body& body = node.bodies[b];
         if (!s->broom || !body.sweepable) continue;
         const float arrive = node.t + std::max(Flat(node.player, body.pos) - 1.0f, 0.0f) / WALK_SPEED;
-        const float end = arrive + SWEEP_TIME;
-        if (end + s->slack >= deadline) continue;
-        Node child = node;
-        child.t = end;
-        child.player = body.pos;
-        child.bodies[b].removedAt = end;
-        child.bodies[b].sweepable = false;
-        Step step{Step::Kind::Sweep, static_cast<int>(b), arrive, body.pos};
-        child.steps.push_back(step);
-        options.push_back({step, std::move(child)});
+        if (arrive + SWEEP_TIME + s->slack >= deadline) continue;
+        options.push_back({{Step::Kind::Sweep, static_cast<int>(b), arrive, body.pos}});
     }
 
     const std::vector<float> ventExits = VentExits(node.player, node.t);
@@ -174,31 +168,44 @@ bool AutoplayPlanner::Search(const Node& node) {
             if (inWindow) continue;
             inWindow = true;
             ++windows;
-            const float after = tk + KILL_DELAY;
-            Node child = node;
-            child.killedAt[v] = after;
-            child.player = lies;
-            child.t = tk + KILL_BUSY;
-            Step step{Step::Kind::Kill, static_cast<int>(v), tk, meet};
-            child.steps.push_back(step);
             // The body is swept at once, or left for a quick next kill (and
             // perhaps a sweep later); the last one's never matters.
-            if (s->broom && !last) {
-                Node swept = child;
-                swept.t += SWEEP_TIME;
-                swept.bodies.push_back({lies, after, swept.t, false});
-                swept.steps.push_back({Step::Kind::Sweep, static_cast<int>(node.bodies.size()), child.t, lies});
-                options.push_back({step, std::move(swept)});
-            }
-            child.bodies.push_back({lies, after, NEVER, s->broom});
-            options.push_back({step, std::move(child)});
+            const Step step{Step::Kind::Kill, static_cast<int>(v), tk, meet};
+            if (s->broom && !last) options.push_back({step, lies, true});
+            options.push_back({step, lies, false});
         }
     }
+    const auto child = [&](const Option& o) {
+        Node next = node;
+        const Step& step = o.step;
+        next.steps.push_back(step);
+        if (step.kind == Step::Kind::Sweep) {
+            const auto b = static_cast<size_t>(step.target);
+            next.t = step.time + SWEEP_TIME;
+            next.player = step.where;
+            next.bodies[b].removedAt = next.t;
+            next.bodies[b].sweepable = false;
+            return next;
+        }
+        const float after = step.time + KILL_DELAY;
+        next.killedAt[static_cast<size_t>(step.target)] = after;
+        next.player = o.lies;
+        next.t = step.time + KILL_BUSY;
+        if (o.sweptAtOnce) {
+            const float from = next.t;
+            next.t += SWEEP_TIME;
+            next.bodies.push_back({o.lies, after, next.t, false});
+            next.steps.push_back({Step::Kind::Sweep, static_cast<int>(node.bodies.size()), from, o.lies});
+        } else {
+            next.bodies.push_back({o.lies, after, NEVER, s->broom});
+        }
+        return next;
+    };
     // Soonest first; at one time, sweeping before leaving the body.
     std::stable_sort(options.begin(), options.end(),
                      [](const Option& a, const Option& b) { return a.step.time < b.step.time; });
     for (const Option& o : options)
-        if (Search(o.child)) return true;
+        if (Search(child(o))) return true;
     return false;
 }
 
