@@ -22,27 +22,31 @@ int Kills(const std::vector<float>& killedAt) {
 }  // namespace
 
 float AutoplayPlanner::TasksDone(const Node& node) const {
-    // Every finished station adds its share unless its crewmate died first.
-    struct Event {
-        float time;
-        float percent;
-    };
-    std::vector<Event> events;
-    for (const auto& done : s->ghostWork) events.push_back({done.time, done.percent});
-    for (size_t c = 0; c < s->crew.size(); ++c) {
-        const float killed = node.killedAt[c];
-        for (const auto& done : s->crew[c].forecast->Completions())
-            if (done.time < killed) events.push_back({done.time, done.percent});
-        if (s->ghosts && killed < NEVER)
-            for (const auto& done : s->crew[c].forecast->GhostAfter(killed, s->crew[c].ghostSpeed))
-                events.push_back({done.time, done.percent});
+    // Every finished station adds its share unless its crewmate died first:
+    // the stations in time order (sorted once a plan), merged with what the
+    // ghosts do.
+    std::vector<Event> ghosts = ghostWork;
+    if (s->ghosts) {
+        for (size_t c = 0; c < s->crew.size(); ++c)
+            if (node.killedAt[c] < NEVER)
+                for (const auto& done : s->crew[c].forecast->GhostAfter(node.killedAt[c], s->crew[c].ghostSpeed))
+                    ghosts.push_back({done.time, done.percent, c});
+        std::sort(ghosts.begin(), ghosts.end(), Sooner);
     }
-    std::sort(events.begin(), events.end(), [](const Event& a, const Event& b) { return a.time < b.time; });
     float progress = s->progress;
-    for (const Event& e : events) {
+    auto g = ghosts.begin();
+    const auto add = [&progress](const Event& e) {
         progress += e.percent;
-        if (progress >= 1.0f - 1e-5f) return e.time;
+        return progress >= 1.0f - 1e-5f;
+    };
+    for (const Event& e : stations) {
+        if (e.time >= node.killedAt[e.crew]) continue;
+        for (; g != ghosts.end() && g->time <= e.time; ++g)
+            if (add(*g)) return g->time;
+        if (add(e)) return e.time;
     }
+    for (; g != ghosts.end(); ++g)
+        if (add(*g)) return g->time;
     return NEVER;
 }
 
@@ -109,9 +113,11 @@ bool AutoplayPlanner::Search(const Node& node) {
         return true;
     }
 
+    // A way on from here; its node is made only if the search gets to it.
     struct Option {
         Step step;
-        Node child;
+        glm::vec3 lies{0.0f};     // where a kill's body falls
+        bool sweptAtOnce = false;  // and whether it is swept straight after
     };
     std::vector<Option> options;
 
@@ -120,16 +126,8 @@ bool AutoplayPlanner::Search(const Node& node) {
         const Body& body = node.bodies[b];
         if (!s->broom || !body.sweepable) continue;
         const float arrive = node.t + std::max(Flat(node.player, body.pos) - 1.0f, 0.0f) / WALK_SPEED;
-        const float end = arrive + SWEEP_TIME;
-        if (end + s->slack >= deadline) continue;
-        Node child = node;
-        child.t = end;
-        child.player = body.pos;
-        child.bodies[b].removedAt = end;
-        child.bodies[b].sweepable = false;
-        Step step{Step::Kind::Sweep, static_cast<int>(b), arrive, body.pos};
-        child.steps.push_back(step);
-        options.push_back({step, std::move(child)});
+        if (arrive + SWEEP_TIME + s->slack >= deadline) continue;
+        options.push_back({{Step::Kind::Sweep, static_cast<int>(b), arrive, body.pos}});
     }
 
     const std::vector<float> ventExits = VentExits(node.player, node.t);
@@ -139,6 +137,8 @@ bool AutoplayPlanner::Search(const Node& node) {
         const bool last = alive == 1;
         int windows = 0;
         bool inWindow = false;
+        // The crewmate that saw the last moment likely sees the next: asked first.
+        size_t seer = v;
         for (float tk = node.t; tk < std::min(deadline - s->slack, node.t + LOOK_AHEAD) - KILL_DELAY &&
                                 windows < WINDOWS_PER_VICTIM;
              tk += CrewForecast::STEP) {
@@ -151,9 +151,16 @@ bool AutoplayPlanner::Search(const Node& node) {
             }
             const glm::vec3 lies = victim.At(tk + KILL_DELAY);
             bool safe = reachable;
+            const auto sees = [&](size_t c) {
+                return c != v && node.killedAt[c] >= NEVER &&
+                       Seen(c, lies, tk + KILL_DELAY, tk + KILL_DELAY + QUICK_LOOK) < NEVER;
+            };
+            if (safe && !last && sees(seer)) safe = false;
             for (size_t c = 0; safe && !last && c < s->crew.size(); ++c)
-                if (c != v && node.killedAt[c] >= NEVER)
-                    safe = Seen(c, lies, tk + KILL_DELAY, tk + KILL_DELAY + QUICK_LOOK) >= NEVER;
+                if (c != seer && sees(c)) {
+                    safe = false;
+                    seer = c;
+                }
             if (!safe) {
                 inWindow = false;
                 continue;
@@ -161,31 +168,44 @@ bool AutoplayPlanner::Search(const Node& node) {
             if (inWindow) continue;
             inWindow = true;
             ++windows;
-            const float after = tk + KILL_DELAY;
-            Node child = node;
-            child.killedAt[v] = after;
-            child.player = lies;
-            child.t = tk + KILL_BUSY;
-            Step step{Step::Kind::Kill, static_cast<int>(v), tk, meet};
-            child.steps.push_back(step);
             // The body is swept at once, or left for a quick next kill (and
             // perhaps a sweep later); the last one's never matters.
-            if (s->broom && !last) {
-                Node swept = child;
-                swept.t += SWEEP_TIME;
-                swept.bodies.push_back({lies, after, swept.t, false});
-                swept.steps.push_back({Step::Kind::Sweep, static_cast<int>(node.bodies.size()), child.t, lies});
-                options.push_back({step, std::move(swept)});
-            }
-            child.bodies.push_back({lies, after, NEVER, s->broom});
-            options.push_back({step, std::move(child)});
+            const Step step{Step::Kind::Kill, static_cast<int>(v), tk, meet};
+            if (s->broom && !last) options.push_back({step, lies, true});
+            options.push_back({step, lies, false});
         }
     }
+    const auto child = [&](const Option& o) {
+        Node next = node;
+        const Step& step = o.step;
+        next.steps.push_back(step);
+        if (step.kind == Step::Kind::Sweep) {
+            const auto b = static_cast<size_t>(step.target);
+            next.t = step.time + SWEEP_TIME;
+            next.player = step.where;
+            next.bodies[b].removedAt = next.t;
+            next.bodies[b].sweepable = false;
+            return next;
+        }
+        const float after = step.time + KILL_DELAY;
+        next.killedAt[static_cast<size_t>(step.target)] = after;
+        next.player = o.lies;
+        next.t = step.time + KILL_BUSY;
+        if (o.sweptAtOnce) {
+            const float from = next.t;
+            next.t += SWEEP_TIME;
+            next.bodies.push_back({o.lies, after, next.t, false});
+            next.steps.push_back({Step::Kind::Sweep, static_cast<int>(node.bodies.size()), from, o.lies});
+        } else {
+            next.bodies.push_back({o.lies, after, NEVER, s->broom});
+        }
+        return next;
+    };
     // Soonest first; at one time, sweeping before leaving the body.
     std::stable_sort(options.begin(), options.end(),
                      [](const Option& a, const Option& b) { return a.step.time < b.step.time; });
     for (const Option& o : options)
-        if (Search(o.child)) return true;
+        if (Search(child(o))) return true;
     return false;
 }
 
@@ -196,6 +216,13 @@ AutoplayPlanner::Plan AutoplayPlanner::Make(const Situation& situation) {
     bestKills = -1;
     settledSteps.clear();
     settledKills = 0;
+    stations.clear();
+    for (size_t c = 0; c < situation.crew.size(); ++c)
+        for (const auto& done : situation.crew[c].forecast->Completions()) stations.push_back({done.time, done.percent, c});
+    std::stable_sort(stations.begin(), stations.end(), Sooner);
+    ghostWork.clear();
+    for (const auto& done : situation.ghostWork) ghostWork.push_back({done.time, done.percent, 0});
+    std::stable_sort(ghostWork.begin(), ghostWork.end(), Sooner);
     Node root{situation.now + situation.setOff, situation.player, std::vector<float>(situation.crew.size(), NEVER), situation.bodies, {}};
     const float deadline = Deadline(root);
     best.complete = Search(root);

@@ -103,7 +103,17 @@ private:
     float TasksDone(const Node& node) const;
     void Offer(const Node& node, float deadline);
 
+    // A station finished (or a ghost's, for `crew`), for the tasks' progress.
+    struct Event {
+        float time;
+        float percent;
+        size_t crew;
+    };
+    static bool Sooner(const Event& a, const Event& b) { return a.time < b.time; }
+
     const Situation* s = nullptr;
+    std::vector<Event> stations;   // every crewmate's, in time order
+    std::vector<Event> ghostWork;  // the ghosts' at large, in time order
     int budget = 0;
     Plan best;
     int bestKills = -1;

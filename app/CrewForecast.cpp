@@ -82,13 +82,16 @@ bool CrewForecast::Beyond(const Bounds& bounds, const glm::vec3& point, float ra
 float CrewForecast::Walk(const Polyline& line, float speed, float shortBy, float from) {
     const float walked = std::max(Length(line) - shortBy, 0.0f);
     const float arrival = from + LEG_OVERHEAD + walked / std::max(speed, 0.1f);
+    // Each piece measured once, not once a sample.
+    pieces.clear();
+    for (size_t i = 1; i < line.size(); ++i) pieces.push_back(glm::distance(line[i - 1], line[i]));
     while (samples.size() < SAMPLES) {
         const float t = start + STEP * static_cast<float>(samples.size());
         if (t > arrival) break;
         float d = std::clamp((t - from - LEG_OVERHEAD * 0.5f) * speed, 0.0f, walked);
         glm::vec3 p = line.front();
         for (size_t i = 1; i < line.size(); ++i) {
-            const float piece = glm::distance(line[i - 1], line[i]);
+            const float piece = pieces[i - 1];
             if (d <= piece) {
                 p = piece > 0.0f ? line[i - 1] + (line[i] - line[i - 1]) * (d / piece) : line[i];
                 break;
@@ -107,24 +110,30 @@ void CrewForecast::Settle(const glm::vec3& where) {
     Stand(last, NEVER);
 }
 
+// Indices stay below SAMPLES: through int, their conversions to float are cheap.
 glm::vec3 CrewForecast::At(float time) const {
-    const float i = std::clamp((time - start) / STEP, 0.0f, static_cast<float>(samples.size() - 1));
-    const size_t lo = static_cast<size_t>(i);
-    const size_t hi = std::min(lo + 1, samples.size() - 1);
-    return glm::mix(samples[lo], samples[hi], i - static_cast<float>(lo));
+    const int n = static_cast<int>(samples.size());
+    const float i = std::clamp((time - start) / STEP, 0.0f, static_cast<float>(n - 1));
+    const int lo = static_cast<int>(i);
+    const int hi = std::min(lo + 1, n - 1);
+    return glm::mix(samples[static_cast<size_t>(lo)], samples[static_cast<size_t>(hi)], i - static_cast<float>(lo));
 }
 
 float CrewForecast::FirstWithin(const glm::vec3& point, float radius, float from, float to) const {
-    const float last = start + STEP * static_cast<float>(samples.size() - 1);
-    const size_t first = static_cast<size_t>(std::max(std::floor((from - start) / STEP), 0.0f));
-    for (size_t i = first; i < samples.size(); ++i) {
+    const int n = static_cast<int>(samples.size());
+    const float last = start + STEP * static_cast<float>(n - 1);
+    // Truncating a number not below zero is taking its floor; one past the
+    // samples (or no number) scans none.
+    const float index = std::max((from - start) / STEP, 0.0f);
+    const int first = index < static_cast<float>(n) ? static_cast<int>(index) : n;
+    for (int i = first; i < n; ++i) {
         const float t = start + STEP * static_cast<float>(i);
         if (t > to) return NEVER;
-        if ((i == first || i % CHUNK == 0) && Beyond(chunks[i / CHUNK], point, radius)) {
+        if ((i == first || i % CHUNK == 0) && Beyond(chunks[static_cast<size_t>(i) / CHUNK], point, radius)) {
             i += CHUNK - 1 - i % CHUNK;
             continue;
         }
-        if (Flat(samples[i], point) <= radius) return std::max(t, from);
+        if (Flat(samples[static_cast<size_t>(i)], point) <= radius) return std::max(t, from);
     }
     // Past the horizon it stands where the forecast ends.
     return to > last && Flat(samples.back(), point) <= radius ? std::max(last, from) : NEVER;

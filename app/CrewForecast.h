@@ -71,7 +71,7 @@ protected:
 private:
     // The floor's bounds of each run of CHUNK samples, so a search skips the
     // runs that stay far from its point.
-    static constexpr size_t CHUNK = 16;
+    static constexpr int CHUNK = 16;
     struct Bounds {
         glm::vec2 lo, hi;
     };
@@ -82,6 +82,7 @@ private:
     float start = 0.0f;
     std::vector<glm::vec3> samples;
     std::vector<Bounds> chunks;
+    std::vector<float> pieces;  // Walk's scratch: the lengths of the line's pieces
 };
 
 }  // namespace app

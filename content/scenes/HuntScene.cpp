@@ -1,10 +1,11 @@
 #include "content/scenes/HuntScene.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "content/levels/LevelData.h"
-#include "content/levels/LevelFiles.h"
+#include "content/levels/LevelShelf.h"
 #include "content/models/Bodies.h"
 #include "content/models/CrewFigure.h"
 #include "content/models/Effects.h"
@@ -15,7 +16,6 @@
 #include "content/scenes/PauseView.h"
 #include "content/scenes/TreasurePopupView.h"
 #include "content/scenes/TreasureView.h"
-#include "content/ship/ShipData.h"
 #include "content/ship/ShipLight.h"
 #include "content/sounds/SoundBank.h"
 #include "content/ui/Palette.h"
@@ -35,7 +35,6 @@
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Slider.h"
 #include "game/core/Constant.h"
-#include "game/core/DataFolder.h"
 #include "game/core/GameManager.h"
 #include "game/core/Sfx.h"
 #include "game/core/SunDimmer.h"
@@ -299,23 +298,11 @@ void HuntScene::Build(const LevelData& data) {
 }
 
 void HuntScene::Register(engine::World& world) {
-    std::string problem;
-    const auto ship = ShipData::Load(&problem);
-    if (!ship) {
-        engine::Debug::LogError("%s/ship.json: %s; no hunt level can be played without the ship",
-                                game::DataFolder::Path().c_str(), problem.c_str());
-        return;
-    }
-    for (int number = 1; number <= game::Constant::MAX_LEVEL; ++number) {
-        auto data = LevelData::Load(number, &problem);
-        if (data) problem = data->Unplayable(number, *ship);
-        if (!problem.empty()) {
-            engine::Debug::LogError("%s: %s; level %d will not be played", LevelPath(number).c_str(),
-                                    problem.c_str(), number);
-            continue;
-        }
-        world.RegisterScene("Level_" + std::to_string(number), [level = std::move(*data)] { Build(level); });
-    }
+    const auto shelf = std::make_shared<LevelShelf>();
+    for (int number = 1; number <= game::Constant::MAX_LEVEL; ++number)
+        world.RegisterScene(
+            "Level_" + std::to_string(number), [shelf, number] { Build(*shelf->Level(number)); },
+            [shelf, number] { return shelf->Level(number) != nullptr; });
 }
 
 }  // namespace content

@@ -26,9 +26,9 @@ struct LevelData;
 // camera rig.
 class HuntScene {
 public:
-    // Registers each level whose file can be played on the ship; for each
-    // other one, and for a ship that cannot be used, one error line names
-    // the file, the field and the problem, and no scene is registered.
+    // Registers each level, read when first asked for: one whose file cannot
+    // be played on the ship (or a ship that cannot be used) logs one error
+    // line naming the file, the field and the problem, and has no scene.
     static void Register(engine::World& world);
     static void Build(const LevelData& data);
     // One crewmate with its displays, sight ring, death object and ghost,

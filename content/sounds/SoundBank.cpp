@@ -139,7 +139,9 @@ std::vector<float> SoundBank::Samples(SoundId id) {
 std::shared_ptr<engine::AudioClip> SoundBank::Clip(SoundId id) {
     static std::map<SoundId, std::shared_ptr<engine::AudioClip>> clips;
     auto& clip = clips[id];
-    if (!clip) clip = engine::AudioClip::FromFloats(std::string(Name(id)), Samples(id), 1, SoundSynth::SAMPLE_RATE);
+    if (!clip)
+        clip = engine::AudioClip::Later(std::string(Name(id)), SoundSynth::SampleCount(RecipeOf(id).length),
+                                        [id] { return Samples(id); }, 1, SoundSynth::SAMPLE_RATE);
     return clip;
 }
 

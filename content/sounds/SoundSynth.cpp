@@ -56,7 +56,7 @@ void AddVoice(const Voice& v, std::vector<float>& out, uint32_t& noise, bool wra
 }  // namespace
 
 std::vector<float> SoundSynth::Render(const std::vector<Voice>& voices, float length, uint32_t noiseSeed) {
-    std::vector<float> out(static_cast<size_t>(length * SAMPLE_RATE), 0.0f);
+    std::vector<float> out(SampleCount(length), 0.0f);
     uint32_t noise = noiseSeed;
     for (const Voice& v : voices) AddVoice(v, out, noise, /*wrap=*/false);
     // Loud voices together must not clip.

@@ -30,6 +30,8 @@ class SoundSynth {
 public:
     static constexpr int SAMPLE_RATE = 44100;
 
+    // How many samples Render makes of a sound `length` seconds long.
+    static size_t SampleCount(float length) { return static_cast<size_t>(length * SAMPLE_RATE); }
     static std::vector<float> Render(const std::vector<Voice>& voices, float length, uint32_t noiseSeed = 1);
     // A loop of exactly `samples` samples: what rings past its end sounds
     // again at its start, so the end joins the start without a seam.

@@ -8,7 +8,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/render/Texture.h"
+#include "content/textures/WhiteShape.h"
 
 namespace content {
 namespace {
@@ -128,16 +128,11 @@ Shape Draw(ButtonIcon icon) {
 }
 
 std::shared_ptr<engine::Texture> Paint(ButtonIcon icon) {
-    const Shape shape = Draw(icon);
-    auto texture = std::make_shared<engine::Texture>(ButtonIcons::SIZE, ButtonIcons::SIZE, "ButtonIcon");
     const float pixel = 1.0f / ButtonIcons::SIZE;
-    for (int y = 0; y < ButtonIcons::SIZE; ++y)
-        for (int x = 0; x < ButtonIcons::SIZE; ++x) {
-            const float d = shape({(x + 0.5f) * pixel, (y + 0.5f) * pixel});
-            const float a = std::clamp(0.5f - d / pixel, 0.0f, 1.0f);  // a one-pixel soft edge
-            texture->SetPixel(x, y, {255, 255, 255, static_cast<uint8_t>(std::lround(a * 255.0f))});
-        }
-    return texture;
+    return WhiteShape::Build(ButtonIcons::SIZE, "ButtonIcon", [shape = Draw(icon), pixel](int x, int y) {
+        const float d = shape({(x + 0.5f) * pixel, (y + 0.5f) * pixel});
+        return std::clamp(0.5f - d / pixel, 0.0f, 1.0f);  // a one-pixel soft edge
+    });
 }
 
 }  // namespace

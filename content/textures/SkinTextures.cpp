@@ -112,15 +112,18 @@ std::shared_ptr<engine::Texture> SkinTextures::Build(int32_t id, std::string_vie
     const Look* look = FindLook(name);
     if (!look) look = &LOOKS[static_cast<size_t>(id) % LOOKS.size()];
     auto texture = std::make_shared<engine::Texture>(SIZE, SIZE, std::to_string(id));
-    std::vector<uint8_t>& pixels = texture->EditPixels();
-    for (int y = 0; y < SIZE; ++y)
-        for (int x = 0; x < SIZE; ++x) {
-            const float u = (x + 0.5f) / SIZE, v = (y + 0.5f) / SIZE;
-            const glm::vec3 c = glm::mix(look->base, look->accent, Accent(*look, u, v, id + 1));
-            uint8_t* p = &pixels[static_cast<size_t>((y * SIZE + x) * 4)];
-            for (int k = 0; k < 3; ++k) p[k] = static_cast<uint8_t>(std::lround(glm::clamp(c[k], 0.0f, 1.0f) * 255.0f));
-            p[3] = 255;
-        }
+    // Painted when first drawn or read: a level dresses few of the skins it stocks.
+    texture->PaintLater([look, id](std::vector<uint8_t>& pixels) {
+        for (int y = 0; y < SIZE; ++y)
+            for (int x = 0; x < SIZE; ++x) {
+                const float u = (x + 0.5f) / SIZE, v = (y + 0.5f) / SIZE;
+                const glm::vec3 c = glm::mix(look->base, look->accent, Accent(*look, u, v, id + 1));
+                uint8_t* p = &pixels[static_cast<size_t>((y * SIZE + x) * 4)];
+                for (int k = 0; k < 3; ++k)
+                    p[k] = static_cast<uint8_t>(std::lround(glm::clamp(c[k], 0.0f, 1.0f) * 255.0f));
+                p[3] = 255;
+            }
+    });
     return texture;
 }
 

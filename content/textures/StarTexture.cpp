@@ -6,7 +6,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/constants.hpp>
 
-#include "engine/render/Texture.h"
+#include "content/textures/WhiteShape.h"
 
 namespace content {
 namespace {
@@ -40,22 +40,18 @@ bool Inside(const Outline& outline, glm::vec2 p) {
 }  // namespace
 
 std::shared_ptr<engine::Texture> StarTexture::Build(int size) {
-    auto texture = std::make_shared<engine::Texture>(size, size, "Star");
-    const Outline outline = StarOutline();
     const float half = static_cast<float>(size) * 0.5f;
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            int hits = 0;
-            for (int sy = 0; sy < SAMPLES; ++sy)
-                for (int sx = 0; sx < SAMPLES; ++sx) {
-                    const glm::vec2 p{static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / SAMPLES,
-                                      static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / SAMPLES};
-                    hits += Inside(outline, (p - half) / half) ? 1 : 0;
-                }
-            const int alpha = 255 * hits / (SAMPLES * SAMPLES);
-            texture->SetPixel(x, y, {255, 255, 255, static_cast<uint8_t>(alpha)});
-        }
-    return texture;
+    return WhiteShape::Build(size, "Star", [outline = StarOutline(), half](int x, int y) {
+        int hits = 0;
+        for (int sy = 0; sy < SAMPLES; ++sy)
+            for (int sx = 0; sx < SAMPLES; ++sx) {
+                const glm::vec2 p{static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / SAMPLES,
+                                  static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / SAMPLES};
+                hits += Inside(outline, (p - half) / half) ? 1 : 0;
+            }
+        // Whole steps of alpha, as many as the samples tell apart.
+        return static_cast<float>(255 * hits / (SAMPLES * SAMPLES)) / 255.0f;
+    });
 }
 
 }  // namespace content

@@ -22,10 +22,8 @@ glm::u8vec4 Bytes(const glm::vec4& colour, float alpha) {
     return glm::u8vec4(glm::round(glm::clamp(c, 0.0f, 1.0f) * 255.0f));
 }
 
-}  // namespace
-
-std::shared_ptr<engine::Texture> WheelTexture::Build(int size, std::span<const glm::vec4> colours) {
-    auto texture = std::make_shared<engine::Texture>(size, size, "Wheel");
+// An arc tangent a pixel: worked out only once the wheel is drawn or read.
+void Paint(int size, const std::vector<glm::vec4>& colours, std::vector<uint8_t>& pixels) {
     const float half = static_cast<float>(size) * 0.5f;
     const float wedge = glm::two_pi<float>() / static_cast<float>(colours.size());
     // Whole pixels far outnumber the edge's: their bytes are worked out once a colour.
@@ -33,7 +31,6 @@ std::shared_ptr<engine::Texture> WheelTexture::Build(int size, std::span<const g
     for (const glm::vec4& c : colours) solid.push_back(Bytes(c, 1.0f));
     const glm::u8vec4 solidSpoke = Bytes(SPOKE, 1.0f), solidRim = Bytes(ui::Palette::KEY_GOLD, 1.0f);
     const glm::u8vec4 outside = Bytes(ui::Palette::KEY_GOLD, 0.0f);
-    std::vector<uint8_t>& pixels = texture->EditPixels();
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             const glm::vec2 p{static_cast<float>(x) + 0.5f - half, static_cast<float>(y) + 0.5f - half};
@@ -56,6 +53,15 @@ std::shared_ptr<engine::Texture> WheelTexture::Build(int size, std::span<const g
             std::memcpy(&pixels[(static_cast<size_t>(y) * static_cast<size_t>(size) + static_cast<size_t>(x)) * 4],
                         &bytes, 4);
         }
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Texture> WheelTexture::Build(int size, std::span<const glm::vec4> colours) {
+    auto texture = std::make_shared<engine::Texture>(size, size, "Wheel");
+    texture->PaintLater([size, colours = std::vector<glm::vec4>(colours.begin(), colours.end())](std::vector<uint8_t>& pixels) {
+        Paint(size, colours, pixels);
+    });
     return texture;
 }
 

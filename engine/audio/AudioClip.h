@@ -1,5 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,13 +20,17 @@ public:
     // Floats in -1..1, clipped; the form synthesizers produce.
     static std::shared_ptr<AudioClip> FromFloats(std::string name, const std::vector<float>& samples,
                                                  int channels = 1, int frequency = 44100);
+    // A sound of `frames` sample frames whose floats `make` works out only
+    // when the samples are first read: a run that plays nothing never does.
+    static std::shared_ptr<AudioClip> Later(std::string name, size_t frames, std::function<std::vector<float>()> make,
+                                            int channels = 1, int frequency = 44100);
 
     const std::string& Name() const { return name; }
-    const std::vector<int16_t>& Samples() const { return samples; }
+    const std::vector<int16_t>& Samples() const;
     int Channels() const { return channels; }
     int Frequency() const { return frequency; }
     // Sample frames (one value per channel each).
-    size_t Frames() const { return samples.size() / static_cast<size_t>(channels); }
+    size_t Frames() const { return frames; }
     // Seconds.
     float Length() const { return static_cast<float>(Frames()) / static_cast<float>(frequency); }
     // Unique for the run, so backends can cache their converted copy.
@@ -32,9 +38,11 @@ public:
 
 private:
     std::string name;
-    std::vector<int16_t> samples;
+    mutable std::vector<int16_t> samples;
+    mutable std::function<std::vector<float>()> make;
     int channels;
     int frequency;
+    size_t frames;
     uint64_t id;
 };
 

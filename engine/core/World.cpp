@@ -369,11 +369,14 @@ void World::ProcessDestroyed() {
 
 // ---- scenes --------------------------------------------------------------
 
-void World::RegisterScene(std::string name, SceneBuilder builder) {
-    scenes[std::move(name)] = std::move(builder);
+void World::RegisterScene(std::string name, SceneBuilder builder, SceneCheck check) {
+    scenes[std::move(name)] = {std::move(builder), std::move(check)};
 }
 
-bool World::HasScene(std::string_view name) const { return scenes.find(name) != scenes.end(); }
+bool World::HasScene(std::string_view name) const {
+    const auto it = scenes.find(name);
+    return it != scenes.end() && (!it->second.check || it->second.check());
+}
 
 void World::LoadScene(std::string_view name) {
     requestedScene = std::string(name);
@@ -394,7 +397,7 @@ void World::SwitchScene() {
     requestedOperation = nullptr;
 
     auto it = scenes.find(name);
-    if (it == scenes.end()) {
+    if (!HasScene(name)) {
         Debug::LogWarning("no scene named \"%s\"", name.c_str());
         if (operation) operation->isDone = true;
         return;
@@ -406,7 +409,7 @@ void World::SwitchScene() {
     activeScene = name;
     {
         BuildScope scope;
-        it->second();
+        it->second.build();
     }
     if (operation) {
         operation->progress = 1.0f;

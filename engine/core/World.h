@@ -20,6 +20,8 @@ namespace engine {
 class World {
 public:
     using SceneBuilder = std::function<void()>;
+    // Whether a registered scene can be built, asked only when it matters.
+    using SceneCheck = std::function<bool()>;
 
     World();
     ~World();
@@ -48,7 +50,8 @@ public:
         return nullptr;
     }
 
-    void RegisterScene(std::string name, SceneBuilder builder);
+    // With a check, the scene counts as there only while the check says so.
+    void RegisterScene(std::string name, SceneBuilder builder, SceneCheck check = {});
     bool HasScene(std::string_view name) const;
     // Takes effect at the end of the frame.
     void LoadScene(std::string_view name);
@@ -164,7 +167,11 @@ private:
     int buildDepth = 0;
     float fixedAccumulator = 0.0f;
 
-    std::map<std::string, SceneBuilder, std::less<>> scenes;
+    struct Scene {
+        SceneBuilder build;
+        SceneCheck check;
+    };
+    std::map<std::string, Scene, std::less<>> scenes;
     std::string activeScene;
     std::string requestedScene;
     std::shared_ptr<AsyncOperation> requestedOperation;

@@ -32,8 +32,12 @@ struct Soup {
     std::vector<unsigned char> areas;
 };
 
-// Appends the box's 12 triangles wound outward, which is what Recast's slope
-// test reads: only a floor's upward faces can be walkable.
+// Appends the box's triangles wound outward, which is what Recast's slope
+// test reads: only a floor's upward faces can be walkable. A floor's
+// downward face is left out (rasterising it was a third of the build): it
+// lies under the floor's own surface, which is what is walked and measured.
+// Floors are never stacked; under a stacked one, the headroom of the floor
+// below would reach the upper floor's top.
 void AddBox(const NavMeshBox& box, Soup& soup) {
     glm::vec3 corners[8];
     for (int i = 0; i < 8; ++i) {
@@ -46,9 +50,13 @@ void AddBox(const NavMeshBox& box, Soup& soup) {
     for (const auto& face : FACES) {
         for (int t = 0; t < 2; ++t) {
             int a = face[0], b = face[1 + t], c = face[2 + t];
-            const glm::vec3 normal = glm::cross(corners[b] - corners[a], corners[c] - corners[a]);
+            glm::vec3 normal = glm::cross(corners[b] - corners[a], corners[c] - corners[a]);
             const glm::vec3 outward = (corners[a] + corners[b] + corners[c]) / 3.0f - middle;
-            if (glm::dot(normal, outward) < 0.0f) std::swap(b, c);
+            if (glm::dot(normal, outward) < 0.0f) {
+                std::swap(b, c);
+                normal = -normal;
+            }
+            if (box.walkable && -normal.y > std::abs(normal.x) + std::abs(normal.z)) continue;
             soup.tris.insert(soup.tris.end(), {base + a, base + b, base + c});
             soup.areas.push_back(RC_NULL_AREA);
         }
@@ -91,7 +99,7 @@ dtNavMesh* NavMeshBuilder::Build(const std::vector<NavMeshBox>& boxes, const Nav
             if (floors)
                 rcMarkWalkableTriangles(&ctx, s.agentMaxSlope, soup.verts.data(),
                                         static_cast<int>(soup.verts.size() / 3), soup.tris.data() + firstTri * 3,
-                                        12, soup.areas.data() + firstTri);
+                                        static_cast<int>(soup.areas.size() - firstTri), soup.areas.data() + firstTri);
         }
     }
     if (soup.tris.empty()) return nullptr;

@@ -248,8 +248,17 @@ std::shared_ptr<Mesh> MeshBuilder::Merge(const std::vector<MeshPart>& parts) {
     auto out = std::make_shared<Mesh>();
     out->name = "Merged";
     uint32_t slots = 0;
+    size_t vertices = 0;
     for (const MeshPart& part : parts)
-        if (part.mesh) slots = std::max(slots, part.subMesh + 1);
+        if (part.mesh) {
+            slots = std::max(slots, part.subMesh + 1);
+            vertices += part.mesh->positions.size();
+        }
+    // Sized once: a room's merge runs to thousands of corners.
+    out->positions.reserve(vertices);
+    out->normals.reserve(vertices);
+    out->uvs.reserve(vertices);
+    out->colors.reserve(vertices);
     std::vector<std::vector<uint32_t>> bySlot(slots);
     for (const MeshPart& part : parts) {
         if (!part.mesh) continue;
@@ -272,6 +281,9 @@ std::shared_ptr<Mesh> MeshBuilder::Merge(const std::vector<MeshPart>& parts) {
             target.push_back(base + m.indices[i + (mirrored ? 1 : 2)]);
         }
     }
+    size_t indices = 0;
+    for (const auto& slot : bySlot) indices += slot.size();
+    out->indices.reserve(indices);
     for (const auto& slot : bySlot) {
         out->subMeshes.push_back({static_cast<uint32_t>(out->indices.size()), static_cast<uint32_t>(slot.size())});
         out->indices.insert(out->indices.end(), slot.begin(), slot.end());

@@ -13,7 +13,10 @@ Texture::Texture(int width, int height, std::string textureName, bool cpu)
       onCpu(cpu) {}
 
 const std::vector<uint8_t>& Texture::Pixels() const {
-    if (onCpu && pixels.empty()) pixels.assign(static_cast<size_t>(w) * h * BytesPerPixel(), 0);
+    if (onCpu && pixels.empty()) {
+        pixels.assign(static_cast<size_t>(w) * h * BytesPerPixel(), 0);
+        if (painter) std::exchange(painter, nullptr)(pixels);
+    }
     return pixels;
 }
 
@@ -26,6 +29,7 @@ std::vector<uint8_t>& Texture::EditPixels() {
 glm::u8vec4 Texture::GetPixel(int x, int y) const {
     const bool coverage = pixelFormat == TextureFormat::Coverage;
     if (!onCpu) return glm::u8vec4(0);
+    if (painter) Pixels();
     if (pixels.empty()) return coverage ? glm::u8vec4(255, 255, 255, 0) : glm::u8vec4(0);
     x = std::clamp(x, 0, w - 1);
     y = std::clamp(y, 0, h - 1);
@@ -69,6 +73,13 @@ void Texture::Resize(int width, int height) {
     w = std::max(width, 1);
     h = std::max(height, 1);
     pixels.clear();
+    painter = nullptr;
+    Touch();
+}
+
+void Texture::PaintLater(std::function<void(std::vector<uint8_t>&)> paint) {
+    pixels.clear();
+    painter = std::move(paint);
     Touch();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,10 @@ public:
     void Fill(glm::u8vec4 colour);
     // Discards the contents; the new image is transparent black.
     void Resize(int width, int height);
+    // Discards the contents; `paint` works out the bytes (of a transparent
+    // black image) when they are first read or written, so an image nobody
+    // draws or reads, as everything headless, is never painted.
+    void PaintLater(std::function<void(std::vector<uint8_t>&)> paint);
     void FlipVertically();
 
 protected:
@@ -59,6 +64,7 @@ private:
     bool onCpu = true;
     // Empty until first wanted: then w * h transparent black pixels.
     mutable std::vector<uint8_t> pixels;
+    mutable std::function<void(std::vector<uint8_t>&)> painter;
 };
 
 }  // namespace engine

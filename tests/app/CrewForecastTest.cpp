@@ -51,4 +51,15 @@ TEST(CrewForecast, FirstWithinFindsWhatAScanOfEverySampleFinds) {
     }
 }
 
+// A window that opens past the horizon, or never, reads only where the
+// forecast ends.
+TEST(CrewForecast, FirstWithinAWindowPastTheHorizonLooksOnlyAtTheLastSample) {
+    const Walker walker;
+    const float last = CrewForecast::STEP * static_cast<float>(CrewForecast::SAMPLES - 1);
+    EXPECT_EQ(walker.FirstWithin({0.0f, 0.0f, 0.0f}, 1.0f, last + 5.0f, last + 9.0f), last + 5.0f);
+    EXPECT_EQ(walker.FirstWithin({12.0f, 0.0f, 12.0f}, 1.0f, last + 5.0f, last + 9.0f), CrewForecast::NEVER);
+    EXPECT_EQ(walker.FirstWithin({12.0f, 0.0f, 12.0f}, 1.0f, CrewForecast::NEVER, CrewForecast::NEVER),
+              CrewForecast::NEVER);
+}
+
 }  // namespace

@@ -76,6 +76,22 @@ TEST_F(AudioTest, ClipKeepsWholeFramesAndItsLength) {
     EXPECT_EQ(AudioClip::FromFloats("c", {2.0f, -2.0f})->Samples(), (std::vector<int16_t>{32767, -32767}));
 }
 
+// Its length is known at once; the samples are worked out when first read,
+// once, as FromFloats would make them.
+TEST_F(AudioTest, ClipMadeLaterSynthesizesOnlyWhenItsSamplesAreRead) {
+    int made = 0;
+    const auto clip = AudioClip::Later("later", 2, [&made] {
+        ++made;
+        return std::vector<float>{2.0f, -0.5f};
+    });
+    EXPECT_EQ(clip->Frames(), 2u);
+    EXPECT_NEAR(clip->Length(), 2.0f / 44100.0f, 1e-9f);
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(clip->Samples(), AudioClip::FromFloats("now", {2.0f, -0.5f})->Samples());
+    EXPECT_EQ(clip->Samples().size(), 2u);
+    EXPECT_EQ(made, 1);
+}
+
 TEST_F(AudioTest, NullBackendPlaysForTheClipsLengthWithoutADevice) {
     engine::World world;
     auto& audio = world.AddSystem<AudioSystem>(/*mute=*/true);

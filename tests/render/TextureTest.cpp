@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/render/Texture.h"
 
 namespace {
@@ -28,6 +31,35 @@ TEST(TextureTest, CoverageKeepsOnlyAlphaAndReadsAsWhite) {
     EXPECT_EQ(t.GetPixel(1, 1), glm::u8vec4(255, 255, 255, 200));
     t.Fill({0, 0, 0, 7});
     EXPECT_EQ(t.GetPixel(0, 1).a, 7);
+}
+
+// A painting is done once, by whichever reader or writer comes first, and
+// is dropped by a resize.
+TEST(TextureTest, PaintsLaterOnceWhenFirstReadOrWritten) {
+    int paintings = 0;
+    const auto paint = [&paintings](std::vector<uint8_t>& bytes) {
+        ++paintings;
+        std::fill(bytes.begin(), bytes.end(), uint8_t{9});
+    };
+    Texture read(2, 2);
+    read.PaintLater(paint);
+    EXPECT_EQ(paintings, 0);
+    EXPECT_EQ(read.GetPixel(1, 1), glm::u8vec4(9));
+    EXPECT_EQ(read.Pixels()[0], 9);
+    EXPECT_EQ(paintings, 1);
+
+    Texture written(2, 2);
+    written.PaintLater(paint);
+    written.SetPixel(0, 0, {1, 2, 3, 4});
+    EXPECT_EQ(written.GetPixel(0, 0), glm::u8vec4(1, 2, 3, 4));
+    EXPECT_EQ(written.GetPixel(1, 0), glm::u8vec4(9));
+    EXPECT_EQ(paintings, 2);
+
+    Texture resized(2, 2);
+    resized.PaintLater(paint);
+    resized.Resize(3, 1);
+    EXPECT_EQ(resized.GetPixel(2, 0), glm::u8vec4(0));
+    EXPECT_EQ(paintings, 2);
 }
 
 }  // namespace
