@@ -173,6 +173,7 @@ RoomParts::Door BuildDoor(const ShipData& ship, const RoomData& room, int side, 
     const auto panel = Recipe::Bake({{Shape::RoundBox, {0, h * 0.5f, 0}, {w - 0.04f, h, 0.12f}, {}, 0},
                                      {Shape::Box, {0, h * 0.55f, 0}, {w * 0.7f, 0.12f, 0.14f}, {}, 1}},
                                     {Shade(room.wallColor, 0.85f), ui::Palette::YELLOW});
+    panel->keepOnCpu = false;  // this door's own: the GPU keeps the one copy
     ModelKit::Part("PanelL", t, panel, ModelKit::Lit(), {-w * 1.5f - 0.1f, 0, 0});
     ModelKit::Part("PanelR", t, panel, ModelKit::Lit(), {w * 1.5f + 0.1f, 0, 0});
     // Posts either side, and the switch plate beside the doorway inside the room.
@@ -182,6 +183,7 @@ RoomParts::Door BuildDoor(const ShipData& ship, const RoomData& room, int side, 
                                      {Shape::RoundBox, {post + 0.45f, 0.95f, -0.13f}, {0.34f, 0.42f, 0.08f}, {}, 1},
                                      {Shape::Sphere, {post + 0.45f, 0.95f, -0.18f}, {0.14f, 0.14f, 0.06f}, {}, 2}},
                                     {ui::Palette::DARK_GREY, ui::Palette::GREY, ui::Palette::LIME});
+    frame->keepOnCpu = false;
     ModelKit::Part("Frame", t, frame, ModelKit::Lit());
 
     engine::GameObject* blocker = SolidBox("Blocker", t, {0, ship.wallHeight * 0.5f, 0},
