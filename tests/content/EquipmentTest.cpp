@@ -123,6 +123,12 @@ TEST(Equipment, BuildsAModelOnlyWhenFirstLookedUpAndOnce) {
         size_t built = 0;
         for (const auto& entry : pool.list) built += static_cast<bool>(entry);
         EXPECT_EQ(built, 1u);
+        // One lost with a scene it was lent to is built again, not missing.
+        engine::Destroy(model);
+        world.Step(1.0f / 60.0f);
+        engine::GameObject* again = pool.get(pool.key);
+        ASSERT_TRUE(again);
+        EXPECT_EQ(again->transform()->Parent(), pool.root.Get());
     }
 }
 
