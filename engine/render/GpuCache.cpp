@@ -67,6 +67,7 @@ const GpuCache::GpuMesh& GpuCache::Get(Mesh& mesh) {
         glGenBuffers(1, &gpu.ibo);
     }
     if (gpu.version != mesh.Version()) {
+        mesh.Refill();
         Upload(mesh, gpu);
         if (!mesh.keepOnCpu) mesh.FreeArrays();
     }

@@ -82,10 +82,32 @@ TEST_F(RenderPixelTest, MeshFreedAfterUploadKeepsBeingDrawn) {
     const size_t indices = box->indices.size();
     AddShape(box, Make(MaterialKind::Opaque, RED), {0, 0, 0});
     EXPECT_GT(Centre(*Frame()).r, 180);
-    EXPECT_TRUE(box->positions.empty());
+    EXPECT_EQ(box->positions.capacity(), 0u);
+    EXPECT_EQ(box->indices.capacity(), 0u);
     EXPECT_EQ(box->IndexCount(), indices);
     EXPECT_GT(box->bounds().extents.x, 0.0f);
     EXPECT_GT(Centre(*Frame()).r, 180);
+}
+
+// One made only when first drawn holds no arrays before or after, yet draws.
+TEST_F(RenderPixelTest, MeshMadeWhenDrawnIsDrawnAndHeldOnlyByTheGpu) {
+    MakeCamera({0, 0, -4});
+    AddSun();
+    const auto box = MeshBuilder::Box();
+    const size_t indices = box->indices.size();
+    int made = 0;
+    box->MakeWhenDrawn([&made] {
+        ++made;
+        return MeshBuilder::Box();
+    });
+    EXPECT_TRUE(box->positions.empty());
+    EXPECT_EQ(box->IndexCount(), indices);
+    AddShape(box, Make(MaterialKind::Opaque, RED), {0, 0, 0});
+    EXPECT_GT(Centre(*Frame()).r, 180);
+    EXPECT_GT(Centre(*Frame()).r, 180);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(box->positions.capacity(), 0u);
+    EXPECT_EQ(box->IndexCount(), indices);
 }
 
 TEST_F(RenderPixelTest, SkyLooksDifferBetweenLightsOnAndOff) {
