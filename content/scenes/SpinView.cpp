@@ -46,6 +46,7 @@ constexpr vec2 MONEY_HI{1.0f, 0.88f};
 constexpr vec2 MONEY_GEM{0.18f, 0.5f};
 constexpr float SEGMENT_RADIUS = 0.62f;  // of the wheel's radius: where a segment's prize sits
 constexpr float POINTER_SIZE = 96.0f;
+constexpr int WHEEL_PIXELS = 512;
 constexpr float CANVAS_HEIGHT = 1920.0f;  // the overlay canvas's layout height
 
 glm::vec4 Colour(TypeSpin type) {
@@ -113,7 +114,12 @@ void Prize(Transform* wheel, int index) {
 Transform* Wheel(LuckySpin& spin, Transform* parent) {
     std::array<glm::vec4, LuckySpin::TOTAL_SEGMENTS> colours{};
     for (size_t i = 0; i < colours.size(); ++i) colours[i] = Colour(LuckySpin::SEGMENTS[i]);
-    static const auto picture = WheelTexture::Build(512, colours);
+    static const auto picture = [&colours] {
+        auto wheel = WheelTexture::Build(WHEEL_PIXELS, colours);
+        // Built with every level's menu, shown only when the spin is.
+        wheel->PaintWhenDrawn([colours] { return WheelTexture::Build(WHEEL_PIXELS, colours); });
+        return wheel;
+    }();
     engine::Image* wheel = ui::Icon("Wheel", parent, WHEEL_CENTRE, WHEEL_CENTRE, picture);
     wheel->rectTransform()->sizeDelta = vec2(SpinView::WHEEL_SIZE);
     for (int i = 0; i < LuckySpin::TOTAL_SEGMENTS; ++i) Prize(wheel->transform(), i);

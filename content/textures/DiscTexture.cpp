@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
+#include <utility>
 
 #include "engine/render/Texture.h"
 
@@ -13,7 +16,10 @@ constexpr float INSIDE_ALPHA = 0.45f;  // of a rimmed disc
 }  // namespace
 
 std::shared_ptr<engine::Texture> DiscTexture::Build(int size, float rimWidth) {
-    auto texture = std::make_shared<engine::Texture>(size, size, rimWidth > 0.0f ? "Ring" : "Disc");
+    static std::map<std::pair<int, float>, std::shared_ptr<engine::Texture>> painted;
+    auto& texture = painted[{size, rimWidth}];
+    if (texture) return texture;
+    texture = std::make_shared<engine::Texture>(size, size, rimWidth > 0.0f ? "Ring" : "Disc");
     const float half = static_cast<float>(size) * 0.5f;
     const float edge = 1.0f / half;  // one pixel, in radii
     for (int y = 0; y < size; ++y)

@@ -85,7 +85,8 @@ unsigned GpuCache::Get(const Texture& texture) {
         // An image of the GPU's own gets storage only; a camera fills it.
         glTexImage2D(GL_TEXTURE_2D, 0, coverage ? GL_R8 : GL_RGBA8, texture.width(), texture.height(), 0,
                      coverage ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
-                     texture.HasPixels() ? texture.Pixels().data() : nullptr);
+                     texture.HasPixels() ? texture.UploadPixels().data() : nullptr);
+        texture.Uploaded();
         // Coverage samples as white with that alpha, so every shader reads it as RGBA.
         static constexpr GLint WHITE_WITH_ALPHA[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
         if (coverage) glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, WHITE_WITH_ALPHA);

@@ -17,6 +17,20 @@ const std::vector<uint8_t>& Texture::Pixels() const {
     return pixels;
 }
 
+void Texture::PaintWhenDrawn(std::function<std::shared_ptr<Texture>()> paint) {
+    repaint = std::move(paint);
+    Uploaded();
+}
+
+const std::vector<uint8_t>& Texture::UploadPixels() const {
+    if (repaint && pixels.empty()) pixels = std::move(repaint()->EditPixels());
+    return Pixels();
+}
+
+void Texture::Uploaded() const {
+    if (repaint) std::vector<uint8_t>().swap(pixels);
+}
+
 std::vector<uint8_t>& Texture::EditPixels() {
     Pixels();
     Touch();

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,16 @@ public:
     // no pixels here, reads as transparent black and ignores writes.
     bool HasPixels() const { return onCpu; }
 
+    // For an image that may never be shown (the lucky spin's wheel, built
+    // with every level's menu): drops the pixels now; `paint` makes the same
+    // image again when the renderer first uploads it, and the GPU then keeps
+    // the one copy. Read here meanwhile, it is transparent black.
+    void PaintWhenDrawn(std::function<std::shared_ptr<Texture>()> paint);
+    // The renderer's: the bytes to upload (painted again if dropped), then
+    // word that the GPU has them.
+    const std::vector<uint8_t>& UploadPixels() const;
+    void Uploaded() const;
+
     // A coverage image keeps only the colour's alpha.
     glm::u8vec4 GetPixel(int x, int y) const;
     void SetPixel(int x, int y, glm::u8vec4 colour);
@@ -59,6 +71,7 @@ private:
     bool onCpu = true;
     // Empty until first wanted: then w * h transparent black pixels.
     mutable std::vector<uint8_t> pixels;
+    std::function<std::shared_ptr<Texture>()> repaint;
 };
 
 }  // namespace engine

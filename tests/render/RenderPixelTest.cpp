@@ -110,6 +110,33 @@ TEST_F(RenderPixelTest, MeshMadeWhenDrawnIsDrawnAndHeldOnlyByTheGpu) {
     EXPECT_EQ(box->IndexCount(), indices);
 }
 
+// An image painted only when first drawn holds no pixels before or after, yet shows.
+TEST_F(RenderPixelTest, TexturePaintedWhenDrawnShowsAndIsHeldOnlyByTheGpu) {
+    MakeCamera({0, 0, -4});
+    AddSun();
+    auto green = [] {
+        auto t = std::make_shared<Texture>(4, 4);
+        t->Fill({0, 255, 0, 255});
+        return t;
+    };
+    const auto image = green();
+    int painted = 0;
+    image->PaintWhenDrawn([&] {
+        ++painted;
+        return green();
+    });
+    const auto material = Make(MaterialKind::Opaque, glm::vec4(1.0f));
+    material->SetMainTexture(image);
+    AddShape(MeshBuilder::Box(), material, {0, 0, 0});
+    for (int frame = 0; frame < 2; ++frame) {
+        const glm::u8vec4 middle = Centre(*Frame());
+        EXPECT_GT(middle.g, 150);
+        EXPECT_LT(middle.r, 110);
+    }
+    EXPECT_EQ(painted, 1);
+    EXPECT_EQ(image->GetPixel(1, 1), glm::u8vec4(0));  // dropped again once uploaded
+}
+
 TEST_F(RenderPixelTest, SkyLooksDifferBetweenLightsOnAndOff) {
     MakeCamera({0, 0, 0});
     engine::RenderSettings::skybox = engine::Sky::LightsOn();
