@@ -103,8 +103,7 @@ std::shared_ptr<engine::Mesh> WallLook(const ShipData& ship, const RoomData& roo
 void BuildShell(const ShipData& ship, const RoomData& room, engine::Transform* root) {
     // Every room is built at the splash and a level shows a few: the floor
     // and walls are made again when first drawn, then only the GPU keeps them.
-    ShipData sizes = ship;
-    sizes.rooms.clear();
+    ShipData sizes{ship.roomSize, ship.wallHeight, ship.wallThickness, ship.doorWidth, {}};
     const auto shell = std::make_shared<const std::pair<ShipData, RoomData>>(std::move(sizes), room);
     const auto floorMesh = RoomLook::Floor(ship, room);
     floorMesh->MakeWhenDrawn([shell] { return RoomLook::Floor(shell->first, shell->second); });
