@@ -47,7 +47,8 @@ void BM_ShipRooms(benchmark::State& state) {
 }
 BENCHMARK(BM_ShipRooms)->Unit(benchmark::kMillisecond);
 
-// The pools without a GPU: every model and skin texture, icons left blank.
+// The pools without a GPU: every skin texture, icons left blank (weapons,
+// hats and pets are built when first looked up).
 void BM_EquipmentPools(benchmark::State& state) {
     const auto hats = Catalogue("hats.json"), skins = Catalogue("skins.json"), pets = Catalogue("pets.json");
     engine::ScopedPlayerPrefs prefs{engine::PrefStore::Open("")};
@@ -55,7 +56,7 @@ void BM_EquipmentPools(benchmark::State& state) {
         engine::World world;
         game::GameManager* manager = Manager();
         content::Equipment::Stock(*manager, manager->transform(), hats, skins, pets);
-        benchmark::DoNotOptimize(manager->listHatsModels.size());
+        benchmark::DoNotOptimize(manager->listTextureSkin.size());
     }
 }
 BENCHMARK(BM_EquipmentPools)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,8 @@
 // What the drawn game costs beyond the GL driver: our resident memory in a
 // drawn late level at 1080 x 1920 above the same program's empty GL window
-// (measured first, before anything else grows the heap), the heap
+// (measured first, before anything else grows the heap, after as many
+// cleared and swapped frames as the level is drawn; both read after the
+// heap's free pages go back to the system), the heap
 // allocations of its steady drawn frames, and the first launch on a machine
 // with no shader cache, from an empty world to the first drawn frame of
 // level 1 with the start routine's own waits taken off (a launch in a
@@ -8,6 +10,7 @@
 // run the driver's libraries are already paged in).
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <cstdio>
@@ -35,6 +38,10 @@ constexpr double START_WAITS = 4 * 0.1 + 3.0;
 constexpr float LONGEST_FRAME = 0.25f;  // as the windowed frame loop clamps it
 constexpr double MB = 1024.0 * 1024.0;
 
+// Drawn frames before the level's figures are read; the empty window gets as many.
+constexpr int DRAWN_WARMUP = 60;
+constexpr int MEASURED_FRAMES = 120;
+
 // A field of /proc/self/status in bytes (VmRSS now, VmHWM the peak).
 double StatusBytes(const char* field) {
     FILE* file = std::fopen("/proc/self/status", "r");
@@ -44,6 +51,34 @@ double StatusBytes(const char* field) {
     const size_t length = std::strlen(field);
     while (std::fgets(line, sizeof line, file))
         if (std::strncmp(line, field, length) == 0 && line[length] == ':') kb = std::atof(line + length + 1);
+    std::fclose(file);
+    return kb * 1024.0;
+}
+
+// Resident now, with the heap's free pages handed back first: glibc keeps
+// freed memory (ours and the driver's threads' arenas alike) until told.
+double ResidentBytes() {
+    malloc_trim(0);
+    return StatusBytes("VmRSS");
+}
+
+// Resident bytes of the software driver's own code and data (the rasteriser
+// and the LLVM it compiles shaders with), which page in as it first compiles
+// and draws: part of own_MB, told apart for the reader.
+double DriverLibraryBytes() {
+    FILE* file = std::fopen("/proc/self/smaps", "r");
+    if (!file) return 0.0;
+    char line[512];
+    bool driver = false;
+    double kb = 0.0;
+    while (std::fgets(line, sizeof line, file)) {
+        // A mapping's header: "start-end perms offset dev inode [path]".
+        if (std::strchr(line, '-') && std::strchr(line, '-') < std::strchr(line, ' ')) {
+            driver = std::strstr(line, "libLLVM") || std::strstr(line, "_dri.so") || std::strstr(line, "libgallium");
+            continue;
+        }
+        if (driver && std::strncmp(line, "Rss:", 4) == 0) kb += std::atof(line + 4);
+    }
     std::fclose(file);
     return kb * 1024.0;
 }
@@ -82,18 +117,19 @@ void BM_DrawnLevelMemory(benchmark::State& state) {
     const auto window = OpenWindow(state, 1080, 1920);
     if (!window) return;
     engine::ScopedPlayerPrefs prefs{engine::PrefStore::Open("")};
-    double emptyRss = 0.0, emptyPeak = 0.0;
+    double emptyRss = 0.0, emptyPeak = 0.0, emptyDriver = 0.0;
     {
         engine::World world;
         world.AddSystem<engine::RenderSystem>(true);
-        Frames(world, *window, 200);
-        emptyRss = StatusBytes("VmRSS");
+        Frames(world, *window, DRAWN_WARMUP + MEASURED_FRAMES);
+        emptyRss = ResidentBytes();
         emptyPeak = StatusBytes("VmHWM");
+        emptyDriver = DriverLibraryBytes();
     }
     engine::World world;
     bench::AddGameSystems(world, true);
     // Built and run undrawn first: what the game holds before the driver
-    // draws any of it.
+    // draws the level (the icons its screens look up are painted meanwhile).
     auto& render = *world.GetSystem<engine::RenderSystem>();
     render.drawFrames = false;
     world.LoadScene("Splash");
@@ -103,13 +139,13 @@ void BM_DrawnLevelMemory(benchmark::State& state) {
     Frames(world, *window, 2);
     game::GameManager::Instance->StartGame();
     Frames(world, *window, 60);
-    const double undrawnRss = StatusBytes("VmRSS");
+    const double undrawnRss = ResidentBytes();
     render.drawFrames = true;
-    Frames(world, *window, 60);
+    Frames(world, *window, DRAWN_WARMUP);
     const uint64_t before = bench::AllocationCount();
     for (auto _ : state) Frames(world, *window, 1);
     const double frames = static_cast<double>(state.iterations());
-    const double rss = StatusBytes("VmRSS");
+    const double rss = ResidentBytes();
     const double peak = StatusBytes("VmHWM");
     state.counters["allocs_per_frame"] = static_cast<double>(bench::AllocationCount() - before) / frames;
     state.counters["empty_window_MB"] = emptyRss / MB;
@@ -121,8 +157,9 @@ void BM_DrawnLevelMemory(benchmark::State& state) {
     // the driver's compiled shaders and frame data).
     state.counters["own_undrawn_MB"] = (undrawnRss - emptyRss) / MB;
     state.counters["drawing_MB"] = (rss - undrawnRss) / MB;
+    state.counters["driver_code_MB"] = (DriverLibraryBytes() - emptyDriver) / MB;
 }
-BENCHMARK(BM_DrawnLevelMemory)->Arg(90)->Iterations(120)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawnLevelMemory)->Arg(90)->Iterations(MEASURED_FRAMES)->Unit(benchmark::kMillisecond);
 
 // From nothing to the first drawn hunt frame, frames timed as the windowed
 // loop times them, so the start routine's waits pass in real time.

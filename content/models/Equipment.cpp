@@ -37,6 +37,12 @@ engine::GameObject* Pooled(engine::GameObject* model) {
     return model;
 }
 
+std::shared_ptr<game::ItemData> Listed(const std::vector<std::shared_ptr<game::ItemData>>& items, int32_t id) {
+    for (const auto& item : items)
+        if (item->id == id) return item;
+    return nullptr;
+}
+
 // Each icon is a whole texture, looked up by its texture's name and painted
 // after its first look-up. The studio lives under the manager's root, as long
 // as the atlases.
@@ -91,27 +97,35 @@ Equipment::Icons Equipment::QueueIcons(IconStudio& studio, const game::ListItemD
 
 void Equipment::Stock(game::GameManager& manager, engine::Transform* root, const game::ListItemData& hats,
                       const game::ListItemData& skins, const game::ListItemData& pets) {
-    engine::Transform* knives = PoolRoot(manager.rootKnife, root, "Knives");
-    engine::Transform* guns = PoolRoot(manager.rootGun, root, "Guns");
-    engine::Transform* hatPool = PoolRoot(manager.rootHats, root, "Hats");
-    engine::Transform* petPool = PoolRoot(manager.rootPets, root, "Pets");
-    for (int level = 1; level <= Weapons::LEVELS; ++level) {
-        manager.listKnife.push_back(Pooled(Weapons::BuildKnife(level, knives)));
-        const Weapons::Gun gun = Weapons::BuildGun(level, guns);
+    PoolRoot(manager.rootKnife, root, "Knives");
+    PoolRoot(manager.rootGun, root, "Guns");
+    PoolRoot(manager.rootHats, root, "Hats");
+    PoolRoot(manager.rootPets, root, "Pets");
+    manager.makeKnife = [&manager](int32_t index) -> engine::GameObject* {
+        if (index >= Weapons::LEVELS) return nullptr;
+        return Pooled(Weapons::BuildKnife(index + 1, manager.rootKnife.Get()));
+    };
+    manager.makeGun = [&manager](int32_t index) -> engine::GameObject* {
+        if (index >= Weapons::LEVELS) return nullptr;
+        const Weapons::Gun gun = Weapons::BuildGun(index + 1, manager.rootGun.Get());
         gun.root->AddComponent<game::Gun>()->muzzleObj = gun.muzzle;
-        manager.listGun.push_back(Pooled(gun.root));
-    }
-    for (const auto& hat : hats.data)
-        manager.listHatsModels.push_back(Pooled(Hats::Build(hat->name, std::to_string(hat->id), hatPool, hat->id)));
-    for (const auto& pet : pets.data) {
-        const PetParts parts = Pets::Build(pet->name, std::to_string(pet->id), petPool, pet->id);
+        return Pooled(gun.root);
+    };
+    manager.makeHat = [&manager, hats = hats.data](int32_t id) -> engine::GameObject* {
+        const auto hat = Listed(hats, id);
+        return hat ? Pooled(Hats::Build(hat->name, std::to_string(id), manager.rootHats.Get(), id)) : nullptr;
+    };
+    manager.makePet = [&manager, pets = pets.data](int32_t id) -> engine::GameObject* {
+        const auto pet = Listed(pets, id);
+        if (!pet) return nullptr;
+        const PetParts parts = Pets::Build(pet->name, std::to_string(id), manager.rootPets.Get(), id);
         auto* follower = parts.root->AddComponent<game::Pet>();
         follower->mAnim = parts.anim;
         for (engine::GameObject* eye : parts.eyes) follower->eyes.push_back(eye);
         for (engine::GameObject* trail : parts.trailsObj) follower->trailsObj.push_back(trail);
         follower->fireBreath = parts.fireBreath;
-        manager.listPetsModels.push_back(Pooled(parts.root));
-    }
+        return Pooled(parts.root);
+    };
     for (const auto& skin : skins.data) manager.listTextureSkin.push_back(SkinTextures::Build(skin->id, skin->name));
 
     auto* studio = ModelKit::Empty("IconStudio", root)->AddComponent<IconStudio>();

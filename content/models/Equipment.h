@@ -13,10 +13,11 @@ struct ListItemData;
 
 namespace content {
 
-// Stocks GameManager's pools from the shipped catalogue: a knife and a gun
-// per weapon level (each gun with its Gun and muzzle flash), a hat per hat
-// id and a pet per pet id, all inactive under their pool roots (made under
-// `root` when unset); a suit texture per skin id; and the five icon atlases,
+// Stocks GameManager's pools from the shipped catalogue: the makers of a
+// knife and a gun per weapon level (each gun with its Gun and muzzle flash),
+// a hat per hat id and a pet per pet id, each built inactive under its pool
+// root (made under `root` when unset) when first looked up, since most are
+// never held or worn; a suit texture per skin id; and the five icon atlases,
 // whose icons an IconStudio under `root` paints once they are first looked up.
 class IconStudio;
 

@@ -173,7 +173,7 @@ Loot::Fruit Loot::BuildFruit(std::string_view kind, engine::Transform* parent) {
     if (look == FruitLooks().end()) look = FruitLooks().begin();
     static std::map<std::string_view, std::shared_ptr<engine::Mesh>> meshes;
     auto& mesh = meshes[look->first];
-    if (!mesh) mesh = Recipe::Bake(look->second.parts, look->second.palette);
+    if (!mesh) mesh = Recipe::BakeWhenDrawn(look->second.parts, look->second.palette);
     static const auto coin = Recipe::Bake({{S::Cylinder, {0, 0, 0}, {0.26f, 0.05f, 0.26f}, {}, 0},
                                            {S::Cylinder, {0, 0, 0}, {0.16f, 0.06f, 0.16f}, {}, 1}},
                                           {GOLD, Rgb(0xffe066)});

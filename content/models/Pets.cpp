@@ -117,7 +117,7 @@ PetParts Pets::Build(std::string_view design, std::string objectName, engine::Tr
     const Design& d = Find(design, fallback);
     static std::map<const Design*, std::shared_ptr<engine::Mesh>> meshes;
     auto& mesh = meshes[&d];
-    if (!mesh) mesh = Recipe::Bake(d.parts, d.palette);
+    if (!mesh) mesh = Recipe::BakeWhenDrawn(d.parts, d.palette);
     static const auto eye = engine::MeshBuilder::Sphere(0.035f, 8, 5);
 
     PetParts pet;

@@ -48,4 +48,10 @@ std::shared_ptr<engine::Mesh> Recipe::Bake(const std::vector<Ingredient>& parts,
     return MeshBuilder::Merge(pieces);
 }
 
+std::shared_ptr<engine::Mesh> Recipe::BakeWhenDrawn(std::vector<Ingredient> parts, std::vector<glm::vec4> palette) {
+    auto mesh = Bake(parts, palette);
+    mesh->MakeWhenDrawn([parts = std::move(parts), palette = std::move(palette)] { return Bake(parts, palette); });
+    return mesh;
+}
+
 }  // namespace content

@@ -30,6 +30,10 @@ class Recipe {
 public:
     static std::shared_ptr<engine::Mesh> Bake(const std::vector<Ingredient>& parts,
                                               const std::vector<glm::vec4>& palette);
+    // The same, for a model that may never be drawn (a room's furniture, a
+    // weapon for its icon): only its bounds stay on the CPU, the arrays are
+    // baked again when the renderer first uploads it (Mesh::MakeWhenDrawn).
+    static std::shared_ptr<engine::Mesh> BakeWhenDrawn(std::vector<Ingredient> parts, std::vector<glm::vec4> palette);
 };
 
 // A design table looked up by name; a name it lacks picks the design at

@@ -102,7 +102,7 @@ std::shared_ptr<engine::Mesh> Cached(const Look& look, std::vector<Ingredient> (
     static std::vector<std::pair<const Look*, std::shared_ptr<engine::Mesh>>> cache;
     for (const auto& [key, mesh] : cache)
         if (key == &look) return mesh;
-    cache.emplace_back(&look, Recipe::Bake(parts(look), palette));
+    cache.emplace_back(&look, Recipe::BakeWhenDrawn(parts(look), std::move(palette)));
     return cache.back().second;
 }
 

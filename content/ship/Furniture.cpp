@@ -167,8 +167,8 @@ const Baked& Bake(const std::map<std::string, Look, std::less<>>& looks, std::st
     const Look* key = &look->second;
     auto it = cache.find(key);
     if (it == cache.end())
-        it = cache.emplace(key, Baked{Recipe::Bake(key->parts, key->palette),
-                                      key->glowing.empty() ? nullptr : Recipe::Bake(key->glowing, key->palette)})
+        it = cache.emplace(key, Baked{Recipe::BakeWhenDrawn(key->parts, key->palette),
+                                      key->glowing.empty() ? nullptr : Recipe::BakeWhenDrawn(key->glowing, key->palette)})
                  .first;
     return it->second;
 }

@@ -1,7 +1,9 @@
 #include "content/ship/RoomBuilder.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "content/models/ModelKit.h"
 #include "content/models/Recipe.h"
@@ -84,31 +86,42 @@ std::vector<std::pair<glm::vec3, glm::vec3>> WallSegments(const ShipData& ship, 
     return {{base + t * offset, sized(length)}, {base - t * offset, sized(length)}};
 }
 
+// The walls' looks as one mesh, shaded toward the floor.
+std::shared_ptr<engine::Mesh> WallLook(const ShipData& ship, const RoomData& room) {
+    std::vector<MeshPart> walls;
+    for (int side = 0; side < RoomFrame::SIDE_COUNT; ++side)
+        for (const auto& [center, size] : WallSegments(ship, room, side)) {
+            walls.push_back({MeshBuilder::RoundedBox(size, 0.06f, 1), MeshBuilder::Pose(center), room.wallColor});
+            walls.push_back({MeshBuilder::Box({size.x + 0.02f, CAP_HEIGHT, size.z + 0.02f}),
+                             MeshBuilder::Pose(center + glm::vec3(0, size.y * 0.5f, 0)), Shade(room.wallColor, 0.7f)});
+        }
+    auto look = MeshBuilder::Merge(walls);
+    RoomLook::ShadeWalls(*look, ship);
+    return look;
+}
+
 void BuildShell(const ShipData& ship, const RoomData& room, engine::Transform* root) {
-    // Only drawn once built: the GPU keeps the one copy.
+    // Every room is built at the splash and a level shows a few: the floor
+    // and walls are made again when first drawn, then only the GPU keeps them.
+    ShipData sizes{ship.roomSize, ship.wallHeight, ship.wallThickness, ship.doorWidth, {}};
+    const auto shell = std::make_shared<const std::pair<ShipData, RoomData>>(std::move(sizes), room);
     const auto floorMesh = RoomLook::Floor(ship, room);
-    floorMesh->keepOnCpu = false;
+    floorMesh->MakeWhenDrawn([shell] { return RoomLook::Floor(shell->first, shell->second); });
     ModelKit::Part("Floor", root, floorMesh, ModelKit::Lit());
     const float slab = RoomLook::FLOOR_THICKNESS;
     SolidBox("FloorBody", root, {0, -slab * 0.5f, 0}, {ship.roomSize, slab, ship.roomSize},
              engine::NavMeshSource::Kind::Walkable);
 
-    // Walls: one mesh for the looks, one solid box per segment.
-    std::vector<MeshPart> walls;
+    // A solid box per wall segment, one mesh for the looks.
     engine::GameObject* bodies = ModelKit::Empty("WallBodies", root);
     for (int side = 0; side < RoomFrame::SIDE_COUNT; ++side) {
         int k = 0;
-        for (const auto& [center, size] : WallSegments(ship, room, side)) {
-            walls.push_back({MeshBuilder::RoundedBox(size, 0.06f, 1), MeshBuilder::Pose(center), room.wallColor});
-            walls.push_back({MeshBuilder::Box({size.x + 0.02f, CAP_HEIGHT, size.z + 0.02f}),
-                             MeshBuilder::Pose(center + glm::vec3(0, size.y * 0.5f, 0)), Shade(room.wallColor, 0.7f)});
+        for (const auto& [center, size] : WallSegments(ship, room, side))
             SolidBox("Wall_" + std::to_string(side) + "_" + std::to_string(k++), bodies->transform(), center, size,
                      engine::NavMeshSource::Kind::Obstacle);
-        }
     }
-    auto look = MeshBuilder::Merge(walls);
-    RoomLook::ShadeWalls(*look, ship);
-    look->keepOnCpu = false;
+    const auto look = WallLook(ship, room);
+    look->MakeWhenDrawn([shell] { return WallLook(shell->first, shell->second); });
     ModelKit::Part("Walls", root, look, ModelKit::Lit());
 }
 
@@ -170,14 +183,15 @@ RoomParts::Door BuildDoor(const ShipData& ship, const RoomData& room, int side, 
     engine::Transform* t = door.root->transform();
     const float w = ShipAnimations::DOOR_PANEL_WIDTH;
     const float h = ship.wallHeight - 0.05f;
-    const auto panel = Recipe::Bake({{Shape::RoundBox, {0, h * 0.5f, 0}, {w - 0.04f, h, 0.12f}, {}, 0},
-                                     {Shape::Box, {0, h * 0.55f, 0}, {w * 0.7f, 0.12f, 0.14f}, {}, 1}},
-                                    {Shade(room.wallColor, 0.85f), ui::Palette::YELLOW});
+    // This door's own, in a room a level may leave out.
+    const auto panel = Recipe::BakeWhenDrawn({{Shape::RoundBox, {0, h * 0.5f, 0}, {w - 0.04f, h, 0.12f}, {}, 0},
+                                              {Shape::Box, {0, h * 0.55f, 0}, {w * 0.7f, 0.12f, 0.14f}, {}, 1}},
+                                             {Shade(room.wallColor, 0.85f), ui::Palette::YELLOW});
     ModelKit::Part("PanelL", t, panel, ModelKit::Lit(), {-w * 1.5f - 0.1f, 0, 0});
     ModelKit::Part("PanelR", t, panel, ModelKit::Lit(), {w * 1.5f + 0.1f, 0, 0});
     // Posts either side, and the switch plate beside the doorway inside the room.
     const float post = ship.doorWidth * 0.5f + 0.08f;
-    const auto frame = Recipe::Bake({{Shape::RoundBox, {-post, ship.wallHeight * 0.5f + 0.02f, 0}, {0.16f, ship.wallHeight + 0.04f, 0.3f}, {}, 0},
+    const auto frame = Recipe::BakeWhenDrawn({{Shape::RoundBox, {-post, ship.wallHeight * 0.5f + 0.02f, 0}, {0.16f, ship.wallHeight + 0.04f, 0.3f}, {}, 0},
                                      {Shape::RoundBox, {post, ship.wallHeight * 0.5f + 0.02f, 0}, {0.16f, ship.wallHeight + 0.04f, 0.3f}, {}, 0},
                                      {Shape::RoundBox, {post + 0.45f, 0.95f, -0.13f}, {0.34f, 0.42f, 0.08f}, {}, 1},
                                      {Shape::Sphere, {post + 0.45f, 0.95f, -0.18f}, {0.14f, 0.14f, 0.06f}, {}, 2}},

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
+#include <utility>
 
 #include "content/textures/WhiteShape.h"
 
@@ -13,9 +16,12 @@ constexpr float INSIDE_ALPHA = 0.45f;  // of a rimmed disc
 }  // namespace
 
 std::shared_ptr<engine::Texture> DiscTexture::Build(int size, float rimWidth) {
+    static std::map<std::pair<int, float>, std::shared_ptr<engine::Texture>> painted;
+    auto& texture = painted[{size, rimWidth}];
+    if (texture) return texture;
     const float half = static_cast<float>(size) * 0.5f;
     const float edge = 1.0f / half;  // one pixel, in radii
-    return WhiteShape::Build(size, rimWidth > 0.0f ? "Ring" : "Disc", [half, edge, rimWidth](int x, int y) {
+    texture = WhiteShape::Build(size, rimWidth > 0.0f ? "Ring" : "Disc", [half, edge, rimWidth](int x, int y) {
         const float r = std::hypot(static_cast<float>(x) + 0.5f - half, static_cast<float>(y) + 0.5f - half) / half;
         float alpha = std::clamp((1.0f - r) / edge, 0.0f, 1.0f);
         if (rimWidth > 0.0f) {
@@ -24,6 +30,7 @@ std::shared_ptr<engine::Texture> DiscTexture::Build(int size, float rimWidth) {
         }
         return alpha;
     });
+    return texture;
 }
 
 }  // namespace content

@@ -107,6 +107,16 @@ struct LayerFilter : btOverlapFilterCallback {
     const PhysicsWorld& world;
 };
 
+// Bullet's default pools hold 4,096 contact manifolds and pair algorithms
+// (about 4 MB); a level's few dozen bodies need far fewer, and a full pool
+// falls back to the heap.
+btDefaultCollisionConstructionInfo SmallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+}
+
 }  // namespace
 
 // The dynamics world holds bodies and static solids; the query world holds
@@ -118,7 +128,7 @@ struct PhysicsWorld::Worlds {
     ~Worlds() { dynamics.getPairCache()->setOverlapFilterCallback(nullptr); }
 
     LayerFilter layers;
-    btDefaultCollisionConfiguration config;
+    btDefaultCollisionConfiguration config{SmallPools()};
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

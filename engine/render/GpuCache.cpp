@@ -67,6 +67,7 @@ const GpuCache::GpuMesh& GpuCache::Get(Mesh& mesh) {
         glGenBuffers(1, &gpu.ibo);
     }
     if (gpu.version != mesh.Version()) {
+        mesh.Refill();
         Upload(mesh, gpu);
         if (!mesh.keepOnCpu) mesh.FreeArrays();
     }
@@ -85,6 +86,7 @@ unsigned GpuCache::Get(const Texture& texture) {
         glTexImage2D(GL_TEXTURE_2D, 0, coverage ? GL_R8 : GL_RGBA8, texture.width(), texture.height(), 0,
                      coverage ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
                      texture.HasPixels() ? texture.Pixels().data() : nullptr);
+        texture.Uploaded();
         // Coverage samples as white with that alpha, so every shader reads it as RGBA.
         static constexpr GLint WHITE_WITH_ALPHA[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
         if (coverage) glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, WHITE_WITH_ALPHA);

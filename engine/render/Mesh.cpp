@@ -25,13 +25,30 @@ SubMesh Mesh::GetSubMesh(size_t index) const {
     return subMeshes.at(index);
 }
 
+void Mesh::MakeWhenDrawn(std::function<std::shared_ptr<Mesh>()> make) {
+    remake = std::move(make);
+    keepOnCpu = false;
+    FreeArrays();
+}
+
+void Mesh::Refill() {
+    if (!remake || !positions.empty()) return;
+    const std::shared_ptr<Mesh> made = remake();
+    positions = std::move(made->positions);
+    normals = std::move(made->normals);
+    uvs = std::move(made->uvs);
+    colors = std::move(made->colors);
+    indices = std::move(made->indices);
+}
+
 void Mesh::FreeArrays() {
     freedIndexCount = indices.size();
-    positions = {};
-    normals = {};
-    uvs = {};
-    colors = {};
-    indices = {};
+    // Swapped with empty ones: assigning {} keeps the capacity.
+    std::vector<glm::vec3>().swap(positions);
+    std::vector<glm::vec3>().swap(normals);
+    std::vector<glm::vec2>().swap(uvs);
+    std::vector<glm::vec4>().swap(colors);
+    std::vector<uint32_t>().swap(indices);
 }
 
 }  // namespace engine

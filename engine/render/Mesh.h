@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,10 +46,18 @@ public:
     size_t IndexCount() const { return indices.empty() ? freedIndexCount : indices.size(); }
     // The renderer's, once the GPU has the arrays.
     void FreeArrays();
+    // For a mesh that may never be drawn (the rooms a level leaves out):
+    // frees the arrays now, keeping bounds and sub-meshes; `make` builds the
+    // same mesh afresh when the renderer first uploads it, and the GPU then
+    // keeps the one copy.
+    void MakeWhenDrawn(std::function<std::shared_ptr<Mesh>()> make);
+    // The renderer's, before an upload: the arrays made again if freed.
+    void Refill();
 
 private:
     Bounds box;
     size_t freedIndexCount = 0;
+    std::function<std::shared_ptr<Mesh>()> remake;
 };
 
 }  // namespace engine

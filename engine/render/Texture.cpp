@@ -15,15 +15,25 @@ Texture::Texture(int width, int height, std::string textureName, bool cpu)
 const std::vector<uint8_t>& Texture::Pixels() const {
     if (onCpu && pixels.empty()) {
         pixels.assign(static_cast<size_t>(w) * h * BytesPerPixel(), 0);
-        if (painter) std::exchange(painter, nullptr)(pixels);
+        if (painter) painter(pixels);
     }
     return pixels;
 }
 
-std::vector<uint8_t>& Texture::EditPixels() {
+std::vector<uint8_t>& Texture::Own() {
     Pixels();
+    painter = nullptr;
+    return pixels;
+}
+
+std::vector<uint8_t>& Texture::EditPixels() {
+    Own();
     Touch();
     return pixels;
+}
+
+void Texture::Uploaded() const {
+    if (painter) std::vector<uint8_t>().swap(pixels);
 }
 
 glm::u8vec4 Texture::GetPixel(int x, int y) const {
@@ -39,7 +49,7 @@ glm::u8vec4 Texture::GetPixel(int x, int y) const {
 
 void Texture::SetPixel(int x, int y, glm::u8vec4 colour) {
     if (!onCpu || x < 0 || y < 0 || x >= w || y >= h) return;
-    Pixels();
+    Own();
     uint8_t* p = &pixels[(static_cast<size_t>(y) * w + x) * BytesPerPixel()];
     Touch();
     if (pixelFormat == TextureFormat::Coverage) {
@@ -54,7 +64,7 @@ void Texture::SetPixel(int x, int y, glm::u8vec4 colour) {
 
 void Texture::Fill(glm::u8vec4 colour) {
     if (!onCpu) return;
-    Pixels();
+    Own();
     if (pixelFormat == TextureFormat::Coverage) {
         std::fill(pixels.begin(), pixels.end(), colour.a);
         Touch();
@@ -72,20 +82,20 @@ void Texture::Fill(glm::u8vec4 colour) {
 void Texture::Resize(int width, int height) {
     w = std::max(width, 1);
     h = std::max(height, 1);
-    pixels.clear();
+    std::vector<uint8_t>().swap(pixels);
     painter = nullptr;
     Touch();
 }
 
 void Texture::PaintLater(std::function<void(std::vector<uint8_t>&)> paint) {
-    pixels.clear();
+    std::vector<uint8_t>().swap(pixels);
     painter = std::move(paint);
     Touch();
 }
 
 void Texture::FlipVertically() {
     if (!onCpu) return;
-    Pixels();
+    Own();
     const size_t row = static_cast<size_t>(w) * BytesPerPixel();
     for (int y = 0; y < h / 2; ++y)
         std::swap_ranges(pixels.begin() + y * row, pixels.begin() + (y + 1) * row,

@@ -50,8 +50,12 @@ public:
     void Resize(int width, int height);
     // Discards the contents; `paint` works out the bytes (of a transparent
     // black image) when they are first read or written, so an image nobody
-    // draws or reads, as everything headless, is never painted.
+    // draws or reads, as everything headless, is never painted. Until it is
+    // written to, the GPU keeps the one copy: the bytes go once uploaded and
+    // are painted again if read.
     void PaintLater(std::function<void(std::vector<uint8_t>&)> paint);
+    // The renderer's word that the GPU holds the current image.
+    void Uploaded() const;
     void FlipVertically();
 
 protected:
@@ -64,7 +68,10 @@ private:
     bool onCpu = true;
     // Empty until first wanted: then w * h transparent black pixels.
     mutable std::vector<uint8_t> pixels;
-    mutable std::function<void(std::vector<uint8_t>&)> painter;
+    std::function<void(std::vector<uint8_t>&)> painter;  // until the bytes are written to
+
+    // The bytes, to be changed: from now on they are the image.
+    std::vector<uint8_t>& Own();
 };
 
 }  // namespace engine

@@ -68,6 +68,10 @@ public:
     engine::Ref<engine::Transform> rootHats;
     std::vector<engine::Ref<engine::GameObject>> listPetsModels;
     engine::Ref<engine::Transform> rootPets;
+    // Make the pooled model of a hat or pet id, or of a weapon's level index,
+    // the first time it is looked up, so only what is worn, held or shown is
+    // ever built; null where there is no model. Unset, the lists alone count.
+    std::function<engine::GameObject*(int32_t key)> makeHat, makePet, makeKnife, makeGun;
     engine::SpriteAtlas hatsSpriteAtlas;
     engine::SpriteAtlas SkinsSpriteAtlas;
     engine::SpriteAtlas petsSpriteAtlas;

@@ -14,6 +14,24 @@ engine::GameObject* At(const std::vector<engine::Ref<engine::GameObject>>& list,
     return list[static_cast<size_t>(index)].Get();
 }
 
+engine::GameObject* AtOrMake(std::vector<engine::Ref<engine::GameObject>>& pool,
+                             const std::function<engine::GameObject*(int32_t)>& make, int32_t index) {
+    if (engine::GameObject* found = At(pool, index)) return found;
+    engine::GameObject* made = index >= 0 && make ? make(index) : nullptr;
+    if (!made) return nullptr;
+    if (static_cast<size_t>(index) >= pool.size()) pool.resize(static_cast<size_t>(index) + 1);
+    pool[static_cast<size_t>(index)] = made;
+    return made;
+}
+
+engine::GameObject* FindOrMake(std::vector<engine::Ref<engine::GameObject>>& pool,
+                               const std::function<engine::GameObject*(int32_t)>& make, int32_t id) {
+    if (engine::GameObject* found = FindByName(pool, std::to_string(id)).Get()) return found;
+    engine::GameObject* made = make ? make(id) : nullptr;
+    if (made) pool.push_back(made);
+    return made;
+}
+
 // Back under its pool's root; deactivating is the caller's choice, since an
 // idle hat keeps whatever state its figure left it in.
 void Park(engine::Transform* model, const engine::Ref<engine::Transform>& root, bool deactivate) {
@@ -24,16 +42,11 @@ void Park(engine::Transform* model, const engine::Ref<engine::Transform>& root, 
 
 }  // namespace
 
-engine::GameObject* GameManager::GetKnife(int32_t index) { return At(listKnife, index); }
-engine::GameObject* GameManager::GetGun(int32_t index) { return At(listGun, index); }
+engine::GameObject* GameManager::GetKnife(int32_t index) { return AtOrMake(listKnife, makeKnife, index); }
+engine::GameObject* GameManager::GetGun(int32_t index) { return AtOrMake(listGun, makeGun, index); }
 
-engine::GameObject* GameManager::GetHat(int32_t id) {
-    return FindByName(listHatsModels, std::to_string(id)).Get();
-}
-
-engine::GameObject* GameManager::GetPet(int32_t id) {
-    return FindByName(listPetsModels, std::to_string(id)).Get();
-}
+engine::GameObject* GameManager::GetHat(int32_t id) { return FindOrMake(listHatsModels, makeHat, id); }
+engine::GameObject* GameManager::GetPet(int32_t id) { return FindOrMake(listPetsModels, makePet, id); }
 
 std::shared_ptr<engine::Texture> GameManager::GetTexture(int32_t index) {
     return FindByName(listTextureSkin, std::to_string(index));

@@ -46,6 +46,8 @@ void SightRing::LateUpdate() {
                                Band(band, hairline, {1.0f, 1.0f, 1.0f, edgeAlpha}),
                                Band(hairline, radius, {0.0f, 0.0f, 0.0f, outlineAlpha}),
                            });
+        // This ring's own, remade when the radius moves: only the GPU needs it.
+        if (ring->mesh) ring->mesh->keepOnCpu = false;
     }
     if (!tint || !tint->sharedMaterial()) return;
     glm::vec4 c = tint->sharedMaterial()->color();

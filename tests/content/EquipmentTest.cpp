@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "content/icons/IconStudio.h"
@@ -89,6 +90,46 @@ TEST(Equipment, FillsEveryPoolTheGameLooksUpByNameOrIndex) {
     }
     // No model for an id the catalogue lacks: nothing is worn.
     EXPECT_EQ(m.GetHat(0), nullptr);
+}
+
+TEST(Equipment, BuildsAModelOnlyWhenFirstLookedUpAndOnce) {
+    engine::ScopedPlayerPrefs prefs{engine::PrefStore::Open("")};
+    engine::World world;
+    Stocked s;
+    game::GameManager& m = *s.manager;
+    struct Pool {
+        const char* what;
+        std::function<engine::GameObject*(int32_t)> get;
+        const std::vector<engine::Ref<engine::GameObject>>& list;
+        const engine::Ref<engine::Transform>& root;
+        int32_t key, missing;
+    };
+    const Pool pools[] = {
+        {"hat", [&](int32_t id) { return m.GetHat(id); }, m.listHatsModels, m.rootHats, s.hats.data.back()->id, 0},
+        {"pet", [&](int32_t id) { return m.GetPet(id); }, m.listPetsModels, m.rootPets, s.pets.data.back()->id, 0},
+        {"knife", [&](int32_t i) { return m.GetKnife(i); }, m.listKnife, m.rootKnife, 4, 10},
+        {"gun", [&](int32_t i) { return m.GetGun(i); }, m.listGun, m.rootGun, 4, 10},
+    };
+    for (const Pool& pool : pools) {
+        SCOPED_TRACE(pool.what);
+        EXPECT_TRUE(pool.list.empty());
+        engine::GameObject* model = pool.get(pool.key);
+        ASSERT_TRUE(model);
+        EXPECT_FALSE(model->activeSelf());
+        EXPECT_EQ(model->transform()->Parent(), pool.root.Get());
+        EXPECT_EQ(pool.get(pool.key), model);
+        EXPECT_EQ(pool.get(pool.missing), nullptr);
+        EXPECT_EQ(pool.get(-1), nullptr);
+        size_t built = 0;
+        for (const auto& entry : pool.list) built += static_cast<bool>(entry);
+        EXPECT_EQ(built, 1u);
+        // One lost with a scene it was lent to is built again, not missing.
+        engine::Destroy(model);
+        world.Step(1.0f / 60.0f);
+        engine::GameObject* again = pool.get(pool.key);
+        ASSERT_TRUE(again);
+        EXPECT_EQ(again->transform()->Parent(), pool.root.Get());
+    }
 }
 
 TEST(Equipment, WithoutAGpuTheIconsStayBlankPlaceholders) {

@@ -36,6 +36,7 @@ Library LibraryOf(std::string_view header) {
     auto starts = [&](std::string_view prefix) { return header.starts_with(prefix); };
     if (header.find_first_of("./") == std::string_view::npos) return Library::Std;
     if (header == "cxxabi.h") return Library::Std;  // the C++ runtime's own, for type names
+    if (header == "malloc.h") return Library::Std;  // the C library's heap, trimmed before memory is read
     for (const char* posix : {"fcntl.h", "unistd.h", "signal.h", "poll.h", "spawn.h", "sys/"})
         if (starts(posix)) return Library::Posix;
     if (starts("glm/")) return Library::Glm;

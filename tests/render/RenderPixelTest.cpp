@@ -82,10 +82,53 @@ TEST_F(RenderPixelTest, MeshFreedAfterUploadKeepsBeingDrawn) {
     const size_t indices = box->indices.size();
     AddShape(box, Make(MaterialKind::Opaque, RED), {0, 0, 0});
     EXPECT_GT(Centre(*Frame()).r, 180);
-    EXPECT_TRUE(box->positions.empty());
+    EXPECT_EQ(box->positions.capacity(), 0u);
+    EXPECT_EQ(box->indices.capacity(), 0u);
     EXPECT_EQ(box->IndexCount(), indices);
     EXPECT_GT(box->bounds().extents.x, 0.0f);
     EXPECT_GT(Centre(*Frame()).r, 180);
+}
+
+// One made only when first drawn holds no arrays before or after, yet draws.
+TEST_F(RenderPixelTest, MeshMadeWhenDrawnIsDrawnAndHeldOnlyByTheGpu) {
+    MakeCamera({0, 0, -4});
+    AddSun();
+    const auto box = MeshBuilder::Box();
+    const size_t indices = box->indices.size();
+    int made = 0;
+    box->MakeWhenDrawn([&made] {
+        ++made;
+        return MeshBuilder::Box();
+    });
+    EXPECT_TRUE(box->positions.empty());
+    EXPECT_EQ(box->IndexCount(), indices);
+    AddShape(box, Make(MaterialKind::Opaque, RED), {0, 0, 0});
+    EXPECT_GT(Centre(*Frame()).r, 180);
+    EXPECT_GT(Centre(*Frame()).r, 180);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(box->positions.capacity(), 0u);
+    EXPECT_EQ(box->IndexCount(), indices);
+}
+
+// An image painted later is painted for its first draw and then held by the GPU alone.
+TEST_F(RenderPixelTest, TexturePaintedLaterShowsAndIsPaintedForItsFirstDrawOnly) {
+    MakeCamera({0, 0, -4});
+    AddSun();
+    const auto image = std::make_shared<Texture>(4, 4);
+    int painted = 0;
+    image->PaintLater([&](std::vector<uint8_t>& bytes) {
+        ++painted;
+        for (size_t i = 0; i < bytes.size(); i += 4) bytes[i + 1] = bytes[i + 3] = 255;
+    });
+    const auto material = Make(MaterialKind::Opaque, glm::vec4(1.0f));
+    material->SetMainTexture(image);
+    AddShape(MeshBuilder::Box(), material, {0, 0, 0});
+    for (int frame = 0; frame < 2; ++frame) {
+        const glm::u8vec4 middle = Centre(*Frame());
+        EXPECT_GT(middle.g, 150);
+        EXPECT_LT(middle.r, 110);
+    }
+    EXPECT_EQ(painted, 1);
 }
 
 TEST_F(RenderPixelTest, SkyLooksDifferBetweenLightsOnAndOff) {

@@ -62,4 +62,27 @@ TEST(TextureTest, PaintsLaterOnceWhenFirstReadOrWritten) {
     EXPECT_EQ(paintings, 2);
 }
 
+// Once the GPU has it, a painted image lets its bytes go and paints them
+// again when read; one written to keeps what was written.
+TEST(TextureTest, APaintedImageIsHeldByTheGpuAloneUntilWrittenTo) {
+    int paintings = 0;
+    const auto paint = [&paintings](std::vector<uint8_t>& bytes) {
+        ++paintings;
+        std::fill(bytes.begin(), bytes.end(), uint8_t{9});
+    };
+    Texture painted(2, 2);
+    painted.PaintLater(paint);
+    painted.Pixels();
+    painted.Uploaded();
+    EXPECT_EQ(painted.GetPixel(0, 0), glm::u8vec4(9));
+    EXPECT_EQ(paintings, 2);
+
+    Texture written(2, 2);
+    written.PaintLater(paint);
+    written.SetPixel(0, 0, {1, 2, 3, 4});
+    written.Uploaded();
+    EXPECT_EQ(written.GetPixel(0, 0), glm::u8vec4(1, 2, 3, 4));
+    EXPECT_EQ(paintings, 3);
+}
+
 }  // namespace
