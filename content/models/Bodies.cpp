@@ -27,25 +27,25 @@ constexpr glm::vec4 FLESH{0.85f, 0.25f, 0.28f, 1.0f};
 struct Meshes {
     // The toppling figure, as the living one (slot 1: the belt).
     std::shared_ptr<engine::Mesh> whole = MeshBuilder::Merge({
-        {MeshBuilder::Capsule(0.38f, 0.98f, 16, 8), MeshBuilder::Pose({0, 0.66f, 0})},
-        {MeshBuilder::Capsule(0.14f, 0.36f, 10, 4), MeshBuilder::Pose({-0.17f, 0.18f, 0.02f})},
-        {MeshBuilder::Capsule(0.14f, 0.36f, 10, 4), MeshBuilder::Pose({0.17f, 0.18f, 0.02f})},
-        {MeshBuilder::Torus(0.375f, 0.035f, 20, 6), MeshBuilder::Pose({0, 0.44f, 0}), glm::vec4(1.0f), 1},
+        {MeshBuilder::Capsule(0.38f, 0.98f, 14, 8), MeshBuilder::Pose({0, 0.66f, 0})},
+        {MeshBuilder::Capsule(0.14f, 0.36f, 8, 4), MeshBuilder::Pose({-0.17f, 0.18f, 0.02f})},
+        {MeshBuilder::Capsule(0.14f, 0.36f, 8, 4), MeshBuilder::Pose({0.17f, 0.18f, 0.02f})},
+        {MeshBuilder::Torus(0.375f, 0.035f, 14, 6), MeshBuilder::Pose({0, 0.44f, 0}), glm::vec4(1.0f), 1},
     });
     // The lower half left lying: a cut-off shell on its legs.
     std::shared_ptr<engine::Mesh> half = MeshBuilder::Merge({
-        {MeshBuilder::Cylinder(0.38f, 0.32f, 16), MeshBuilder::Pose({0, 0.36f, 0})},
-        {MeshBuilder::Sphere(0.38f, 16, 8), MeshBuilder::Pose({0, 0.22f, 0}, {}, {1, 0.5f, 1})},
-        {MeshBuilder::Capsule(0.14f, 0.36f, 10, 4), MeshBuilder::Pose({-0.17f, 0.18f, 0.02f})},
-        {MeshBuilder::Capsule(0.14f, 0.36f, 10, 4), MeshBuilder::Pose({0.17f, 0.18f, 0.02f})},
+        {MeshBuilder::Cylinder(0.38f, 0.32f, 14), MeshBuilder::Pose({0, 0.36f, 0})},
+        {MeshBuilder::Sphere(0.38f, 14, 8), MeshBuilder::Pose({0, 0.22f, 0}, {}, {1, 0.5f, 1})},
+        {MeshBuilder::Capsule(0.14f, 0.36f, 8, 4), MeshBuilder::Pose({-0.17f, 0.18f, 0.02f})},
+        {MeshBuilder::Capsule(0.14f, 0.36f, 8, 4), MeshBuilder::Pose({0.17f, 0.18f, 0.02f})},
     });
-    std::shared_ptr<engine::Mesh> cut = MeshBuilder::Cylinder(0.34f, 0.02f, 16);
+    std::shared_ptr<engine::Mesh> cut = MeshBuilder::Cylinder(0.34f, 0.02f, 14);
     std::shared_ptr<engine::Mesh> bone = Recipe::Bake(
         {{Shape::Cylinder, {0, 0.1f, 0}, {0.08f, 0.2f, 0.08f}, {}, 0},
          {Shape::Sphere, {-0.03f, 0.22f, 0}, {0.08f, 0.08f, 0.08f}, {}, 0},
          {Shape::Sphere, {0.03f, 0.22f, 0}, {0.08f, 0.08f, 0.08f}, {}, 0}},
         {Palette::WHITE});
-    std::shared_ptr<engine::Mesh> backpack = MeshBuilder::RoundedBox({0.48f, 0.52f, 0.22f}, 0.08f, 2);
+    std::shared_ptr<engine::Mesh> backpack = MeshBuilder::RoundedBox({0.48f, 0.52f, 0.22f}, 0.08f, 1);
     std::shared_ptr<engine::Mesh> pool = Recipe::Bake(
         {{Shape::Cylinder, {0, 0, 0}, {1.3f, 0.02f, 1.0f}, {}, 0},
          {Shape::Cylinder, {0.45f, 0, 0.35f}, {0.45f, 0.02f, 0.4f}, {}, 0},
@@ -98,7 +98,7 @@ DeathParts Bodies::BuildDeath(const glm::vec4& colour, engine::Transform* parent
     d.bodyRender->sharedMaterials = {ModelKit::Lit(), ModelKit::Lit(Palette::DARK_GREY)};
     Tinted(d.bodyRender, colour);
     // Under the body, so hiding the first look hides its visor too.
-    ModelKit::Part("Visor", d.bodyRender->transform(), MeshBuilder::RoundedBox({0.46f, 0.26f, 0.2f}, 0.08f, 2),
+    ModelKit::Part("Visor", d.bodyRender->transform(), MeshBuilder::RoundedBox({0.46f, 0.26f, 0.2f}, 0.08f, 1),
                    ModelKit::Lit(Palette::VISOR), {0, 0.86f, 0.33f});
     d.backPack_1 = Tinted(ModelKit::Part("Backpack", fall->transform(), m.backpack, ModelKit::Lit(), {0, 0.64f, -0.4f}), colour);
 
@@ -119,13 +119,13 @@ GhostParts Bodies::BuildGhost(const glm::vec4& colour, engine::Transform* parent
     engine::GameObject* model = ModelKit::Empty("Model", g.root->transform());
     // A body with a wavy tail instead of legs.
     static const auto shell = MeshBuilder::Merge({
-        {MeshBuilder::Capsule(0.38f, 0.9f, 16, 8), MeshBuilder::Pose({0, 0.75f, 0})},
+        {MeshBuilder::Capsule(0.38f, 0.9f, 14, 8), MeshBuilder::Pose({0, 0.75f, 0})},
         {MeshBuilder::Cone(0.3f, 0.4f, 12), MeshBuilder::Pose({0, 0.22f, -0.05f}, {190, 0, 0})},
     });
-    static const auto backpack = MeshBuilder::RoundedBox({0.44f, 0.46f, 0.2f}, 0.08f, 2);
+    static const auto backpack = MeshBuilder::RoundedBox({0.44f, 0.46f, 0.2f}, 0.08f, 1);
     const glm::vec4 seeThrough(colour.r, colour.g, colour.b, GHOST_ALPHA);
     g.bodyRender = Tinted(ModelKit::Part("Body", model->transform(), shell, ModelKit::Clear(glm::vec4(1.0f))), seeThrough);
-    ModelKit::Part("Visor", model->transform(), MeshBuilder::RoundedBox({0.44f, 0.24f, 0.18f}, 0.08f, 2),
+    ModelKit::Part("Visor", model->transform(), MeshBuilder::RoundedBox({0.44f, 0.24f, 0.18f}, 0.08f, 1),
                    ModelKit::Clear({0.8f, 0.95f, 1.0f, 0.5f}), {0, 0.95f, 0.32f});
     g.backPack = Tinted(ModelKit::Part("Backpack", model->transform(), backpack, ModelKit::Clear(glm::vec4(1.0f)),
                                        {0, 0.75f, -0.38f}),

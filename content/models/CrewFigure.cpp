@@ -36,18 +36,18 @@ constexpr float SUIT_RIM = 0.6f;
 struct Meshes {
     // Slot 0: the shell and legs (skin); slot 1: the belt (trim).
     std::shared_ptr<engine::Mesh> body = MeshBuilder::Merge({
-        {MeshBuilder::Capsule(FigureParts::RADIUS, 0.98f, 18, 8), MeshBuilder::Pose({0, BODY_CENTRE, 0})},
-        {MeshBuilder::Capsule(0.14f, 0.36f, 10, 4), MeshBuilder::Pose({-0.17f, 0.18f, 0.02f})},
-        {MeshBuilder::Capsule(0.14f, 0.36f, 10, 4), MeshBuilder::Pose({0.17f, 0.18f, 0.02f})},
-        {MeshBuilder::Torus(FigureParts::RADIUS - 0.005f, 0.035f, 22, 6), MeshBuilder::Pose({0, 0.44f, 0}),
+        {MeshBuilder::Capsule(FigureParts::RADIUS, 0.98f, 14, 8), MeshBuilder::Pose({0, BODY_CENTRE, 0})},
+        {MeshBuilder::Capsule(0.14f, 0.36f, 8, 4), MeshBuilder::Pose({-0.17f, 0.18f, 0.02f})},
+        {MeshBuilder::Capsule(0.14f, 0.36f, 8, 4), MeshBuilder::Pose({0.17f, 0.18f, 0.02f})},
+        {MeshBuilder::Torus(FigureParts::RADIUS - 0.005f, 0.035f, 14, 6), MeshBuilder::Pose({0, 0.44f, 0}),
          glm::vec4(1.0f), 1},
     });
     std::shared_ptr<engine::Mesh> visor = Recipe::Bake(
         {{Shape::RoundBox, {0, 0, 0}, {0.46f, 0.26f, 0.2f}, {}, 0},
          {Shape::RoundBox, {0.1f, 0.05f, 0.09f}, {0.12f, 0.06f, 0.04f}, {}, 1}},
         {Palette::VISOR, Palette::WHITE});
-    std::shared_ptr<engine::Mesh> backpack = MeshBuilder::RoundedBox({0.48f, 0.52f, 0.22f}, 0.08f, 2);
-    std::shared_ptr<engine::Mesh> glove = MeshBuilder::Sphere(0.12f, 10, 6);
+    std::shared_ptr<engine::Mesh> backpack = MeshBuilder::RoundedBox({0.48f, 0.52f, 0.22f}, 0.08f, 1);
+    std::shared_ptr<engine::Mesh> glove = MeshBuilder::Sphere(0.12f, 8, 5);
     std::shared_ptr<engine::Mesh> broom = Recipe::Bake(
         {{Shape::Cylinder, {0, 0.45f, 0}, {0.05f, 0.9f, 0.05f}, {}, 0},
          {Shape::RoundBox, {0, -0.02f, 0}, {0.36f, 0.16f, 0.12f}, {}, 1},

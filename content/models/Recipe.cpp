@@ -10,6 +10,8 @@ namespace {
 
 using engine::MeshBuilder;
 
+constexpr float SMALL_ROUNDING = 0.1f;
+
 // Unit shapes filling the box [-0.5, 0.5]^3, scaled to each part's size.
 const std::shared_ptr<engine::Mesh>& Unit(Shape shape) {
     static const std::shared_ptr<engine::Mesh> box = MeshBuilder::Box(glm::vec3(1.0f));
@@ -34,9 +36,11 @@ std::shared_ptr<engine::Mesh> Recipe::Bake(const std::vector<Ingredient>& parts,
     for (const Ingredient& p : parts) {
         const glm::vec4 colour = palette.empty() ? glm::vec4(1.0f) : palette[static_cast<size_t>(p.colour) % palette.size()];
         if (p.shape == Shape::RoundBox) {
-            // Rounded at its real size, so the corners stay round.
+            // Rounded at its real size, so the corners stay round. A small rounding
+            // spans a few pixels at the game's sizes: one step through it reads as round.
             const float radius = std::min({p.size.x, p.size.y, p.size.z}) * 0.25f;
-            pieces.push_back({MeshBuilder::RoundedBox(p.size, radius, 2), MeshBuilder::Pose(p.pos, p.euler), colour});
+            const int steps = radius < SMALL_ROUNDING ? 1 : 2;
+            pieces.push_back({MeshBuilder::RoundedBox(p.size, radius, steps), MeshBuilder::Pose(p.pos, p.euler), colour});
         } else if (p.shape == Shape::Capsule) {
             const float radius = std::min(p.size.x, p.size.z) * 0.5f;
             pieces.push_back({MeshBuilder::Capsule(radius, std::max(p.size.y, 2.0f * radius), 12, 6),

@@ -35,13 +35,13 @@ engine::MeshRenderer* Piece(const char* name, engine::Transform* parent, std::sh
 // Shared by every figure: one mesh per part, one white material to copy and tint.
 struct FigureParts {
     std::shared_ptr<engine::Mesh> body = MeshBuilder::Merge({
-        {MeshBuilder::Capsule(0.38f, 1.0f, 16, 8), MeshBuilder::Pose({0, 0.75f, 0})},
-        {MeshBuilder::Capsule(0.14f, 0.45f, 10, 4), MeshBuilder::Pose({-0.18f, 0.225f, 0})},
-        {MeshBuilder::Capsule(0.14f, 0.45f, 10, 4), MeshBuilder::Pose({0.18f, 0.225f, 0})},
+        {MeshBuilder::Capsule(0.38f, 1.0f, 14, 8), MeshBuilder::Pose({0, 0.75f, 0})},
+        {MeshBuilder::Capsule(0.14f, 0.45f, 8, 4), MeshBuilder::Pose({-0.18f, 0.225f, 0})},
+        {MeshBuilder::Capsule(0.14f, 0.45f, 8, 4), MeshBuilder::Pose({0.18f, 0.225f, 0})},
     });
-    std::shared_ptr<engine::Mesh> visor = MeshBuilder::RoundedBox({0.46f, 0.26f, 0.2f}, 0.09f, 2);
-    std::shared_ptr<engine::Mesh> backpack = MeshBuilder::RoundedBox({0.5f, 0.55f, 0.22f}, 0.08f, 2);
-    std::shared_ptr<engine::Mesh> hand = MeshBuilder::Sphere(0.11f, 10, 6);
+    std::shared_ptr<engine::Mesh> visor = MeshBuilder::RoundedBox({0.46f, 0.26f, 0.2f}, 0.09f, 1);
+    std::shared_ptr<engine::Mesh> backpack = MeshBuilder::RoundedBox({0.5f, 0.55f, 0.22f}, 0.08f, 1);
+    std::shared_ptr<engine::Mesh> hand = MeshBuilder::Sphere(0.11f, 8, 5);
     std::shared_ptr<engine::Mesh> antenna = MeshBuilder::Merge({
         {MeshBuilder::Cylinder(0.025f, 0.28f, 6), MeshBuilder::Pose({0, 0, 0})},
         {MeshBuilder::Sphere(0.06f, 8, 5), MeshBuilder::Pose({0, 0.16f, 0}), Palette::YELLOW},

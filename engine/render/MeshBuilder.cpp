@@ -226,6 +226,11 @@ std::shared_ptr<Mesh> MeshBuilder::Torus(float radius, float tube, int segments,
     return Lathe(profile, segments, "Torus");
 }
 
+std::shared_ptr<Mesh> MeshBuilder::Annulus(float inner, float outer, int segments) {
+    const glm::vec2 up(0.0f, 1.0f);
+    return Lathe({{inner, 0.0f, up, 0.0f}, {outer, 0.0f, up, 1.0f}}, segments, "Annulus");
+}
+
 std::shared_ptr<Mesh> MeshBuilder::Plane(float width, float depth) {
     const float x = width * 0.5f, z = depth * 0.5f;
     const glm::vec3 up(0, 1, 0);

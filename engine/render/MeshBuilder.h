@@ -35,6 +35,9 @@ public:
     // A ring lying in the x-z plane; radius to the tube's centre line.
     static std::shared_ptr<Mesh> Torus(float radius = 0.5f, float tube = 0.15f, int segments = 24,
                                        int sides = 10);
+    // A flat ring in the x-z plane facing +y, between two radii (inner 0: a
+    // disc). Markers on the floor: no underside or rim that nobody sees.
+    static std::shared_ptr<Mesh> Annulus(float inner, float outer, int segments = 24);
     // A floor piece in the x-z plane, facing +y.
     static std::shared_ptr<Mesh> Plane(float width = 1.0f, float depth = 1.0f);
     // A card in the x-y plane facing -z, toward a camera behind it (billboards).

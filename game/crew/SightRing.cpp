@@ -12,14 +12,11 @@ namespace game {
 namespace {
 
 constexpr int SEGMENTS = 72;  // round at the full radius as seen from above
-constexpr float FLAT = 0.001f;
 constexpr float HAIRLINE = 0.3f;  // of the edge's width
 
-// A flat band between two radii.
+// A flat band between two radii, seen only from above.
 engine::MeshPart Band(float inner, float outer, const glm::vec4& colour) {
-    const float half = (outer - inner) * 0.5f;
-    return {engine::MeshBuilder::Torus(inner + half, half, SEGMENTS, 4),
-            engine::MeshBuilder::Pose(glm::vec3(0.0f), glm::vec3(0.0f), {1.0f, FLAT, 1.0f}), colour};
+    return {engine::MeshBuilder::Annulus(inner, outer, SEGMENTS), glm::mat4(1.0f), colour};
 }
 
 }  // namespace
@@ -41,8 +38,7 @@ void SightRing::LateUpdate() {
         ring->mesh = radius <= 0.0f
                          ? nullptr
                          : engine::MeshBuilder::Merge({
-                               {engine::MeshBuilder::Cylinder(band, FLAT, SEGMENTS), glm::mat4(1.0f),
-                                {1.0f, 1.0f, 1.0f, fillAlpha}},
+                               Band(0.0f, band, {1.0f, 1.0f, 1.0f, fillAlpha}),
                                Band(band, hairline, {1.0f, 1.0f, 1.0f, edgeAlpha}),
                                Band(hairline, radius, {0.0f, 0.0f, 0.0f, outlineAlpha}),
                            });

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -93,6 +94,36 @@ INSTANTIATE_TEST_SUITE_P(Shapes, FlatShapeTest,
                          ::testing::Values(FlatCase{"PlaneFacesUp", MeshBuilder::Plane(2, 3), {0, 1, 0}},
                                            FlatCase{"QuadFacesMinusZ", MeshBuilder::Quad(2, 3), {0, 0, -1}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The polygon's own area: a ring of n segments between radii r and R.
+float PolygonRingArea(float r, float big, int n) {
+    return 0.5f * static_cast<float>(n) * std::sin(2.0f * 3.14159265f / static_cast<float>(n)) * (big * big - r * r);
+}
+
+TEST(AnnulusTest, FlatRingFacingUpCoversItsAreaOnce) {
+    struct Case {
+        float inner, outer;
+        int segments;
+    };
+    for (const Case c : {Case{0.4f, 0.6f, 24}, Case{0.0f, 0.5f, 12}, Case{1.0f, 1.05f, 72}}) {
+        SCOPED_TRACE(c.inner);
+        const auto mesh = MeshBuilder::Annulus(c.inner, c.outer, c.segments);
+        ASSERT_FALSE(mesh->indices.empty());
+        float area = 0.0f;
+        for (size_t i = 0; i < mesh->indices.size(); i += 3) {
+            const glm::vec3 n = FaceNormal(*mesh, i);
+            ASSERT_GT(glm::normalize(n).y, 0.999f) << "triangle " << i / 3;
+            area += 0.5f * glm::length(n);
+        }
+        EXPECT_NEAR(area, PolygonRingArea(c.inner, c.outer, c.segments), 1e-4f);
+        for (const glm::vec3& p : mesh->positions) {
+            EXPECT_EQ(p.y, 0.0f);
+            const float r = glm::length(glm::vec2(p.x, p.z));
+            EXPECT_GE(r, c.inner - 1e-5f);
+            EXPECT_LE(r, c.outer + 1e-5f);
+        }
+    }
+}
 
 TEST(MergeTest, PartsKeepTheirPlaceColourAndSlot) {
     const auto box = MeshBuilder::Box();
