@@ -130,9 +130,8 @@ void NavMesh::Remove(NavMeshAgent* agent) {
 
 // ---- building ----------------------------------------------------------------
 
-bool NavMesh::SourcesChanged() const {
-    return dirty || std::any_of(sources.begin(), sources.end(),
-                                [](const NavMeshSource* s) { return !(s->Box() == s->built); });
+bool NavMesh::SourcesChanged() {
+    return dirty || std::any_of(sources.begin(), sources.end(), [](NavMeshSource* s) { return !s->StillBuilt(); });
 }
 
 void NavMesh::EnsureBuilt() {
@@ -146,7 +145,7 @@ bool NavMesh::Rebuild() {
     std::vector<NavMeshBox> boxes;
     boxes.reserve(sources.size());
     for (NavMeshSource* s : sources) {
-        s->built = s->Box();
+        s->Built();
         boxes.push_back(s->built);
     }
     detour->mesh = NavMeshBuilder::Build(boxes, config);

@@ -47,7 +47,7 @@ private:
     void Remove(NavMeshAgent* agent);
 
     void EnsureBuilt();
-    bool SourcesChanged() const;
+    bool SourcesChanged();
     void RecreateCrowd(int capacity);
     bool Place(NavMeshAgent& a);
     void Leave(NavMeshAgent& a);

@@ -1,5 +1,6 @@
 #include "engine/nav/NavMeshSource.h"
 
+#include "engine/core/PoseSignature.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavMesh.h"
 
@@ -7,6 +8,20 @@ namespace engine {
 
 NavMeshBox NavMeshSource::Box() const {
     return {transform()->LocalToWorldMatrix(), center, size, kind == Kind::Walkable};
+}
+
+bool NavMeshSource::StillBuilt() {
+    const uint64_t pose = PoseSignature(transform());
+    if (pose == builtPose && center == built.center && size == built.size && (kind == Kind::Walkable) == built.walkable)
+        return true;
+    if (!(Box() == built)) return false;
+    builtPose = pose;  // touched, yet where it was
+    return true;
+}
+
+void NavMeshSource::Built() {
+    built = Box();
+    builtPose = PoseSignature(transform());
 }
 
 void NavMeshSource::OnEnable() {

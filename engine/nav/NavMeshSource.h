@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
@@ -27,8 +29,15 @@ public:
 
 private:
     friend class NavMesh;
+    // Whether the box is still the one the mesh was made from. While no
+    // transform on the way up has moved, that is known without working the
+    // box out.
+    bool StillBuilt();
+    void Built();
+
     NavMesh* mesh = nullptr;
     NavMeshBox built;  // the box the current mesh was made from
+    uint64_t builtPose = 0;
 };
 
 }  // namespace engine

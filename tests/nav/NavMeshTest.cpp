@@ -50,6 +50,21 @@ TEST(NavMeshBuild, RebuildsWhenWhatIsActiveChanges) {
     EXPECT_FALSE(s.nav.SamplePosition({10, 0, 0}, 1.0f, hit));
 }
 
+// What a source's box depends on, changed in turn: its own size (no
+// transform moves), then its parent's pose.
+TEST(NavMeshBuild, RebuildsWhenASourcesBoxChangesWhateverChangedIt) {
+    NavScene s;
+    GameObject* holder = GameObject::Create("Holder");
+    GameObject* floor = s.Floor({0, 0, 0}, {4, 0, 4}, holder->transform());
+    NavMeshHit hit;
+    EXPECT_FALSE(s.nav.SamplePosition({5, 0, 0}, 0.5f, hit));
+    floor->GetComponent<NavMeshSource>()->size.x = 12.0f;
+    EXPECT_TRUE(s.nav.SamplePosition({5, 0, 0}, 0.5f, hit));
+    holder->transform()->SetPosition({0, 0, 20});
+    EXPECT_FALSE(s.nav.SamplePosition({5, 0, 0}, 0.5f, hit));
+    EXPECT_TRUE(s.nav.SamplePosition({5, 0, 20}, 0.5f, hit));
+}
+
 TEST(NavMeshBuild, AgentsKeepWalkingAcrossARebuild) {
     NavScene s;
     s.Room(0, 0, "");
