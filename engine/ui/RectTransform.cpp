@@ -9,17 +9,27 @@
 namespace engine {
 namespace {
 
-UiPlacement PlacementOf(GameObject* object) {
-    if (Canvas* c = object->GetComponent<Canvas>(); c && c->enabled() && c->isRootCanvas())
-        return c->RootPlacement();
+// Laid out from the root canvas (the outermost enabled one above, or the
+// screen when there is none) down to the object.
+UiPlacement PlaceBelow(const Canvas* root, GameObject* object) {
+    if (root && root->gameObject() == object) return root->RootPlacement();
     UiPlacement parent;
     if (Transform* p = object->transform()->Parent())
-        parent = PlacementOf(p->gameObject());
+        parent = PlaceBelow(root, p->gameObject());
     else
         parent.size = {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
     const RectTransform* rt = object->GetComponent<RectTransform>();
     return rt ? rt->PlaceIn(parent) : parent;
 }
+
+Canvas* OutermostCanvas(GameObject* object) {
+    Canvas* outermost = nullptr;
+    for (Transform* t = object->transform(); t; t = t->Parent())
+        if (Canvas* c = t->gameObject()->GetComponent<Canvas>(); c && c->enabled()) outermost = c;
+    return outermost;
+}
+
+UiPlacement PlacementOf(GameObject* object) { return PlaceBelow(OutermostCanvas(object), object); }
 
 }  // namespace
 
@@ -77,12 +87,7 @@ Rect RectTransform::rect() const {
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
-Canvas* RectTransform::canvas() const {
-    Canvas* outermost = nullptr;
-    for (Transform* t = transform(); t; t = t->Parent())
-        if (Canvas* c = t->gameObject()->GetComponent<Canvas>(); c && c->enabled()) outermost = c;
-    return outermost;
-}
+Canvas* RectTransform::canvas() const { return OutermostCanvas(gameObject()); }
 
 std::array<glm::vec2, 4> RectTransform::ScreenCorners() const {
     const UiPlacement p = Placement();
