@@ -73,10 +73,14 @@ UiPlacement RectTransform::PlaceIn(const UiPlacement& parent) const {
     out.size = parent.size * (anchorMax - anchorMin) + sizeDelta;
     const glm::vec3 local = transform()->LocalPosition();
     const glm::vec2 at = parent.size * (anchorMin + (anchorMax - anchorMin) * pivot) + glm::vec2(local);
-    out.matrix = glm::translate(parent.matrix, glm::vec3(at, local.z)) *
-                 glm::mat4_cast(transform()->LocalRotation()) *
-                 glm::scale(glm::mat4(1.0f), transform()->LocalScale()) *
-                 glm::translate(glm::mat4(1.0f), glm::vec3(-pivot * out.size, 0.0f));
+    // Moved to `at`, turned and scaled about the pivot: one product with the
+    // parent's matrix instead of four.
+    const glm::vec3 scale = transform()->LocalScale();
+    glm::mat3 turned = glm::mat3_cast(transform()->LocalRotation());
+    for (int i = 0; i < 3; ++i) turned[i] *= scale[i];
+    glm::mat4 local4(turned);
+    local4[3] = glm::vec4(glm::vec3(at, local.z) + turned * glm::vec3(-pivot * out.size, 0.0f), 1.0f);
+    out.matrix = parent.matrix * local4;
     return out;
 }
 
