@@ -41,6 +41,7 @@ void SetActive(const engine::Ref<engine::Transform>& holder, bool active) {
 void Crewmate::Start() {
     if (!RequiredRefs::Check(*this)) return;
     meshAgent->speed = moveSpeed;
+    drawn = WorldIsDrawn();
     SetColor();
     MoveToTask();
     GameManager::Instance->AddCrewmate(this);
@@ -82,9 +83,11 @@ void Crewmate::MoveToTask() {
 }
 
 void Crewmate::Update() {
-    FaceMainCamera(canvasHUD.Get());
-    if (canvasTask) FaceMainCamera(canvasTask->transform());
-    FaceMainCamera(canvasScare.Get());
+    FaceMainCamera(canvasHUD.Get());  // its kill button is tapped where it shows
+    if (drawn) {
+        if (canvasTask) FaceMainCamera(canvasTask->transform());
+        FaceMainCamera(canvasScare.Get());
+    }
 
     if (GameManager::Instance->gameState != GameState::Running) {
         meshAgent->isStopped = true;
