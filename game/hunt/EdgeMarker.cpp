@@ -10,10 +10,12 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/hunt/Billboard.h"
 
 namespace game {
 
 void EdgeMarker::Start() {
+    drawn = WorldIsDrawn();
     if (marker) return;
     engine::Debug::LogWarning("%s: an edge marker needs its marker", gameObject()->name.c_str());
     SetEnabled(false);
@@ -51,6 +53,9 @@ void EdgeMarker::LateUpdate() {
 
     Show(true);
     marker->SetScreenPosition(centre + toward * reach);
+    // Where the marker stands is read (a player's eye finds it there); its
+    // pointer and colour are only looked at.
+    if (!drawn) return;
     if (pointer)
         pointer->SetLocalEulerAngles({0.0f, 0.0f, glm::degrees(std::atan2(toward.y, toward.x)) - 90.0f});
     if (!tint || !badge) return;
