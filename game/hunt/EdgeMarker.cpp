@@ -22,16 +22,18 @@ void EdgeMarker::Start() {
 }
 
 void EdgeMarker::Show(bool shown) {
-    if (marker->gameObject()->activeSelf() != shown) marker->gameObject()->SetActive(shown);
+    engine::GameObject* shape = marker->gameObject();
+    if (shape->activeSelf() != shown) shape->SetActive(shown);
 }
 
 void EdgeMarker::LateUpdate() {
     const engine::Camera* camera = engine::Camera::main();
-    if (!camera || !target || !target->gameObject()->activeInHierarchy()) {
+    const engine::Transform* thing = target.Get();
+    if (!camera || !thing || !thing->gameObject()->activeInHierarchy()) {
         Show(false);
         return;
     }
-    const glm::vec3 seen = camera->WorldToScreenPoint(target->Position() + aim);
+    const glm::vec3 seen = camera->WorldToScreenPoint(thing->Position() + aim);
     const engine::Rect view = camera->pixelRect();
     const bool ahead = seen.z > 0.0f;
     if (ahead && view.Contains(seen.x, seen.y)) {
