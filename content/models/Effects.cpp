@@ -79,7 +79,7 @@ std::shared_ptr<const engine::AnimatorController> ControllerOf(Effect effect) {
         clip->AddCurve(path, P::LocalScale, std::move(sizes));
     }
     auto c = std::make_shared<engine::AnimatorController>();
-    c->AddState("Play", clip);
+    c->AddState("Play", clip).SetDrawOnly();  // puffs are only seen
     controller = c;
     return controller;
 }

@@ -104,6 +104,8 @@ std::shared_ptr<const Controller> FigureAnimations::Body() {
             c->AddAnyStateTransition(t).WhenTrigger(t);
         for (const char* s : {"Attack", "AttackGun", "AttackFruit", "VentUp"}) c->AddTransition(s, "Idle").SetExitTime(1.0f);
         c->AddTransition("Surprise", "Alarmed").SetExitTime(1.0f);
+        // "Model" carries only meshes and hats: the colliders and the hand hang off the root.
+        c->SetDrawOnly();
         return c;
     }();
     return controller;

@@ -19,7 +19,7 @@ void AnimationSystem::Animation() {
     const size_t count = animators.size();  // animators made by handlers wait a frame
     for (size_t i = 0; i < count; ++i) {
         Animator* a = animators[i].Get();
-        if (a && a->isActiveAndEnabled()) a->Evaluate(Time::deltaTime);
+        if (a && a->isActiveAndEnabled()) a->Evaluate(Time::deltaTime, drawn);
     }
     std::erase_if(animators, [](const Ref<Animator>& a) { return !a; });
 }

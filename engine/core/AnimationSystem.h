@@ -14,6 +14,9 @@ class AnimationSystem : public System {
 public:
     AnimationSystem();
 
+    // Off where nothing draws the world: poses of draw-only controllers are skipped.
+    bool drawn = true;
+
     static AnimationSystem* Instance();
 
     void Animation() override;

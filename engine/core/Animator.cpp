@@ -258,8 +258,9 @@ float Animator::TimeToNextExit() const {
 
 // ---- playing -------------------------------------------------------------
 
-void Animator::Evaluate(float deltaTime) {
+void Animator::Evaluate(float deltaTime, bool drawn) {
     if (!controller || state < 0) return;
+    posing = drawn || !controller->DrawOnly();
     int budget = MAX_TRANSITIONS_PER_FRAME;
     float remaining = std::max(deltaTime * speed, 0.0f);
     for (;;) {
@@ -347,6 +348,7 @@ void Animator::Bind() {
 }
 
 void Animator::ApplyPose() {
+    if (!posing) return;
     if (!bound) Bind();
     const AnimationClip* clip = Current().clip.get();
     if (!clip) return;

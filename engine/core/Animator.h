@@ -47,8 +47,9 @@ public:
     // Back to the default state and parameter values; paths are found anew.
     void Rebind();
     // Moves on by deltaTime × speed of game time and writes the pose; 0 just
-    // takes due transitions and writes the current pose.
-    void Evaluate(float deltaTime);
+    // takes due transitions and writes the current pose. Not drawn, a
+    // draw-only controller's pose is left as it is.
+    void Evaluate(float deltaTime, bool drawn = true);
 
     bool IsInState(std::string_view stateName) const;
     std::string_view CurrentStateName() const;
@@ -111,6 +112,7 @@ private:
     std::vector<size_t> bindingStart;  // per state, into bindings
     bool bound = false;
     bool registered = false;
+    bool posing = true;  // this frame writes poses
     int state = -1;
     int stateLoop = 0;      // looping clips: whole plays so far
     float loopTime = 0.0f;  // seconds into the current play

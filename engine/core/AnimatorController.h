@@ -46,6 +46,14 @@ public:
     AnimatorController& SetDefaultState(std::string_view name);
     AnimatorTransition& AddTransition(std::string_view from, std::string_view to);
     AnimatorTransition& AddAnyStateTransition(std::string_view to);
+    // Its clips move only what is drawn (no collider or game code reads those
+    // transforms), so where nothing is drawn its animators keep time, take
+    // transitions and fire events but write no pose.
+    AnimatorController& SetDrawOnly(bool value = true) {
+        drawOnly = value;
+        return *this;
+    }
+    bool DrawOnly() const { return drawOnly; }
 
     int ParameterIndex(std::string_view name) const;
     int StateIndex(std::string_view name) const;
@@ -64,6 +72,7 @@ private:
     std::deque<AnimatorTransition> transitions;  // stays in place for the builders
     std::vector<size_t> anyState;
     int defaultState = -1;
+    bool drawOnly = false;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/AnimationSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlRenderer.h"
@@ -16,6 +17,8 @@ namespace engine {
 
 RenderSystem::RenderSystem(bool withGpu) {
     if (withGpu) gl = std::make_unique<GlRenderer>();
+    // Without a GPU no pose that is only drawn needs writing.
+    if (AnimationSystem* animation = AnimationSystem::Instance()) animation->drawn = withGpu;
 }
 
 RenderSystem::~RenderSystem() = default;

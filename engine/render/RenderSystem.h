@@ -13,7 +13,8 @@ class GlRenderer;
 
 // Draws every enabled camera in order of depth, then the 2D overlay, in the
 // World's Render() hook. Without a GPU (headless) it only clears the overlay
-// queue, and images it is asked for are blank placeholders of the right size.
+// queue, and images it is asked for are blank placeholders of the right size,
+// and it tells an AnimationSystem added before it that nothing is drawn.
 class RenderSystem : public System {
 public:
     // withGpu needs the backend's GL context to be current.

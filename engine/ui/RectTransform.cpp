@@ -9,17 +9,27 @@
 namespace engine {
 namespace {
 
-UiPlacement PlacementOf(GameObject* object) {
-    if (Canvas* c = object->GetComponent<Canvas>(); c && c->enabled() && c->isRootCanvas())
-        return c->RootPlacement();
+// Laid out from the root canvas (the outermost enabled one above, or the
+// screen when there is none) down to the object.
+UiPlacement PlaceBelow(const Canvas* root, GameObject* object) {
+    if (root && root->gameObject() == object) return root->RootPlacement();
     UiPlacement parent;
     if (Transform* p = object->transform()->Parent())
-        parent = PlacementOf(p->gameObject());
+        parent = PlaceBelow(root, p->gameObject());
     else
         parent.size = {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
     const RectTransform* rt = object->GetComponent<RectTransform>();
     return rt ? rt->PlaceIn(parent) : parent;
 }
+
+Canvas* OutermostCanvas(GameObject* object) {
+    Canvas* outermost = nullptr;
+    for (Transform* t = object->transform(); t; t = t->Parent())
+        if (Canvas* c = t->gameObject()->GetComponent<Canvas>(); c && c->enabled()) outermost = c;
+    return outermost;
+}
+
+UiPlacement PlacementOf(GameObject* object) { return PlaceBelow(OutermostCanvas(object), object); }
 
 }  // namespace
 
@@ -63,10 +73,14 @@ UiPlacement RectTransform::PlaceIn(const UiPlacement& parent) const {
     out.size = parent.size * (anchorMax - anchorMin) + sizeDelta;
     const glm::vec3 local = transform()->LocalPosition();
     const glm::vec2 at = parent.size * (anchorMin + (anchorMax - anchorMin) * pivot) + glm::vec2(local);
-    out.matrix = glm::translate(parent.matrix, glm::vec3(at, local.z)) *
-                 glm::mat4_cast(transform()->LocalRotation()) *
-                 glm::scale(glm::mat4(1.0f), transform()->LocalScale()) *
-                 glm::translate(glm::mat4(1.0f), glm::vec3(-pivot * out.size, 0.0f));
+    // Moved to `at`, turned and scaled about the pivot: one product with the
+    // parent's matrix instead of four.
+    const glm::vec3 scale = transform()->LocalScale();
+    glm::mat3 turned = glm::mat3_cast(transform()->LocalRotation());
+    for (int i = 0; i < 3; ++i) turned[i] *= scale[i];
+    glm::mat4 local4(turned);
+    local4[3] = glm::vec4(glm::vec3(at, local.z) + turned * glm::vec3(-pivot * out.size, 0.0f), 1.0f);
+    out.matrix = parent.matrix * local4;
     return out;
 }
 
@@ -77,12 +91,7 @@ Rect RectTransform::rect() const {
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
-Canvas* RectTransform::canvas() const {
-    Canvas* outermost = nullptr;
-    for (Transform* t = transform(); t; t = t->Parent())
-        if (Canvas* c = t->gameObject()->GetComponent<Canvas>(); c && c->enabled()) outermost = c;
-    return outermost;
-}
+Canvas* RectTransform::canvas() const { return OutermostCanvas(gameObject()); }
 
 std::array<glm::vec2, 4> RectTransform::ScreenCorners() const {
     const UiPlacement p = Placement();

@@ -42,6 +42,7 @@ void Crewmate::Start() {
     rooms.reserve(ROOM_CAPACITY);  // entered and left all level long
     if (!RequiredRefs::Check(*this)) return;
     meshAgent->speed = moveSpeed;
+    drawn = WorldIsDrawn();
     SetColor();
     MoveToTask();
     GameManager::Instance->AddCrewmate(this);
@@ -83,9 +84,11 @@ void Crewmate::MoveToTask() {
 }
 
 void Crewmate::Update() {
-    FaceMainCamera(canvasHUD.Get());
-    if (canvasTask) FaceMainCamera(canvasTask->transform());
-    FaceMainCamera(canvasScare.Get());
+    FaceMainCamera(canvasHUD.Get());  // its kill button is tapped where it shows
+    if (drawn) {
+        if (canvasTask) FaceMainCamera(canvasTask->transform());
+        FaceMainCamera(canvasScare.Get());
+    }
 
     if (GameManager::Instance->gameState != GameState::Running) {
         meshAgent->isStopped = true;

@@ -103,6 +103,8 @@ public:
 private:
     float DistanceToStation(const TaskObject& station) const;
     void ShowWalking(bool walking);
+
+    bool drawn = true;  // the displays only looked at turn to the camera
 };
 
 }  // namespace game

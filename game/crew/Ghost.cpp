@@ -26,13 +26,14 @@ void Ghost::ListRequired(RequiredRefs& refs) const {
 // Until it wakes it hangs where its crewmate died.
 void Ghost::Start() {
     if (!RequiredRefs::Check(*this)) return;
+    drawn = WorldIsDrawn();
     Invoke("ActiveGhost", WAKE_DELAY, [this] { ActiveGhost(); });
 }
 
 void Ghost::ActiveGhost() { isActived = true; }
 
 void Ghost::Update() {
-    FaceMainCamera(canvasTask->transform());
+    if (drawn) FaceMainCamera(canvasTask->transform());
     if (GameManager::Instance->gameState == GameState::Running && isActived) MoveToTask();
 }
 

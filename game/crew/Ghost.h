@@ -49,6 +49,9 @@ public:
 
     void Start() override;
     void Update() override;
+
+private:
+    bool drawn = true;  // its task bar is only looked at: it turns to the camera
 };
 
 }  // namespace game

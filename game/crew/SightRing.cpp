@@ -7,6 +7,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/hunt/Billboard.h"
 
 namespace game {
 namespace {
@@ -22,6 +23,10 @@ engine::MeshPart Band(float inner, float outer, const glm::vec4& colour) {
 }  // namespace
 
 void SightRing::Start() {
+    if (!WorldIsDrawn()) {
+        SetEnabled(false);  // only the eye reads the ring: the sight is the sphere's
+        return;
+    }
     if (radar && ring) return;
     engine::Debug::LogWarning("%s: a sight ring needs its sight sphere and its renderer", gameObject()->name.c_str());
     SetEnabled(false);

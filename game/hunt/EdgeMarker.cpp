@@ -10,26 +10,30 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/hunt/Billboard.h"
 
 namespace game {
 
 void EdgeMarker::Start() {
+    drawn = WorldIsDrawn();
     if (marker) return;
     engine::Debug::LogWarning("%s: an edge marker needs its marker", gameObject()->name.c_str());
     SetEnabled(false);
 }
 
 void EdgeMarker::Show(bool shown) {
-    if (marker->gameObject()->activeSelf() != shown) marker->gameObject()->SetActive(shown);
+    engine::GameObject* shape = marker->gameObject();
+    if (shape->activeSelf() != shown) shape->SetActive(shown);
 }
 
 void EdgeMarker::LateUpdate() {
     const engine::Camera* camera = engine::Camera::main();
-    if (!camera || !target || !target->gameObject()->activeInHierarchy()) {
+    const engine::Transform* thing = target.Get();
+    if (!camera || !thing || !thing->gameObject()->activeInHierarchy()) {
         Show(false);
         return;
     }
-    const glm::vec3 seen = camera->WorldToScreenPoint(target->Position() + aim);
+    const glm::vec3 seen = camera->WorldToScreenPoint(thing->Position() + aim);
     const engine::Rect view = camera->pixelRect();
     const bool ahead = seen.z > 0.0f;
     if (ahead && view.Contains(seen.x, seen.y)) {
@@ -51,6 +55,9 @@ void EdgeMarker::LateUpdate() {
 
     Show(true);
     marker->SetScreenPosition(centre + toward * reach);
+    // Where the marker stands is read (a player's eye finds it there); its
+    // pointer and colour are only looked at.
+    if (!drawn) return;
     if (pointer)
         pointer->SetLocalEulerAngles({0.0f, 0.0f, glm::degrees(std::atan2(toward.y, toward.x)) - 90.0f});
     if (!tint || !badge) return;

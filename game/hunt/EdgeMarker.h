@@ -34,6 +34,8 @@ public:
 
 private:
     void Show(bool shown);
+
+    bool drawn = true;
 };
 
 }  // namespace game

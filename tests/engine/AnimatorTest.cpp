@@ -209,6 +209,34 @@ INSTANTIATE_TEST_SUITE_P(
                                  [](Animator*, bool f) { engine::Time::timeScale = f ? 0.0f : 1.0f; }}),
     [](const ::testing::TestParamInfo<FreezeCase>& info) { return std::string(info.param.name); });
 
+// Where nothing is drawn, a draw-only controller keeps its clock, states and
+// events exactly, and only its pose waits until drawing resumes.
+TEST_F(AnimatorTest, UndrawnDrawOnlyControllerKeepsItsTimingButWritesNoPose) {
+    controller->SetDrawOnly();
+    world.GetSystem<engine::AnimationSystem>()->drawn = false;
+    Record({"OnAttackHit", "TargetDie", "StopAttack"});
+    animator->SetTrigger("Attack");
+    world.RunFrames(12);  // 0.2 s: the hit is due exactly now
+    EXPECT_EQ(log, (Log{"OnAttackHit"}));
+    world.RunFrames(17);
+    EXPECT_TRUE(animator->IsInState("Attack"));
+    EXPECT_EQ(hand->LocalPosition(), glm::vec3(0.0f));
+    EXPECT_TRUE(blade->gameObject()->activeSelf());
+    world.GetSystem<engine::AnimationSystem>()->drawn = true;
+    world.Step(FRAME);
+    EXPECT_TRUE(animator->IsInState("Idle"));
+    EXPECT_EQ(log, (Log{"OnAttackHit", "TargetDie", "StopAttack"}));
+    EXPECT_NEAR(hand->LocalPosition().y, 1.0f, 1e-4f);
+    EXPECT_FALSE(blade->gameObject()->activeSelf());
+}
+
+TEST_F(AnimatorTest, UndrawnControllerThatIsNotDrawOnlyStillPoses) {
+    world.GetSystem<engine::AnimationSystem>()->drawn = false;
+    animator->SetTrigger("Attack");
+    world.RunSeconds(0.1f);
+    EXPECT_NEAR(hand->LocalPosition().y, 0.2f, 1e-3f);
+}
+
 TEST_F(AnimatorTest, HalfSpeedTakesTwiceAsLong) {
     animator->speed = 0.5f;
     animator->SetTrigger("Attack");
