@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "engine/render/Texture.h"
@@ -33,14 +34,19 @@ TEST(TextureTest, CoverageKeepsOnlyAlphaAndReadsAsWhite) {
     EXPECT_EQ(t.GetPixel(0, 1).a, 7);
 }
 
+// Paints every byte 9, counting the paintings.
+std::function<void(std::vector<uint8_t>&)> NinesCounted(int& paintings) {
+    return [&paintings](std::vector<uint8_t>& bytes) {
+        ++paintings;
+        std::fill(bytes.begin(), bytes.end(), uint8_t{9});
+    };
+}
+
 // A painting is done once, by whichever reader or writer comes first, and
 // is dropped by a resize.
 TEST(TextureTest, PaintsLaterOnceWhenFirstReadOrWritten) {
     int paintings = 0;
-    const auto paint = [&paintings](std::vector<uint8_t>& bytes) {
-        ++paintings;
-        std::fill(bytes.begin(), bytes.end(), uint8_t{9});
-    };
+    const auto paint = NinesCounted(paintings);
     Texture read(2, 2);
     read.PaintLater(paint);
     EXPECT_EQ(paintings, 0);
@@ -66,10 +72,7 @@ TEST(TextureTest, PaintsLaterOnceWhenFirstReadOrWritten) {
 // again when read; one written to keeps what was written.
 TEST(TextureTest, APaintedImageIsHeldByTheGpuAloneUntilWrittenTo) {
     int paintings = 0;
-    const auto paint = [&paintings](std::vector<uint8_t>& bytes) {
-        ++paintings;
-        std::fill(bytes.begin(), bytes.end(), uint8_t{9});
-    };
+    const auto paint = NinesCounted(paintings);
     Texture painted(2, 2);
     painted.PaintLater(paint);
     painted.Pixels();
