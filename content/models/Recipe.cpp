@@ -1,6 +1,8 @@
 #include "content/models/Recipe.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <vector>
 
 #include "engine/render/MeshBuilder.h"
 
@@ -11,6 +13,8 @@ namespace {
 using engine::MeshBuilder;
 
 constexpr float SMALL_ROUNDING = 0.1f;
+
+float RoundBoxRadius(const glm::vec3& size) { return std::min({size.x, size.y, size.z}) * 0.25f; }
 
 // Unit shapes filling the box [-0.5, 0.5]^3, scaled to each part's size.
 const std::shared_ptr<engine::Mesh>& Unit(Shape shape) {
@@ -28,6 +32,53 @@ const std::shared_ptr<engine::Mesh>& Unit(Shape shape) {
     }
 }
 
+// A closed box of the recipe, in its own frame: the points whose distance
+// from `core` is at most `reach` lie inside it. A round box counts only well
+// inside its faceted rounding.
+struct Solid {
+    glm::mat4 toLocal;
+    glm::vec3 core;
+    float reach;
+};
+
+constexpr float INSIDE_MARGIN = 1e-3f;
+
+std::vector<Solid> Solids(const std::vector<Ingredient>& parts) {
+    std::vector<Solid> solids;
+    for (const Ingredient& p : parts) {
+        const glm::mat4 toLocal = glm::inverse(MeshBuilder::Pose(p.pos, p.euler));
+        if (p.shape == Shape::Box) solids.push_back({toLocal, p.size * 0.5f - INSIDE_MARGIN, 0.0f});
+        if (p.shape == Shape::RoundBox) {
+            const float radius = RoundBoxRadius(p.size);
+            solids.push_back({toLocal, p.size * 0.5f - radius, radius * 0.5f - INSIDE_MARGIN});
+        }
+    }
+    return solids;
+}
+
+bool Inside(const Solid& s, const glm::vec3& point) {
+    const glm::vec3 local(s.toLocal * glm::vec4(point, 1.0f));
+    return glm::length(glm::max(glm::abs(local) - s.core, glm::vec3(0.0f))) <= s.reach;
+}
+
+// Parts sink into each other (a cabinet into its plinth, a knob into a
+// panel): a triangle with every corner inside one closed convex box of the
+// recipe can never be seen, so it is not drawn.
+void DropBuried(engine::Mesh& mesh, const std::vector<Solid>& solids) {
+    std::vector<uint32_t> kept;
+    kept.reserve(mesh.indices.size());
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const bool buried = std::any_of(solids.begin(), solids.end(), [&](const Solid& s) {
+            return Inside(s, mesh.positions[mesh.indices[i]]) && Inside(s, mesh.positions[mesh.indices[i + 1]]) &&
+                   Inside(s, mesh.positions[mesh.indices[i + 2]]);
+        });
+        if (!buried) kept.insert(kept.end(), mesh.indices.begin() + static_cast<std::ptrdiff_t>(i),
+                                 mesh.indices.begin() + static_cast<std::ptrdiff_t>(i + 3));
+    }
+    mesh.indices = std::move(kept);
+    mesh.Changed();
+}
+
 }  // namespace
 
 std::shared_ptr<engine::Mesh> Recipe::Bake(const std::vector<Ingredient>& parts, const std::vector<glm::vec4>& palette) {
@@ -38,7 +89,7 @@ std::shared_ptr<engine::Mesh> Recipe::Bake(const std::vector<Ingredient>& parts,
         if (p.shape == Shape::RoundBox) {
             // Rounded at its real size, so the corners stay round. A small rounding
             // spans a few pixels at the game's sizes: one step through it reads as round.
-            const float radius = std::min({p.size.x, p.size.y, p.size.z}) * 0.25f;
+            const float radius = RoundBoxRadius(p.size);
             const int steps = radius < SMALL_ROUNDING ? 1 : 2;
             pieces.push_back({MeshBuilder::RoundedBox(p.size, radius, steps), MeshBuilder::Pose(p.pos, p.euler), colour});
         } else if (p.shape == Shape::Capsule) {
@@ -49,7 +100,9 @@ std::shared_ptr<engine::Mesh> Recipe::Bake(const std::vector<Ingredient>& parts,
             pieces.push_back({Unit(p.shape), MeshBuilder::Pose(p.pos, p.euler, p.size), colour});
         }
     }
-    return MeshBuilder::Merge(pieces);
+    auto mesh = MeshBuilder::Merge(pieces);
+    DropBuried(*mesh, Solids(parts));
+    return mesh;
 }
 
 std::shared_ptr<engine::Mesh> Recipe::BakeWhenDrawn(std::vector<Ingredient> parts, std::vector<glm::vec4> palette) {

@@ -88,16 +88,18 @@ void BuildTestRoom(const glm::vec3& center, const glm::vec2& size) {
     engine::GameObject* room = engine::GameObject::Create("Room");
     room->transform()->SetPosition(center);
     engine::Transform* r = room->transform();
-    Piece("Floor", r, MeshBuilder::RoundedBox({size.x, 0.2f, size.y}, 0.08f, 1), floor, {0, -0.1f, 0});
+    // As in the game, the floor and the walls standing on it have no bottoms.
+    constexpr uint8_t SEEN = engine::BOX_ALL & ~engine::BOX_BOTTOM;
+    Piece("Floor", r, MeshBuilder::RoundedBox({size.x, 0.2f, size.y}, 0.08f, 1, SEEN), floor, {0, -0.1f, 0});
     const float wx = size.x * 0.5f, wz = size.y * 0.5f;
     const float height = 1.4f, thick = 0.3f;
     // Back and side walls whole; the front wall in two halves around a doorway.
-    Piece("WallBack", r, MeshBuilder::RoundedBox({size.x, height, thick}, 0.1f, 1), wall, {0, height / 2, wz});
-    Piece("WallLeft", r, MeshBuilder::RoundedBox({thick, height, size.y}, 0.1f, 1), wall, {-wx, height / 2, 0});
-    Piece("WallRight", r, MeshBuilder::RoundedBox({thick, height, size.y}, 0.1f, 1), wall, {wx, height / 2, 0});
+    Piece("WallBack", r, MeshBuilder::RoundedBox({size.x, height, thick}, 0.1f, 1, SEEN), wall, {0, height / 2, wz});
+    Piece("WallLeft", r, MeshBuilder::RoundedBox({thick, height, size.y}, 0.1f, 1, SEEN), wall, {-wx, height / 2, 0});
+    Piece("WallRight", r, MeshBuilder::RoundedBox({thick, height, size.y}, 0.1f, 1, SEEN), wall, {wx, height / 2, 0});
     const float half = (size.x - 2.0f) * 0.5f;
-    Piece("WallFrontL", r, MeshBuilder::RoundedBox({half, height, thick}, 0.1f, 1), wall, {-wx + half / 2, height / 2, -wz});
-    Piece("WallFrontR", r, MeshBuilder::RoundedBox({half, height, thick}, 0.1f, 1), wall, {wx - half / 2, height / 2, -wz});
+    Piece("WallFrontL", r, MeshBuilder::RoundedBox({half, height, thick}, 0.1f, 1, SEEN), wall, {-wx + half / 2, height / 2, -wz});
+    Piece("WallFrontR", r, MeshBuilder::RoundedBox({half, height, thick}, 0.1f, 1, SEEN), wall, {wx - half / 2, height / 2, -wz});
     // Crates along the walls, a few stacked, and posts in the corners.
     int n = 0;
     for (float x = -wx + 1.0f; x <= wx - 1.0f; x += 1.6f, ++n) {

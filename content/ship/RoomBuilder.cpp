@@ -91,8 +91,11 @@ std::shared_ptr<engine::Mesh> WallLook(const ShipData& ship, const RoomData& roo
     std::vector<MeshPart> walls;
     for (int side = 0; side < RoomFrame::SIDE_COUNT; ++side)
         for (const auto& [center, size] : WallSegments(ship, room, side)) {
-            walls.push_back({MeshBuilder::RoundedBox(size, 0.06f, 1), MeshBuilder::Pose(center), room.wallColor});
-            walls.push_back({MeshBuilder::Box({size.x + 0.02f, CAP_HEIGHT, size.z + 0.02f}),
+            // A wall stands on the floor and its top, rim and all, is inside the
+            // wider cap; the cap is seen from above only.
+            walls.push_back({MeshBuilder::RoundedBox(size, 0.06f, 1, engine::BOX_ALL & ~(engine::BOX_TOP | engine::BOX_BOTTOM)),
+                             MeshBuilder::Pose(center), room.wallColor});
+            walls.push_back({MeshBuilder::Box({size.x + 0.02f, CAP_HEIGHT, size.z + 0.02f}, engine::BOX_ALL & ~engine::BOX_BOTTOM),
                              MeshBuilder::Pose(center + glm::vec3(0, size.y * 0.5f, 0)), Shade(room.wallColor, 0.7f)});
         }
     auto look = MeshBuilder::Merge(walls);

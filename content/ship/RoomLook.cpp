@@ -78,14 +78,18 @@ float EdgeShade(float along, float half) {
 }  // namespace
 
 std::shared_ptr<engine::Mesh> RoomLook::Floor(const ShipData& ship, const RoomData& room) {
-    std::vector<engine::MeshPart> parts{{MeshBuilder::Box({ship.roomSize, FLOOR_THICKNESS, ship.roomSize}),
+    // Seen from above only: the slab has no bottom, and the tiles, sunk into
+    // it below their rounded rims, only their tops.
+    const uint8_t seen = engine::BOX_ALL & ~engine::BOX_BOTTOM;
+    std::vector<engine::MeshPart> parts{{MeshBuilder::Box({ship.roomSize, FLOOR_THICKNESS, ship.roomSize}, seen),
                                          MeshBuilder::Pose({0, -FLOOR_THICKNESS * 0.5f, 0}),
                                          Shade(room.floorColor, SLAB_SHADE)}};
     const float inner = ship.roomSize - ship.wallThickness * 2.0f;
     std::map<std::pair<float, float>, std::shared_ptr<engine::Mesh>> tiles;  // one mesh a size
     for (const Piece& piece : Layout(room.floorPattern, inner)) {
         auto& tile = tiles[{piece.size.x, piece.size.y}];
-        if (!tile) tile = MeshBuilder::RoundedBox({piece.size.x - TILE_GAP, TILE_HEIGHT, piece.size.y - TILE_GAP}, 0.03f, 1);
+        if (!tile) tile = MeshBuilder::RoundedBox({piece.size.x - TILE_GAP, TILE_HEIGHT, piece.size.y - TILE_GAP}, 0.03f, 1,
+                                                   engine::BOX_TOP);
         parts.push_back({tile, MeshBuilder::Pose({piece.centre.x, TILE_LIFT, piece.centre.y}),
                          piece.second ? Shade(room.floorColor, PATTERN_SHADE) : room.floorColor});
     }

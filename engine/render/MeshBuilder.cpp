@@ -136,7 +136,7 @@ std::vector<float> BorderSteps(float half, float radius, int segments) {
     return steps;
 }
 
-std::shared_ptr<Mesh> BoxShape(const glm::vec3& size, float radius, int segments, const char* name) {
+std::shared_ptr<Mesh> BoxShape(const glm::vec3& size, float radius, int segments, uint8_t keep, const char* name) {
     const glm::vec3 half = glm::max(size * 0.5f, glm::vec3(1e-4f));
     radius = std::clamp(radius, 0.0f, std::min({half.x, half.y, half.z}));
     Builder b;
@@ -148,7 +148,9 @@ std::shared_ptr<Mesh> BoxShape(const glm::vec3& size, float radius, int segments
         {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}}, {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}},
         {{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}}, {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}},
     };
-    for (const Face& f : faces) {
+    for (int i = 0; i < 6; ++i) {
+        if (!(keep & (1 << i))) continue;
+        const Face& f = faces[i];
         // The borders are sampled per axis, as the face's sides may differ.
         const float hu = glm::dot(glm::abs(f.u), half), hv = glm::dot(glm::abs(f.v), half);
         const std::vector<float> su = radius > 0.0f && segments > 0 ? BorderSteps(hu, radius, segments)
@@ -162,10 +164,12 @@ std::shared_ptr<Mesh> BoxShape(const glm::vec3& size, float radius, int segments
 
 }  // namespace
 
-std::shared_ptr<Mesh> MeshBuilder::Box(const glm::vec3& size) { return BoxShape(size, 0.0f, 0, "Box"); }
+std::shared_ptr<Mesh> MeshBuilder::Box(const glm::vec3& size, uint8_t faces) {
+    return BoxShape(size, 0.0f, 0, faces, "Box");
+}
 
-std::shared_ptr<Mesh> MeshBuilder::RoundedBox(const glm::vec3& size, float radius, int segments) {
-    return BoxShape(size, radius, std::max(segments, 1), "RoundedBox");
+std::shared_ptr<Mesh> MeshBuilder::RoundedBox(const glm::vec3& size, float radius, int segments, uint8_t faces) {
+    return BoxShape(size, radius, std::max(segments, 1), faces, "RoundedBox");
 }
 
 std::shared_ptr<Mesh> MeshBuilder::Sphere(float radius, int segments, int rings) {

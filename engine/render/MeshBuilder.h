@@ -18,14 +18,28 @@ struct MeshPart {
     uint32_t subMesh = 0;
 };
 
+// Faces of a box, as bits: a box can leave out those nobody ever sees (the
+// bottom of a tile on the floor, the top of a wall under its cap).
+enum BoxFace : uint8_t {
+    BOX_RIGHT = 1,  // +x
+    BOX_LEFT = 2,
+    BOX_TOP = 4,  // +y
+    BOX_BOTTOM = 8,
+    BOX_FRONT = 16,  // +z
+    BOX_BACK = 32,
+    BOX_ALL = 63,
+};
+
 // The procedural toolkit all content is made of. Every shape is centred on
 // the origin; round shapes stand along +y. Low segment counts keep the
 // flat, chunky look and the vertex counts small.
 class MeshBuilder {
 public:
-    static std::shared_ptr<Mesh> Box(const glm::vec3& size = glm::vec3(1.0f));
-    // A box whose edges and corners are rounded with the given radius.
-    static std::shared_ptr<Mesh> RoundedBox(const glm::vec3& size, float radius, int segments = 3);
+    static std::shared_ptr<Mesh> Box(const glm::vec3& size = glm::vec3(1.0f), uint8_t faces = BOX_ALL);
+    // A box whose edges and corners are rounded with the given radius; a face
+    // left out takes its share of the rounded borders with it.
+    static std::shared_ptr<Mesh> RoundedBox(const glm::vec3& size, float radius, int segments = 3,
+                                            uint8_t faces = BOX_ALL);
     static std::shared_ptr<Mesh> Sphere(float radius = 0.5f, int segments = 16, int rings = 10);
     // height is the full length, caps included (at least 2 × radius).
     static std::shared_ptr<Mesh> Capsule(float radius = 0.5f, float height = 2.0f, int segments = 16,

@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -94,6 +95,38 @@ INSTANTIATE_TEST_SUITE_P(Shapes, FlatShapeTest,
                          ::testing::Values(FlatCase{"PlaneFacesUp", MeshBuilder::Plane(2, 3), {0, 1, 0}},
                                            FlatCase{"QuadFacesMinusZ", MeshBuilder::Quad(2, 3), {0, 0, -1}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Triangles of a box by the face they belong to: the axis their normal
+// leans along most, in the order of the BoxFace bits.
+std::array<int, 6> TrianglesByFace(const Mesh& m) {
+    std::array<int, 6> count{};
+    for (size_t i = 0; i < m.indices.size(); i += 3) {
+        const glm::vec3 n = FaceNormal(m, i), a = glm::abs(n);
+        const int axis = a.x >= a.y && a.x >= a.z ? 0 : (a.y >= a.z ? 1 : 2);
+        ++count[static_cast<size_t>(axis * 2 + (n[axis] < 0.0f ? 1 : 0))];
+    }
+    return count;
+}
+
+TEST(BoxFacesTest, LeftOutFacesTakeTheirRimsAndNothingElse) {
+    using Make = std::function<std::shared_ptr<Mesh>(uint8_t)>;
+    const Make boxes[] = {[](uint8_t f) { return MeshBuilder::Box({1, 2, 3}, f); },
+                          [](uint8_t f) { return MeshBuilder::RoundedBox({1, 2, 3}, 0.3f, 3, f); },
+                          [](uint8_t f) { return MeshBuilder::RoundedBox({2, 0.04f, 2}, 0.03f, 1, f); }};
+    const uint8_t masks[] = {engine::BOX_TOP, engine::BOX_ALL & ~engine::BOX_BOTTOM,
+                             engine::BOX_ALL & ~(engine::BOX_TOP | engine::BOX_BOTTOM), engine::BOX_RIGHT | engine::BOX_BACK};
+    for (size_t b = 0; b < std::size(boxes); ++b) {
+        const std::array<int, 6> whole = TrianglesByFace(*boxes[b](engine::BOX_ALL));
+        for (const uint8_t mask : masks) {
+            SCOPED_TRACE(testing::Message() << "box " << b << " faces " << int(mask));
+            const std::array<int, 6> kept = TrianglesByFace(*boxes[b](mask));
+            for (size_t f = 0; f < 6; ++f) {
+                ASSERT_GT(whole[f], 0);
+                EXPECT_EQ(kept[f], mask & (1 << f) ? whole[f] : 0) << "face " << f;
+            }
+        }
+    }
+}
 
 // The polygon's own area: a ring of n segments between radii r and R.
 float PolygonRingArea(float r, float big, int n) {
