@@ -17,7 +17,7 @@ struct BodyProxy {
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btRigidBody> body;
     btTransform offset = btTransform::getIdentity();  // Bullet's body frame in the transform's
-    uint64_t poseSignature = 0;
+    uint32_t poseVersion = 0;  // the transform's world version as Bullet last had it
     bool awake = true;
     bool triggersOnly = false;  // built with no solid part, so its triggers gave its inertia  // was awake after the last step
 
