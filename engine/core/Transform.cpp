@@ -60,6 +60,14 @@ void Transform::RefreshWorld() const {
         worldScale = localScale;
     }
     worldStale = false;
+    ++worldVersion;
+}
+
+// Staleness reaches every descendant of what moved, and only a stale pose is
+// refreshed, so the count moves exactly when a version on the way up did.
+uint32_t Transform::WorldVersion() const {
+    if (worldStale) RefreshWorld();
+    return worldVersion;
 }
 
 const glm::mat4& Transform::LocalToWorldMatrix() const {

@@ -74,6 +74,10 @@ public:
     // Moves on whenever this transform's local pose changes; physics uses it
     // to see that game code moved an object.
     uint32_t Version() const { return version; }
+    // Moves on whenever the world pose may have changed (this transform or
+    // one above it moved or was reparented): one look, where walking the
+    // chain's versions costs a visit per ancestor.
+    uint32_t WorldVersion() const;
 
     static glm::quat FromEuler(const glm::vec3& degrees);
     // Angles in [0, 360).
@@ -114,6 +118,7 @@ private:
     mutable glm::quat worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
     mutable glm::vec3 worldScale{1.0f};
     mutable bool worldStale = true;
+    mutable uint32_t worldVersion = 0;  // counts refreshes of the world pose
     mutable bool inverseStale = true;
 };
 

@@ -17,9 +17,9 @@ struct BodyProxy {
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btRigidBody> body;
     btTransform offset = btTransform::getIdentity();  // Bullet's body frame in the transform's
-    uint64_t poseSignature = 0;
-    bool awake = true;
-    bool triggersOnly = false;  // built with no solid part, so its triggers gave its inertia  // was awake after the last step
+    uint32_t poseVersion = 0;  // the transform's world version as Bullet last had it
+    bool awake = true;  // was awake after the last step
+    bool triggersOnly = false;  // built with no solid part, so its triggers gave its inertia
 
     // Settings the body was built with; a change rebuilds it.
     float mass = 0.0f;

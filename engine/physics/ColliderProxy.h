@@ -37,8 +37,10 @@ struct ColliderProxy {
     ColliderShape shapeDesc;
     glm::vec3 center{0.0f};
     glm::vec3 scale{1.0f};
-    uint64_t worldSignature = 0;  // as the query object was last placed
-    uint64_t flushSignature = 0;  // as the last look for changes found it
+    // The transform's world version as the query object was last placed, and
+    // as the last look for changes found it.
+    uint32_t worldVersion = 0;
+    uint32_t flushVersion = 0;
     // Built or moved since the last trigger pass: its overlaps need testing.
     bool moved = true;
     PlacedPrimitive placed;  // the query object's shape where it stands

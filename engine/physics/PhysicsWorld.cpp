@@ -277,7 +277,7 @@ void PhysicsWorld::BuildCollider(ColliderProxy& p) {
         bullet->dynamics.addCollisionObject(p.staticObject.get(), btBroadphaseProxy::StaticFilter,
                                             btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
     }
-    p.worldSignature = p.flushSignature = PoseSignature(c.transform());
+    p.worldVersion = p.flushVersion = c.transform()->WorldVersion();
     p.moved = true;
     p.placed = Place(p.queryObject);
 }
@@ -384,7 +384,7 @@ void PhysicsWorld::BuildBody(BodyProxy& b) {
     b.body->applyTorque(ToBullet(pending.torque));
     b.body->applyTorqueImpulse(ToBullet(pending.torqueImpulse));
     pending.torque = pending.torqueImpulse = glm::vec3(0.0f);
-    b.poseSignature = PoseSignature(rb.transform());
+    b.poseVersion = rb.transform()->WorldVersion();
     b.built = true;
 }
 
@@ -431,8 +431,8 @@ void PhysicsWorld::Flush() {
         if (!p->built) continue;
         const Collider& c = *p->collider;
         bool changed = c.isTrigger != p->isTrigger || !(c.Shape() == p->shapeDesc) || c.center != p->center;
-        p->flushSignature = PoseSignature(c.transform());
-        if (!changed && p->flushSignature != p->worldSignature) changed = c.transform()->LossyScale() != p->scale;
+        p->flushVersion = c.transform()->WorldVersion();
+        if (!changed && p->flushVersion != p->worldVersion) changed = c.transform()->LossyScale() != p->scale;
         if (changed) TearDownCollider(*p);
     }
     for (auto& p : colliders)
@@ -450,9 +450,9 @@ void PhysicsWorld::PushBodies() {
             rb.pending.hasMove = false;
             rb.transform()->SetPosition(rb.pending.move);
         }
-        const uint64_t signature = PoseSignature(rb.transform());
-        if (signature == b->poseSignature) continue;
-        b->poseSignature = signature;
+        const uint32_t version = rb.transform()->WorldVersion();
+        if (version == b->poseVersion) continue;
+        b->poseVersion = version;
         const btTransform pose = BodyPose(rb) * b->offset;
         b->body->setWorldTransform(pose);
         // A kinematic body keeps its old interpolation pose, from which Bullet
@@ -475,7 +475,7 @@ void PhysicsWorld::PullBodies() {
         Transform* t = b->rigidbody->transform();
         t->SetPosition(ToGlm(pose.getOrigin()));
         if (!b->frozen) t->SetRotation(ToGlm(pose.getRotation()));
-        b->poseSignature = PoseSignature(t);
+        b->poseVersion = t->WorldVersion();
     }
 }
 
@@ -487,15 +487,15 @@ void PhysicsWorld::SyncQueryObjects() {
     for (auto& p : colliders) {
         const Collider& c = *p->collider;
         // Stepping moves bodies only: a static collider stands where Flush saw it.
-        const uint64_t signature = p->body ? PoseSignature(c.transform()) : p->flushSignature;
-        if (signature == p->worldSignature) {
+        const uint32_t version = p->body ? c.transform()->WorldVersion() : p->flushVersion;
+        if (version == p->worldVersion) {
             // A part of a body moves off again sooner or later: kept among
             // the broadphase's moving proxies while it pauses, it is not
             // shuffled between its trees (a node allocation each time).
             if (p->body) KeepMoving(bullet->query, p->queryObject);
             continue;
         }
-        p->worldSignature = signature;
+        p->worldVersion = version;
         p->moved = true;
         const btTransform pose = ColliderPose(c);
         p->queryObject.setWorldTransform(pose);

@@ -97,6 +97,44 @@ TEST(TransformHierarchy, WorldPoseFollowsEveryChangeAbove) {
     ExpectNear(leaf->transform()->Forward(), {1, 0, 0});
 }
 
+// Physics skips what did not move by the world version alone: it must move
+// with every change on the way up, read or not in between, and stay put for
+// changes elsewhere or writes of the value already there.
+TEST(TransformHierarchy, WorldVersionMovesExactlyWithChangesAbove) {
+    World world;
+    auto* root = GameObject::Create("R");
+    auto* mid = GameObject::Create("M", root->transform());
+    auto* leaf = GameObject::Create("L", mid->transform());
+    auto* side = GameObject::Create("S", root->transform());
+    auto* below = GameObject::Create("B", leaf->transform());
+    Transform* t = leaf->transform();
+    uint32_t seen = t->WorldVersion();
+    const auto moved = [&] {
+        const uint32_t now = t->WorldVersion();
+        const bool changed = now != seen;
+        seen = now;
+        return changed;
+    };
+
+    mid->transform()->SetLocalPosition({1, 0, 0});
+    EXPECT_TRUE(moved());
+    root->transform()->SetPosition({0, 2, 0});
+    (void)mid->transform()->Position();  // a read above in between
+    EXPECT_TRUE(moved());
+    root->transform()->SetLocalScale({2, 2, 2});
+    EXPECT_TRUE(moved());
+    mid->transform()->SetParent(side->transform(), false);
+    EXPECT_TRUE(moved());
+    side->transform()->SetLocalEulerAngles({0, 30, 0});
+    EXPECT_TRUE(moved());
+
+    EXPECT_FALSE(moved());
+    mid->transform()->SetLocalPosition(mid->transform()->LocalPosition());
+    below->transform()->SetLocalPosition({0, 5, 0});
+    GameObject::Create("X", root->transform())->transform()->SetLocalPosition({3, 0, 0});
+    EXPECT_FALSE(moved());
+}
+
 TEST(TransformHierarchy, LookAtPointsForwardAtTarget) {
     World world;
     auto* o = GameObject::Create("O");
