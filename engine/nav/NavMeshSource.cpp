@@ -1,6 +1,5 @@
 #include "engine/nav/NavMeshSource.h"
 
-#include "engine/core/PoseSignature.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavMesh.h"
 
@@ -11,7 +10,7 @@ NavMeshBox NavMeshSource::Box() const {
 }
 
 bool NavMeshSource::StillBuilt() {
-    const uint64_t pose = PoseSignature(transform());
+    const uint32_t pose = transform()->WorldVersion();
     if (pose == builtPose && center == built.center && size == built.size && (kind == Kind::Walkable) == built.walkable)
         return true;
     if (!(Box() == built)) return false;
@@ -21,7 +20,7 @@ bool NavMeshSource::StillBuilt() {
 
 void NavMeshSource::Built() {
     built = Box();
-    builtPose = PoseSignature(transform());
+    builtPose = transform()->WorldVersion();
 }
 
 void NavMeshSource::OnEnable() {

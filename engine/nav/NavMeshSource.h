@@ -37,7 +37,7 @@ private:
 
     NavMesh* mesh = nullptr;
     NavMeshBox built;  // the box the current mesh was made from
-    uint64_t builtPose = 0;
+    uint32_t builtPose = 0;  // the transform's world version then
 };
 
 }  // namespace engine

@@ -13,7 +13,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderProxy.h"
 #include "engine/physics/LayerMask.h"
-#include "engine/core/PoseSignature.h"
+#include "engine/physics/PoseSignature.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/TriggerTracker.h"
 
