@@ -142,11 +142,11 @@ FigureParts CrewFigure::Build(FigureRole role, const glm::vec4& colour, engine::
     f.hudAnchor = ModelKit::Empty("HudAnchor", root, {0, FigureParts::HEIGHT + 0.6f, 0})->transform();
 
     if (role == FigureRole::Crewmate || role == FigureRole::Thrower) {
-        for (int i = 0; i < Hats::CREW_HAT_COUNT; ++i) {
-            engine::GameObject* hat = Hats::Build(Hats::CrewDesign(i), std::to_string(i), f.hatRoot);
-            hat->SetActive(false);
-            f.hats.push_back(hat);
-        }
+        // Only the hat worn is ever built: a level's crew would otherwise
+        // carry every design each.
+        f.makeHat = [hatRoot = f.hatRoot](int32_t n) {
+            return Hats::Build(Hats::CrewDesign(n), std::to_string(n), hatRoot);
+        };
     }
     if (role == FigureRole::Player || role == FigureRole::Preview) WeaponHand(f, role);
     if (role == FigureRole::Thrower) ThrowingHands(f, colour);

@@ -1,7 +1,7 @@
 #pragma once
-#include <vector>
-
 #include <glm/glm.hpp>
+
+#include "game/core/CrewHats.h"
 
 namespace engine {
 class Animator;
@@ -18,8 +18,8 @@ namespace content {
 // Who a figure is decides its physics and its animator.
 enum class FigureRole {
     Player,    // dynamic body on PLAYER_LAYER, reach sphere, weapon hand, brooms
-    Crewmate,  // kinematic body on CREW_LAYER tagged "Crewmate", sight sphere, 19 hats
-    Thrower,   // the bonus level's fruit throwers: 19 hats, throwing hands
+    Crewmate,  // kinematic body on CREW_LAYER tagged "Crewmate", sight sphere, one of 19 hats
+    Thrower,   // the bonus level's fruit throwers: one of 19 hats, throwing hands
     Report,    // the lose scenes' crew: "Scare"/"Surprise" poses
     Preview,   // the shop and upgrade figure: weapon hand, no physics
     Display,   // gallery, icons, the ejected figure
@@ -54,7 +54,7 @@ struct FigureParts {
     engine::Transform* hatRoot = nullptr;
     engine::Transform* petRoot = nullptr;
     engine::Transform* hudAnchor = nullptr;  // over the head, for world-space displays
-    std::vector<engine::GameObject*> hats;   // crew hats "0".."18", inactive
+    game::CrewHats::Maker makeHat;           // crew hat "0".."18" on hatRoot, built when first worn
     engine::GameObject* trail = nullptr;
     engine::GameObject* lightPoint = nullptr;
     engine::GameObject* broom_1 = nullptr;

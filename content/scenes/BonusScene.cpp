@@ -151,7 +151,7 @@ void BuildThrower(const BonusScene::Thrower& info, int index) {
         thrower->handRender.push_back(right->gameObject()->GetComponent<engine::MeshRenderer>());
     thrower->LeftHand = parts.leftHand;
     thrower->RightHand = parts.rightHand;
-    for (GameObject* hat : parts.hats) thrower->listHats.push_back(hat);
+    thrower->makeHat = parts.makeHat;
     thrower->minDelayThrow = BonusScene::MIN_DELAY_THROW;
     thrower->maxDelayThrow = BonusScene::MAX_DELAY_THROW;
     thrower->speedDecreDelay = BonusScene::SPEED_DECRE_DELAY;

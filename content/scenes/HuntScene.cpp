@@ -237,7 +237,7 @@ game::Crewmate* HuntScene::BuildCrewmate(const CrewmateInfo& info, const std::st
     crewmate->trail = parts.trail;
     crewmate->bodyRender = parts.bodyRender;
     crewmate->backPack = parts.backPack;
-    for (GameObject* hat : parts.hats) crewmate->listHats.push_back(hat);
+    crewmate->makeHat = parts.makeHat;
     crewmate->radar = parts.radar;
     Markers::BuildSightRing(parts.radar, parts.bodyRender);
     if (markers)

@@ -1,6 +1,5 @@
 #include "game/bonus/CrewmateBonus.h"
 
-#include <string>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -15,7 +14,6 @@
 #include "game/bonus/LevelBonus.h"
 #include "game/bonus/PoolFruit.h"
 #include "game/core/Constant.h"
-#include "game/core/FindByName.h"
 #include "game/core/GameManager.h"
 #include "game/core/RequiredRefs.h"
 
@@ -53,7 +51,7 @@ void CrewmateBonus::SetColor() {
 
 void CrewmateBonus::RandomHat() {
     const int n = engine::Random::Range(0, NUM_HATS);
-    if (auto hat = FindByName(listHats, std::to_string(n))) hat->SetActive(true);
+    CrewHats::Wear(listHats, makeHat, n);
 }
 
 void CrewmateBonus::Update() {

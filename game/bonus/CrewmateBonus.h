@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/core/CrewHats.h"
 #include "game/core/IRequiredRefs.h"
 
 namespace engine {
@@ -39,7 +40,8 @@ public:
     std::vector<engine::Ref<engine::MeshRenderer>> handRender;
     engine::Ref<engine::Transform> LeftHand;
     engine::Ref<engine::Transform> RightHand;
-    std::vector<engine::Ref<engine::GameObject>> listHats;  // named "0" to "18"
+    std::vector<engine::Ref<engine::GameObject>> listHats;  // the hats worn so far, named "0" to "18"
+    CrewHats::Maker makeHat;  // builds a hat not worn before
     float minDelayThrow = 0.0f;
     float maxDelayThrow = 0.0f;
     float speedDecreDelay = 0.0f;

@@ -1,7 +1,6 @@
 #include "game/crew/Crewmate.h"
 
 #include <algorithm>
-#include <string>
 
 #include "engine/core/Animator.h"
 #include "engine/core/Random.h"
@@ -10,7 +9,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Slider.h"
 #include "game/core/Constant.h"
-#include "game/core/FindByName.h"
 #include "game/core/GameManager.h"
 #include "game/core/RequiredRefs.h"
 #include "game/core/Sfx.h"
@@ -73,7 +71,7 @@ void Crewmate::SetColor() {
 
 void Crewmate::RandomHat() {
     const int n = engine::Random::Range(0, NUM_HATS);
-    if (auto hat = FindByName(listHats, std::to_string(n))) hat->SetActive(true);
+    CrewHats::Wear(listHats, makeHat, n);
 }
 
 void Crewmate::StartGame() { MoveToTask(); }

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Tween.h"
+#include "game/core/CrewHats.h"
 #include "game/core/ICrewmate.h"
 #include "game/core/IRequiredRefs.h"
 #include "game/hunt/IKillTarget.h"
@@ -59,7 +60,8 @@ public:
     bool isSuprise = false;
     engine::Ref<engine::GameObject> dieObj;  // carries DieObj; outside this hierarchy
     engine::Tween IDTweenTask;
-    std::vector<engine::Ref<engine::GameObject>> listHats;  // named "0" to "18"
+    std::vector<engine::Ref<engine::GameObject>> listHats;  // the hats worn so far, named "0" to "18"
+    CrewHats::Maker makeHat;  // builds a hat not worn before
     engine::Ref<engine::SphereCollider> radar;
     engine::Ref<engine::GameObject> lightPoint;
     engine::Ref<Room> currentRoom;  // the last entered of `rooms`

@@ -173,11 +173,16 @@ TEST(CrewFigure, ACrewmateWearsOneOfNineteenHatsAndSeesFourUnits) {
     Stage stage;
     const FigureParts f = CrewFigure::Build(FigureRole::Crewmate, glm::vec4(1.0f));
     EXPECT_EQ(f.root->tag, game::Constant::TAG_CREWMATE);
-    ASSERT_EQ(f.hats.size(), 19u);
-    for (int i = 0; i < 19; ++i) {
-        EXPECT_EQ(f.hats[size_t(i)]->name, std::to_string(i));
-        EXPECT_FALSE(f.hats[size_t(i)]->activeSelf());
-        EXPECT_EQ(f.hats[size_t(i)]->transform()->Parent(), f.hatRoot);
+    EXPECT_EQ(f.hatRoot->ChildCount(), 0u) << "a hat is built only when worn";
+    ASSERT_TRUE(f.makeHat);
+    auto meshOf = [](engine::GameObject* hat) {
+        return hat->transform()->Find("Model")->gameObject()->GetComponent<engine::MeshRenderer>()->mesh;
+    };
+    for (int i : {0, 7, 18}) {
+        engine::GameObject* hat = f.makeHat(i);
+        EXPECT_EQ(hat->name, std::to_string(i));
+        EXPECT_EQ(hat->transform()->Parent(), f.hatRoot);
+        EXPECT_EQ(meshOf(hat), meshOf(Hats::Build(Hats::CrewDesign(i), "Design", nullptr))) << i;
     }
     ASSERT_EQ(f.bodyRender->sharedMaterials.size(), 2u);  // skin, trim
     EXPECT_EQ(f.bodyRender->mesh->SubMeshCount(), 2u);

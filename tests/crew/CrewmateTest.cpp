@@ -299,6 +299,22 @@ TEST_F(CrewmateTest, EachCrewmateDrawsItsOwnColourMaterialAndOneHat) {
     EXPECT_EQ(shared[0]->color(), glm::vec4(1.0f));
 }
 
+TEST_F(CrewmateTest, ACrewmateBuildsOnlyTheHatItWears) {
+    game::Crewmate* crewmate = MakeCrewmate({0.0f, 0.0f, 0.0f}, {});
+    crewmate->listHats.clear();
+    std::vector<int32_t> made;
+    crewmate->makeHat = [&made, head = crewmate->transform()](int32_t n) {
+        made.push_back(n);
+        return engine::GameObject::Create(std::to_string(n), head);
+    };
+    Step();
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_GE(made[0], 0);
+    EXPECT_LT(made[0], game::Crewmate::NUM_HATS);
+    ASSERT_EQ(crewmate->listHats.size(), 1u);
+    EXPECT_TRUE(crewmate->listHats[0]->activeSelf());
+}
+
 TEST_F(CrewmateTest, SlowTimeSlowsWalkWorkAndAnimationUntilNormal) {
     game::TaskObject* station = Station({0.2f, 0.0f, 0.0f}, 4.0f, 0.1f);
     game::Crewmate* crewmate = MakeCrewmate({0.0f, 0.0f, 0.0f}, {station}, 2.0f);
