@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "UiWorldTest.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -36,21 +37,11 @@ enum class Dir { Left, Right, Up, Down };
 
 // A 1080 × 1920 canvas on a 540 × 960 screen, and what the keys, the d-pad
 // and the stick do to the focus on it.
-class FocusTest : public ::testing::Test {
+class FocusTest : public UiWorldTest {
 protected:
     void SetUp() override {
-        engine::Input::Reset();
-        engine::Screen::SetSize(540, 960);
-        world.AddSystem<engine::InputSystem>().AddSource(&script);
-        ui = &world.AddSystem<engine::UiSystem>();
-        ui->draw = false;
-        canvas = GameObject::Create("Canvas");
-        canvas->AddComponent<engine::Canvas>();
-        canvas->AddComponent<engine::CanvasScaler>();
-    }
-    void TearDown() override {
-        engine::Input::Reset();
-        engine::Overlay2D::Clear();
+        UiWorldTest::SetUp();
+        canvas = MakeCanvas()->gameObject();
     }
 
     engine::Button* MakeButton(const std::string& name, engine::Transform* parent, vec2 position) {
@@ -95,9 +86,6 @@ protected:
         return s ? s->gameObject()->name : "none";
     }
 
-    engine::World world;
-    engine::ScriptedInput script;
-    engine::UiSystem* ui = nullptr;
     GameObject* canvas = nullptr;
     std::map<std::string, int> clicks;
 };

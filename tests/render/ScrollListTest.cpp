@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "UiWorldTest.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -26,17 +27,11 @@ using glm::vec2;
 // A 1080 × 1920 canvas on a 540 × 960 screen (half a pixel per unit) with a
 // list 600 units tall in its middle: 20 cells of 200 in 2 columns, 2110 units
 // of content, so 1510 units to scroll.
-class ScrollListTest : public ::testing::Test {
+class ScrollListTest : public UiWorldTest {
 protected:
     void SetUp() override {
-        engine::Input::Reset();
-        engine::Screen::SetSize(540, 960);
-        world.AddSystem<engine::InputSystem>().AddSource(&script);
-        ui = &world.AddSystem<engine::UiSystem>();
-        ui->draw = false;
-        GameObject* c = GameObject::Create("Canvas");
-        c->AddComponent<engine::Canvas>();
-        c->AddComponent<engine::CanvasScaler>();
+        UiWorldTest::SetUp();
+        GameObject* c = MakeCanvas()->gameObject();
         GameObject* v = GameObject::Create("List", c->transform());
         v->AddComponent<engine::Image>();
         v->AddComponent<engine::RectMask>();
@@ -60,16 +55,9 @@ protected:
         list->content = rt;
         world.RunFrames(1);
     }
-    void TearDown() override {
-        engine::Input::Reset();
-        engine::Overlay2D::Clear();
-    }
     // The first cell's centre on screen: the list's top edge is at 630 px.
     vec2 FirstCell() const { return {270.0f - 100.0f, 630.0f - 55.0f}; }
 
-    engine::World world;
-    engine::ScriptedInput script;
-    engine::UiSystem* ui = nullptr;
     engine::ScrollRect* list = nullptr;
     engine::GridLayout* grid = nullptr;
     std::vector<int> clicked;

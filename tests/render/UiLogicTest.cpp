@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "UiWorldTest.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -33,30 +34,8 @@ using engine::GameObject;
 using engine::RectTransform;
 using glm::vec2;
 
-class UiLogicTest : public ::testing::Test {
+class UiLogicTest : public UiWorldTest {
 protected:
-    void SetUp() override {
-        engine::Input::Reset();
-        engine::Screen::SetSize(540, 960);
-        world.AddSystem<engine::InputSystem>().AddSource(&script);
-        ui = &world.AddSystem<engine::UiSystem>();
-        ui->draw = false;
-    }
-    void TearDown() override {
-        engine::Input::Reset();
-        engine::Screen::SetSize(540, 960);
-        engine::Screen::SetEmulatedSafeArea(false);
-        engine::Overlay2D::Clear();
-    }
-
-    // An overlay canvas laid out at 1080 × 1920, matched on width.
-    engine::Canvas* MakeCanvas(int sortingOrder = 0, float match = 0.0f) {
-        GameObject* o = GameObject::Create("Canvas");
-        auto* canvas = o->AddComponent<engine::Canvas>();
-        canvas->sortingOrder = sortingOrder;
-        o->AddComponent<engine::CanvasScaler>()->matchWidthOrHeight = match;
-        return canvas;
-    }
     template <class W = engine::Button>
     W* MakeWidget(engine::Canvas* canvas, vec2 position, vec2 size, const char* name = "Widget") {
         GameObject* o = GameObject::Create(name, canvas->transform());
@@ -70,10 +49,6 @@ protected:
         script.Tap(screenPoint);
         world.RunFrames(2);
     }
-
-    engine::World world;
-    engine::ScriptedInput script;
-    engine::UiSystem* ui = nullptr;
 };
 
 // ---- layout ----------------------------------------------------------------
