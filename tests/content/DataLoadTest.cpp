@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "ShippedShip.h"
 #include "content/data/ShippedItems.h"
 #include "content/levels/LevelData.h"
 #include "content/ship/ShipData.h"
@@ -17,16 +18,6 @@
 namespace {
 namespace fs = std::filesystem;
 using content::ShipData;
-
-const ShipData& Ship() {
-    static const ShipData ship = [] {
-        std::string problem;
-        auto loaded = ShipData::Load(&problem);
-        EXPECT_TRUE(loaded) << problem;
-        return loaded.value_or(ShipData{});
-    }();
-    return ship;
-}
 
 // What the game loads at every start must pass the checks it loads with.
 TEST(DataLoad, EveryShippedFilePassesTheChecksOfLoading) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ShippedShip.h"
 #include "content/data/DataFiles.h"
 #include "content/levels/LevelChecker.h"
 #include "content/levels/LevelCurve.h"
@@ -23,15 +24,6 @@
 using namespace content;
 
 namespace {
-
-const ShipData& Ship() {
-    static const ShipData ship = [] {
-        auto loaded = ShipData::Load();
-        EXPECT_TRUE(loaded) << "data/ship.json";
-        return loaded.value_or(ShipData{});
-    }();
-    return ship;
-}
 
 LevelData Level(int n) {
     auto level = LevelData::Load(n);

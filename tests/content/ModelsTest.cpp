@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ShippedShip.h"
 #include "content/models/Bodies.h"
 #include "content/models/CrewFigure.h"
 #include "content/models/Hats.h"
@@ -54,11 +55,6 @@ game::ListItemData Catalogue(const char* file) {
     const auto text = game::DataFolder::ReadText(std::string("items/") + file);
     EXPECT_TRUE(text) << file;
     return engine::FromJson<game::ListItemData>(text.value_or("")).value_or(game::ListItemData{});
-}
-
-const ShipData& Ship() {
-    static const ShipData ship = ShipData::Load().value_or(ShipData{});
-    return ship;
 }
 
 bool IsTrigger(GameObject* o) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ShippedShip.h"
 #include "content/levels/LevelGenerator.h"
 #include "content/models/ModelKit.h"
 #include "content/ship/RoomLook.h"
@@ -21,15 +22,6 @@ using namespace content;
 using content::ui::ColourDifference;
 
 namespace {
-
-const ShipData& Ship() {
-    static const ShipData ship = [] {
-        auto loaded = ShipData::Load();
-        EXPECT_TRUE(loaded) << "data/ship.json";
-        return loaded.value_or(ShipData{});
-    }();
-    return ship;
-}
 
 struct LabPair {
     glm::vec3 a, b;
